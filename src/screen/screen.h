@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "screen/cell.h"
+
+namespace vantrell {
+
+enum class CursorShape { Normal, Insert };
+
+// The program's video memory: 25 rows of 80 cells plus the hardware cursor.
+// Rows and columns are 1-based everywhere outside this struct.
+struct Screen {
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
+
+  std::array<Cell, kRows * kColumns> cells{};
+  int cursorRow = 1;
+  int cursorColumn = 1;
+  bool cursorVisible = true;
+  CursorShape cursorShape = CursorShape::Normal;
+
+  static constexpr bool Contains(int row, int column) {
+    return row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
+  }
+  Cell& At(int row, int column) { return cells[Index(row, column)]; }
+  const Cell& At(int row, int column) const { return cells[Index(row, column)]; }
+
+ private:
+  static constexpr std::size_t Index(int row, int column) {
+    return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
+  }
+};
+
+// Where the cursor is, as the platform's cursor query reports it.
+struct CursorPosition {
+  int row = 1;
+  int column = 1;
+};
+
+inline void PlaceCursor(Screen& screen, int row, int column) {
+  screen.cursorRow = row;
+  screen.cursorColumn = column;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,29 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "screen/screen_image.h"
+
+namespace vantrell {
+
+inline constexpr int kScreenCount = 34;
+
+// The encoded library block, generated at build time from the art in
+// src/screen/library/ by tools/screen_encoder.
+std::span<const std::uint8_t> ScreenLibraryBlock();
+
+// Offsets of the three palettes inside the block.
+inline constexpr std::size_t kCommonPaletteOffset = 137;
+inline constexpr std::size_t kFileScreenPaletteOffset = 162;
+inline constexpr std::size_t kTitlePaletteOffset = 177;
+
+using PaletteEntries = std::array<std::uint8_t, 16>;
+
+// Decodes screen n (1..34) in colour or mono into image.
+void DecodeScreen(int n, bool colour, ScreenImage& image);
+
+// Reads the palette at offset: count entries, the rest left at attribute 7.
+void ReadPalette(std::size_t offset, bool colour, PaletteEntries& entries, int& count);
+
+}  // namespace vantrell

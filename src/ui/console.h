@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/terminal.h"
+#include "screen/colour_scheme.h"
+#include "screen/screen.h"
+#include "screen/screen_image.h"
+
+namespace vantrell {
+
+// What the one open message box keeps so that closing it puts back the
+// screen it covered.
+struct MessageBoxState {
+  ScreenImage saved;
+  int leftColumn = 1;
+  CursorPosition cursor;
+  bool open = false;
+};
+
+// The interface side of the program's context: the video memory, the
+// terminal it is shown on, the colour scheme and the interface flags shared
+// by every dialog.
+struct Console {
+  explicit Console(Terminal& t) : terminal(t) {}
+
+  Terminal& terminal;
+  Screen screen;
+  ColourScheme scheme;
+  bool colourMode = true;
+  bool soundOn = true;
+  bool insertMode = false;
+  MessageBoxState messageBox;
+};
+
+}  // namespace vantrell

@@ -1,0 +1,24 @@
+#include "ui/keyboard.h"
+
+namespace vantrell {
+
+Key NormaliseKey(Key key) {
+  if (key.ch == 224) key.ch = 0;
+  if (key.ch == 13) {
+    key.scan = scan::Enter;
+  } else if (key.scan == scan::Tab && key.ch == 0) {
+    key.scan = scan::ShiftTab;
+  }
+  return key;
+}
+
+Key GetKey(Console& console) {
+  console.terminal.Present(console.screen);
+  return NormaliseKey(console.terminal.WaitKey());
+}
+
+void Beep(Console& console) {
+  if (console.soundOn) console.terminal.Bell();
+}
+
+}  // namespace vantrell

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "ui/console.h"
+
+namespace vantrell {
+
+enum class MessageMode {
+  Close = 0,
+  PleaseWait = 1,
+  Acknowledge = 2,
+  YesNo = 3,
+  EscPrompt = 4,
+  Notice = 5,
+  NoPrompt = 6,
+};
+
+// Opens (and in the waiting modes also closes) the one message box: a
+// double-framed box with a shadow from row 10 down, one or two centred lines
+// and the mode's prompt. Texts are code page 437 bytes.
+void MessageBox(Console& console, std::string_view line1, std::string_view line2,
+                MessageMode mode, std::uint8_t attr);
+
+// A yes/no question: true for Y, false for N or Esc.
+bool AskYesNo(Console& console, std::string_view line1, std::string_view line2,
+              std::uint8_t attr);
+
+}  // namespace vantrell

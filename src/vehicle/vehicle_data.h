@@ -1,0 +1,84 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vantrell {
+
+// A month number: 0 is January of kFirstYear, 479 is December 39 years later;
+// -1 is no month at all. The range is fixed by the vehicle file format.
+using MonthIndex = std::int16_t;
+inline constexpr int kFirstYear = 1975;
+inline constexpr int kMonthCount = 480;
+inline constexpr MonthIndex NO_MONTH = -1;
+inline constexpr int kLastGridFirstMonth = kMonthCount - 5;
+
+// A value that was not entered.
+inline constexpr std::int32_t NO_VALUE = -1;
+
+inline constexpr int kCategoryCount = 20;
+inline constexpr int kClassCount = 4;
+inline constexpr int kCategoryNameLength = 15;
+
+// One month of entered values, in the order the file stores them.
+struct MonthRecord {
+  std::int32_t odometer = NO_VALUE;
+  std::array<std::int32_t, kClassCount> classMiles{NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
+  std::int32_t gallons = NO_VALUE;
+  std::array<std::int32_t, kCategoryCount> expense{};
+
+  static constexpr int kValueCount = 26;
+  // Value 0..25 in file order: odometer, classMiles 1..4, gallons, expense 1..20.
+  std::int32_t& Value(int position);
+  std::int32_t Value(int position) const;
+};
+
+// Figures derived from one month; never stored.
+struct MonthTotals {
+  std::int32_t totalExpense = NO_VALUE;
+  std::int32_t milesDriven = NO_VALUE;
+  std::int32_t costPerMile = NO_VALUE;
+  std::int32_t costPerDay = NO_VALUE;
+  std::int32_t milesPerGallon = NO_VALUE;
+};
+
+using MonthTable = std::array<MonthRecord, kMonthCount>;
+using MonthTotalsTable = std::array<MonthTotals, kMonthCount>;
+
+// A category name slot as the file stores it: a length byte, then 15
+// character bytes of which only the first `length` count.
+struct CategoryName {
+  std::uint8_t length = 0;
+  std::array<std::uint8_t, kCategoryNameLength> chars{};
+
+  std::string Text() const;
+  void Set(const std::string& text);
+};
+using CategoryNames = std::array<CategoryName, kCategoryCount>;  // index 0 is category 1
+
+// The vehicle being worked on, with the state of its file.
+struct VehicleData {
+  MonthTable months;
+  MonthTotalsTable totals;
+  CategoryNames categoryNames{};
+
+  std::int32_t purchasePrice = NO_VALUE;
+  MonthIndex purchaseDate = 0;
+  std::int32_t purchaseOdometer = 0;
+
+  MonthIndex firstDataMonth = NO_MONTH;
+  MonthIndex lastDataMonth = NO_MONTH;
+  MonthIndex summaryFirstMonth = 0;
+  MonthIndex summaryLastMonth = 0;
+  MonthIndex gridFirstMonth = 0;
+  MonthIndex gridCursorMonth = 0;
+  MonthIndex currentMonth = 0;
+
+  std::string description;    // code page 437, at most 50 characters
+  std::string dataDirectory;  // ends with '/' once set
+  std::string fileName;       // at most 8 characters, no extension
+  bool fileLoaded = false;
+  bool fileModified = false;
+};
+
+}  // namespace vantrell
