@@ -1,0 +1,265 @@
+// Encodes the screen art of src/screen/library/*.txt into the library block
+// the program decodes: a directory of image and palette offsets, the three
+// palettes, then the run-length encoded images in screen order. The result is
+// written as a C++ source that defines ScreenLibraryBlock().
+//
+// usage: screen_encoder OUTPUT.cpp ART.txt...
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace {
+
+using vantrell::DecodeUtf8;
+using vantrell::UnicodeToCp437;
+
+constexpr int kScreens = 34;
+
+struct Palette {
+  const char* name;
+  std::vector<std::uint8_t> mono;
+  std::vector<std::uint8_t> colour;
+};
+
+// The palettes' attribute values are part of the program's look and are fixed.
+const std::array<Palette, 3> kPalettes = {{
+    {"common",
+     {0x70, 0x70, 0x70, 0x70, 0x07, 0x00, 0x00, 0x70, 0x0F, 0x07, 0x0F, 0x70},
+     {0x1F, 0x1E, 0x4F, 0x4E, 0x1F, 0x07, 0x08, 0x0E, 0x30, 0x30, 0x3E, 0x30}},
+    {"file", {0x70, 0x07, 0x07, 0x70, 0x70, 0x00, 0x00}, {0x1E, 0x02, 0x1F, 0x4F, 0x4E, 0x07, 0x08}},
+    {"title", {0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x70}, {0x03, 0x1F, 0x9E, 0x4F, 0x4E, 0x08, 0x4E}},
+}};
+constexpr std::array<std::size_t, 3> kPaletteOffsets = {137, 162, 177};
+constexpr std::size_t kImagesOffset = 192;
+
+struct Art {
+  int screen = 0;
+  int width = 0;
+  int height = 0;
+  int palette = -1;
+  std::vector<std::uint8_t> chars;
+  std::vector<std::uint8_t> attrs;
+};
+
+struct ArtError {
+  std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& message) {
+  std::ostringstream out;
+  out << file << ":" << line << ": " << message;
+  throw ArtError{out.str()};
+}
+
+Art ReadArt(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(path, 0, "cannot open");
+  Art art;
+  std::string line;
+  int lineNo = 0;
+  enum class Section { Header, Chars, Attrs } section = Section::Header;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (section == Section::Header) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream words(line);
+      std::string key;
+      words >> key;
+      if (key == "screen") {
+        words >> art.screen;
+      } else if (key == "size") {
+        words >> art.width >> art.height;
+      } else if (key == "palette") {
+        std::string name;
+        words >> name;
+        for (std::size_t p = 0; p < kPalettes.size(); ++p)
+          if (name == kPalettes[p].name) art.palette = static_cast<int>(p);
+        if (art.palette < 0) Fail(path, lineNo, "unknown palette '" + name + "'");
+      } else if (key == "chars") {
+        if (art.screen < 1 || art.screen > kScreens) Fail(path, lineNo, "screen number must be 1..34");
+        if (art.width < 1 || art.width > 80 || art.height < 1 || art.height > 25)
+          Fail(path, lineNo, "size must be 1..80 by 1..25");
+        if (art.palette < 0) Fail(path, lineNo, "no palette given");
+        section = Section::Chars;
+      } else {
+        Fail(path, lineNo, "unknown header line '" + key + "'");
+      }
+      continue;
+    }
+    const int rowsDone = static_cast<int>((section == Section::Chars ? art.chars.size() : art.attrs.size())) /
+                         art.width;
+    if (section == Section::Chars && rowsDone == art.height) {
+      if (line != "attrs") Fail(path, lineNo, "expected 'attrs' after the character rows");
+      section = Section::Attrs;
+      continue;
+    }
+    if (section == Section::Attrs && rowsDone == art.height) {
+      if (!line.empty()) Fail(path, lineNo, "text after the attribute rows");
+      continue;
+    }
+    if (section == Section::Chars) {
+      int cells = 0;
+      std::size_t pos = 0;
+      while (pos < line.size()) {
+        auto ch = DecodeUtf8(line, pos);
+        if (!ch) Fail(path, lineNo, "malformed UTF-8");
+        auto byte = UnicodeToCp437(*ch);
+        if (!byte) Fail(path, lineNo, "character U+" + std::to_string(*ch) + " has no code page 437 glyph");
+        if (++cells > art.width) Fail(path, lineNo, "row is wider than the screen");
+        art.chars.push_back(*byte);
+      }
+      for (; cells < art.width; ++cells) art.chars.push_back(' ');
+    } else {
+      if (static_cast<int>(line.size()) != art.width)
+        Fail(path, lineNo, "attribute row must have exactly " + std::to_string(art.width) + " digits");
+      const auto entries = kPalettes[static_cast<std::size_t>(art.palette)].mono.size();
+      for (char c : line) {
+        int v = -1;
+        if (c >= '0' && c <= '9') v = c - '0';
+        if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+        if (v < 0) Fail(path, lineNo, "attribute digits are hexadecimal");
+        if (static_cast<std::size_t>(v) >= entries) Fail(path, lineNo, "palette index beyond the palette");
+        art.attrs.push_back(static_cast<std::uint8_t>(v));
+      }
+    }
+  }
+  const auto cells = static_cast<std::size_t>(art.width * art.height);
+  if (section != Section::Attrs || art.chars.size() != cells || art.attrs.size() != cells)
+    Fail(path, lineNo, "incomplete art: need " + std::to_string(art.height) + " character rows and " +
+                           std::to_string(art.height) + " attribute rows");
+  return art;
+}
+
+void EncodeImage(const Art& art, std::vector<std::uint8_t>& out) {
+  out.push_back(static_cast<std::uint8_t>(art.width));
+  out.push_back(static_cast<std::uint8_t>(art.height));
+  const std::size_t cells = art.chars.size();
+  // Attribute runs: 12-bit length split round the 4-bit palette index.
+  for (std::size_t i = 0; i < cells;) {
+    std::size_t n = 1;
+    while (i + n < cells && art.attrs[i + n] == art.attrs[i] && n < 4095) ++n;
+    const auto word = static_cast<unsigned>(n & 0xFF) | (static_cast<unsigned>(art.attrs[i]) << 8) | static_cast<unsigned>((n >> 8) << 12);
+    out.push_back(static_cast<std::uint8_t>(word & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(word >> 8));
+    i += n;
+  }
+  // Character runs: a literal byte, or zero, length, character.
+  for (std::size_t i = 0; i < cells;) {
+    std::size_t n = 1;
+    while (i + n < cells && art.chars[i + n] == art.chars[i] && n < 255) ++n;
+    const std::uint8_t ch = art.chars[i];
+    if (n >= 4 || ch == 0) {
+      out.push_back(0);
+      out.push_back(static_cast<std::uint8_t>(n));
+      out.push_back(ch);
+    } else {
+      for (std::size_t k = 0; k < n; ++k) out.push_back(ch);
+    }
+    i += n;
+  }
+}
+
+// A screen whose art is not drawn yet is a single blank cell, so the rest of
+// the program can be built meanwhile.
+Art PlaceholderArt(int screen) {
+  Art art;
+  art.screen = screen;
+  art.width = 1;
+  art.height = 1;
+  art.palette = screen == 1 ? 2 : (screen == 2 ? 1 : 0);
+  art.chars = {' '};
+  art.attrs = {0};
+  return art;
+}
+
+std::vector<std::uint8_t> BuildBlock(const std::map<int, Art>& arts) {
+  std::vector<std::uint8_t> block(kImagesOffset, 0);
+  block[0] = kScreens;
+  for (std::size_t p = 0; p < kPalettes.size(); ++p) {
+    std::size_t at = kPaletteOffsets[p];
+    block[at++] = static_cast<std::uint8_t>(kPalettes[p].mono.size());
+    for (auto a : kPalettes[p].mono) block[at++] = a;
+    for (auto a : kPalettes[p].colour) block[at++] = a;
+  }
+  for (int n = 1; n <= kScreens; ++n) {
+    const Art& art = arts.at(n);
+    const std::size_t offset = block.size();
+    if (offset > 0xFFFF) throw ArtError{"the library block outgrows 16-bit offsets"};
+    const std::size_t entry = 1 + 4 * static_cast<std::size_t>(n - 1);
+    const std::size_t paletteOffset = kPaletteOffsets[static_cast<std::size_t>(art.palette)];
+    block[entry] = static_cast<std::uint8_t>(offset & 0xFF);
+    block[entry + 1] = static_cast<std::uint8_t>(offset >> 8);
+    block[entry + 2] = static_cast<std::uint8_t>(paletteOffset & 0xFF);
+    block[entry + 3] = static_cast<std::uint8_t>(paletteOffset >> 8);
+    EncodeImage(art, block);
+  }
+  if (block.size() > 0x10000) throw ArtError{"the library block outgrows 16-bit offsets"};
+  return block;
+}
+
+void WriteSource(const std::string& path, const std::vector<std::uint8_t>& block) {
+  std::ostringstream out;
+  out << "// Generated by screen_encoder from src/screen/library; do not edit.\n"
+         "#include \"screen/screen_library.h\"\n\n"
+         "namespace vantrell {\n\nnamespace {\n\nconstexpr std::uint8_t kBlock["
+      << block.size() << "] = {";
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    if (i % 16 == 0) out << "\n   ";
+    out << " " << static_cast<unsigned>(block[i]) << ",";
+  }
+  out << "\n};\n\n}  // namespace\n\nstd::span<const std::uint8_t> ScreenLibraryBlock() { return kBlock; }\n\n"
+         "}  // namespace vantrell\n";
+  const std::string text = out.str();
+  // Leave an unchanged output alone so that nothing is rebuilt needlessly.
+  std::ifstream old(path, std::ios::binary);
+  if (old) {
+    std::stringstream existing;
+    existing << old.rdbuf();
+    if (existing.str() == text) return;
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  if (!file) throw ArtError{path + ": cannot write"};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: screen_encoder OUTPUT.cpp ART.txt...\n";
+    return 2;
+  }
+  try {
+    std::map<int, Art> arts;
+    std::map<int, std::string> files;
+    for (int i = 2; i < argc; ++i) {
+      Art art = ReadArt(argv[i]);
+      if (files.count(art.screen)) Fail(argv[i], 0, "screen " + std::to_string(art.screen) + " is also in " + files[art.screen]);
+      files[art.screen] = argv[i];
+      arts[art.screen] = std::move(art);
+    }
+    for (int n = 1; n <= kScreens; ++n) {
+      if (!arts.count(n)) {
+        std::cerr << "screen_encoder: warning: no art for screen " << n << "\n";
+        arts[n] = PlaceholderArt(n);
+      }
+    }
+    WriteSource(argv[1], BuildBlock(arts));
+  } catch (const ArtError& e) {
+    std::cerr << "screen_encoder: " << e.message << "\n";
+    return 1;
+  }
+  return 0;
+}
