@@ -26,4 +26,14 @@ void DecodeScreen(int n, bool colour, ScreenImage& image);
 // Reads the palette at offset: count entries, the rest left at attribute 7.
 void ReadPalette(std::size_t offset, bool colour, PaletteEntries& entries, int& count);
 
+// The same two operations over any block in the library's format, so that a
+// hand-made block can be decoded. A block that is cut short or inconsistent
+// stops the program rather than writing outside the image.
+void DecodeScreen(std::span<const std::uint8_t> block, int n, bool colour, ScreenImage& image);
+void ReadPalette(std::span<const std::uint8_t> block, std::size_t offset, bool colour,
+                 PaletteEntries& entries, int& count);
+
+// The palette offset that screen n's directory entry names.
+std::size_t ScreenPaletteOffset(std::span<const std::uint8_t> block, int n);
+
 }  // namespace vantrell
