@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <optional>
+#include <string>
 
 #include "screen/cell.h"
 #include "ui/console.h"
@@ -21,6 +23,9 @@ struct App {
   bool snowCheck = false;
   int lastTopic = 1;
   StatusRow statusRow{};
+  // Where printed reports go: a file given on the command line, or the
+  // print spooler when empty.
+  std::optional<std::string> printerFile;
 };
 
 }  // namespace vantrell

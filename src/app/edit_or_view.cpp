@@ -1,0 +1,95 @@
+#include "app/edit_or_view.h"
+
+#include "app/main_menu.h"
+#include "app/topic_editors.h"
+#include "screen/colour_scheme.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "ui/help_pager.h"
+#include "ui/menu.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kSubmenuRow = 10;
+constexpr int kSubmenuColumn = 56;
+constexpr int kSubmenuFirstItemRow = 14;
+constexpr int kSubmenuWidth = 22;
+constexpr char kSubmenuHotKeys[] = "FMBME";
+constexpr int kEditItemRow = 11;
+
+// Erases the submenu box and its shadow with the desktop pattern.
+void EraseSubmenu(Console& console) {
+  FillRect(console.screen, 10, 56, 12, 24, console.scheme.attrDesktop, 177);
+}
+
+}  // namespace
+
+void EditTopics(App& app, bool showMenu, std::uint8_t& key) {
+  Console& console = app.console;
+  const KeySet exitKeys{scan::Esc, scan::Enter, scan::AltS, scan::AltC, scan::F1, scan::Left};
+  bool done = false;
+  bool firstPass = true;
+  while (!done) {
+    int current = app.lastTopic;
+    if (showMenu) {
+      ScreenImage submenu;
+      DecodeScreen(5, console.colourMode, submenu);
+      if (!firstPass) DrawMainMenuScreen(app, false);
+      // The blinking line tells which main-menu item the submenu belongs to.
+      SetAttr(console.screen, kEditItemRow, kMainMenuColumn, 1, kMainMenuWidth,
+              static_cast<std::uint8_t>(console.scheme.attrMenu + 128));
+      DrawImage(console.screen, kSubmenuRow, kSubmenuColumn, submenu);
+      RunMenu(console, kSubmenuFirstItemRow, kSubmenuColumn, kSubmenuWidth, kSubmenuHotKeys, exitKeys,
+              current, key, console.scheme.attrMenu, console.scheme.attrMenuBar);
+    } else {
+      key = scan::Enter;
+    }
+    switch (key) {
+      case scan::Enter:
+        key = RunTopicEditor(app, current);
+        if (key == scan::F4) {
+          showMenu = false;
+        } else if (key == scan::Esc) {
+          showMenu = true;
+        } else {
+          done = true;
+        }
+        break;
+      case scan::Esc:
+      case scan::Left: done = true; break;
+      case scan::AltS: console.soundOn = !console.soundOn; break;
+      case scan::AltC:
+        console.colourMode = !console.colourMode;
+        ApplyColourScheme(console.colourMode, console.scheme);
+        done = true;
+        break;
+      case scan::F1: ShowHelpPage(console, 0, 0, 1, 21); break;
+      default: break;
+    }
+    firstPass = false;
+  }
+  EraseSubmenu(console);
+}
+
+void EditOrView(App& app, int& item, bool& redraw) {
+  bool editing = item == kItemEdit;
+  bool first = true;
+  std::uint8_t key = 0;
+  do {
+    if (editing) {
+      EditTopics(app, first, key);
+      if (key == scan::Esc || key == scan::Left) {
+        redraw = false;
+        item = kItemEdit;
+      }
+    } else {
+      key = RunSummaries(app);
+    }
+    editing = !editing;
+    first = false;
+  } while (key == scan::F6);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,106 @@
+#include "app/main_menu.h"
+
+#include "app/edit_or_view.h"
+#include "files/file_commands.h"
+#include "files/status_line.h"
+#include "screen/colour_scheme.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "ui/help_pager.h"
+#include "ui/keyboard.h"
+#include "ui/menu.h"
+#include "ui/message_box.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kTargetRow = 17;
+constexpr int kTargetColumn = 37;
+
+bool NeedsFile(int item) {
+  return item == kItemEdit || item == kItemView || item == kItemPrint || item == kItemSave;
+}
+
+// Runs the action of an item; returns true when the user asked to leave.
+bool RunItem(App& app, int& item, bool& redraw) {
+  switch (item) {
+    case kItemLoad: LoadOrCreateCommand(app); break;
+    case kItemEdit:
+    case kItemView: EditOrView(app, item, redraw); break;
+    // The print menu is not part of the program yet; the menu is redrawn.
+    case kItemPrint: break;
+    case kItemSave: SaveCommand(app); break;
+    case kItemReturn: return true;
+    default: break;
+  }
+  return false;
+}
+
+// Asks before unsaved changes are abandoned; true when the user agrees.
+bool ConfirmLeaving(App& app) {
+  Console& console = app.console;
+  FillRect(console.screen, 2, 1, 24, Screen::kColumns, console.scheme.attrDesktop, 177);
+  Beep(console);
+  return AskYesNo(console, "You have not saved your changes to file \"" + app.vehicle.fileName + "\".",
+                  "Are you sure you wish to exit and abandon these changes?", console.scheme.attrMessage);
+}
+
+}  // namespace
+
+void DrawMainMenuScreen(App& app, bool freshStatusLine) {
+  Console& console = app.console;
+  ScreenImage image;
+  DecodeScreen(3, console.colourMode, image);
+  if (!freshStatusLine) CopyStatusRow(app.statusRow, image);
+  DrawImage(console.screen, 1, 1, image);
+  if (freshStatusLine) DrawStatusLine(app);
+  WriteText(console.screen, kTargetRow, kTargetColumn, app.standAlone ? "DOS" : "Pellowin");
+}
+
+void RunMainMenu(App& app) {
+  Console& console = app.console;
+  const KeySet exitKeys{scan::Enter, scan::AltS, scan::AltC, scan::F1, scan::Right};
+  int item = kItemLoad;
+  bool redraw = true;
+  bool exitRequest = false;
+  while (!exitRequest) {
+    if (redraw) {
+      DrawMainMenuScreen(app, true);
+      redraw = false;
+    }
+    std::uint8_t key = 0;
+    RunMenu(console, kMainMenuRow, kMainMenuColumn, kMainMenuWidth, kMainMenuHotKeys, exitKeys, item,
+            key, console.scheme.attrMenu, console.scheme.attrMenuBar);
+    if (key == scan::Right) {
+      // Right opens a submenu, so it only acts on the items that have one.
+      if (item != kItemEdit && item != kItemPrint) continue;
+      key = scan::Enter;
+    }
+    switch (key) {
+      case scan::Enter:
+        redraw = true;
+        if (NeedsFile(item) && !app.vehicle.fileLoaded) {
+          MessageBox(console, "Please load an existing file or", "create a new file before continuing.",
+                     MessageMode::Acknowledge, console.scheme.attrMessage);
+        } else {
+          exitRequest = RunItem(app, item, redraw);
+        }
+        break;
+      case scan::AltC:
+        console.colourMode = !console.colourMode;
+        ApplyColourScheme(console.colourMode, console.scheme);
+        redraw = true;
+        break;
+      case scan::AltS: console.soundOn = !console.soundOn; break;
+      case scan::F1: ShowHelpPage(console, 0, 0, 1, 21); break;
+      default: break;
+    }
+    if (exitRequest && app.vehicle.fileLoaded && app.vehicle.fileModified) {
+      exitRequest = ConfirmLeaving(app);
+      item = kItemSave;
+    }
+  }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,17 @@
+#include "app/title_screen.h"
+
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "ui/keyboard.h"
+
+namespace vantrell {
+
+void ShowTitleScreen(Console& console) {
+  ScreenImage image;
+  DecodeScreen(1, console.colourMode, image);
+  DrawImage(console.screen, 1, 1, image);
+  PlaceCursor(console.screen, 25, 79);
+  GetKey(console);
+}
+
+}  // namespace vantrell

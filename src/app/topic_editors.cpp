@@ -1,0 +1,25 @@
+#include "app/topic_editors.h"
+
+#include "files/file_info_screen.h"
+#include "platform/key.h"
+
+namespace vantrell {
+
+std::uint8_t RunTopicEditor(App& app, int topic) {
+  switch (static_cast<Topic>(topic)) {
+    case Topic::Description: return FileInfoScreen(app);
+    default:
+      // The grids, the background form and the category editor are not
+      // part of the program yet: the topic is remembered and the submenu
+      // comes back.
+      app.lastTopic = topic;
+      return scan::Esc;
+  }
+}
+
+std::uint8_t RunSummaries(App&) {
+  // The summary pages are not part of the program yet.
+  return scan::Esc;
+}
+
+}  // namespace vantrell
