@@ -1,0 +1,145 @@
+#include "ui/message_box.h"
+
+#include <algorithm>
+#include <string>
+
+#include "screen/drawing.h"
+#include "ui/keyboard.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kTopRow = 10;
+constexpr int kFirstLineRow = 12;
+constexpr int kSecondLineRow = 13;
+// The box is the longer line plus three columns either side.
+constexpr int kSideRoom = 6;
+// Two shadow columns right of the box.
+constexpr int kShadowColumns = 2;
+// The longest line whose box and shadow, centred, still end on column 80:
+// 71 + 6 gives a box from column 2 to 78 and the shadow in 79..80.
+constexpr std::size_t kMaxLineLength = 71;
+constexpr std::string_view kEllipsis = "...";
+
+struct Prompt {
+  std::string_view text;
+  int column = 0;
+  int cursorColumn = 0;
+};
+
+constexpr Prompt kPleaseWait{"Please Wait. . .", 33, 51};
+constexpr Prompt kAnyKey{"Press any key to continue. . .", 26, 56};
+constexpr Prompt kYesOrNo{"Press Y or N:", 32, 46};
+constexpr Prompt kEscToAbort{"Press ESC to abort:", 32, 52};
+
+// A line too long for the screen loses its middle rather than its end: the
+// lines that run long carry a path or a file name, and the name at the end
+// is the part the user needs to see.
+std::string FitLine(std::string_view line) {
+  if (line.size() <= kMaxLineLength) return std::string(line);
+  const std::size_t kept = kMaxLineLength - kEllipsis.size();
+  const std::size_t head = kept / 2;
+  const std::size_t tail = kept - head;
+  std::string fitted(line.substr(0, head));
+  fitted += kEllipsis;
+  fitted += line.substr(line.size() - tail);
+  return fitted;
+}
+
+void CloseBox(Console& console) {
+  MessageBoxState& box = console.messageBox;
+  if (!box.open) return;
+  DrawImage(console.screen, kTopRow, box.leftColumn, box.saved);
+  PlaceCursor(console.screen, box.cursor.row, box.cursor.column);
+  box.open = false;
+}
+
+// Draws the box and its lines; returns the row the prompt goes on.
+int OpenBox(Console& console, std::string_view line1, std::string_view line2,
+            std::uint8_t attr) {
+  // Only one box's worth of screen is kept. A second box opened over the
+  // first would save the first box as "the screen underneath" and leave it
+  // behind on closing, so the first one is put away before.
+  CloseBox(console);
+
+  const std::string first = FitLine(line1);
+  const std::string second = FitLine(line2);
+  const int width = static_cast<int>(std::max(first.size(), second.size())) + kSideRoom;
+  const int height = second.empty() ? 7 : 8;
+  const int left = (Screen::kColumns - width) / 2 + 1;
+
+  MessageBoxState& box = console.messageBox;
+  SaveRect(console.screen, kTopRow, left, height + 1, width + kShadowColumns, box.saved);
+  box.leftColumn = left;
+  box.cursor = CursorPosition{console.screen.cursorRow, console.screen.cursorColumn};
+  box.open = true;
+
+  Screen& screen = console.screen;
+  DrawBox(screen, kTopRow, left, height, width, attr, attr, kDoubleFrame);
+  const std::uint8_t shadow = console.scheme.attrShadow;
+  SetAttr(screen, kTopRow + height, left + kShadowColumns, 1, width, shadow);
+  SetAttr(screen, kTopRow + 1, left + width, height, kShadowColumns, shadow);
+
+  WriteCentred(screen, kFirstLineRow, 1, Screen::kColumns, KEEP_ATTR, first);
+  if (!second.empty()) WriteCentred(screen, kSecondLineRow, 1, Screen::kColumns, KEEP_ATTR, second);
+  // The prompt sits two rows above the bottom edge: row 14 or 15.
+  const int bottomRow = kTopRow + height - 1;
+  return bottomRow - 2;
+}
+
+void ShowPrompt(Console& console, int row, const Prompt& prompt) {
+  WriteText(console.screen, row, prompt.column, prompt.text);
+  PlaceCursor(console.screen, row, prompt.cursorColumn);
+}
+
+}  // namespace
+
+void MessageBox(Console& console, std::string_view line1, std::string_view line2,
+                MessageMode mode, std::uint8_t attr) {
+  if (mode == MessageMode::Close) {
+    CloseBox(console);
+    return;
+  }
+  const int promptRow = OpenBox(console, line1, line2, attr);
+  switch (mode) {
+    case MessageMode::PleaseWait:
+      ShowPrompt(console, promptRow, kPleaseWait);
+      break;
+    case MessageMode::Acknowledge:
+      Beep(console);
+      ShowPrompt(console, promptRow, kAnyKey);
+      GetKey(console);
+      CloseBox(console);
+      break;
+    case MessageMode::YesNo:
+      ShowPrompt(console, promptRow, kYesOrNo);
+      break;
+    case MessageMode::EscPrompt:
+      ShowPrompt(console, promptRow, kEscToAbort);
+      break;
+    case MessageMode::Notice:
+      ShowPrompt(console, promptRow, kAnyKey);
+      GetKey(console);
+      CloseBox(console);
+      break;
+    default:
+      // Without a prompt the box simply stays until it is closed.
+      break;
+  }
+}
+
+bool AskYesNo(Console& console, std::string_view line1, std::string_view line2,
+              std::uint8_t attr) {
+  constexpr std::uint8_t kEscCharacter = 27;
+  MessageBox(console, line1, line2, MessageMode::YesNo, attr);
+  char answer = 0;
+  do {
+    const std::uint8_t ch = GetKey(console).ch;
+    answer = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+  } while (answer != 'Y' && answer != 'N' && answer != static_cast<char>(kEscCharacter));
+  MessageBox(console, {}, {}, MessageMode::Close, attr);
+  return answer == 'Y';
+}
+
+}  // namespace vantrell
