@@ -7,11 +7,32 @@
 
 namespace vantrell {
 
+// Lays a fixed-point value out on a picture mask ("###,###.##"): '#' is a
+// digit position, the first '.' the decimal point, anything else a literal
+// that shows only between digits. The integer part is value / divisor and the
+// fraction value % divisor, truncated to the mask's decimal places. A
+// negative value (NO_VALUE) gives blanks; a value too wide for the mask gives
+// the overflow text. Only the first 20 characters of the mask count. A
+// divisor below 1 is taken as 1.
 std::string FormatNumber(std::int64_t value, int divisor, std::string_view mask);
+
+// Puts '$' in the blank just before the first non-blank character.
 std::string AddDollarSign(std::string_view text);
+
+// The text without its leading blanks.
 std::string TrimLeft(std::string_view text);
+
+// The decimal digits of n right-aligned in width characters with leading
+// zeros; all the digits when n is wider. n is not negative.
 std::string ZeroPad(std::int64_t n, int width);
+
+// "Mar. 1987"; nine blanks for a negative month.
 std::string ShortMonthText(int m);
+
+// "March 1987"; empty for a negative month.
 std::string LongMonthText(int m);
+
+// The three-letter name of month of year 0..11 (0 is January).
+std::string_view ShortMonthName(int monthOfYear);
 
 }  // namespace vantrell

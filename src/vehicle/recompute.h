@@ -6,13 +6,35 @@
 
 namespace vantrell {
 
+// Resets the vehicle to a new one: default category names, every value and
+// total blank, no months with data, grid and summary range on currentMonth.
+// Leaves the description, file name, directory and fileLoaded alone.
 void InitNewVehicle(VehicleData& vehicle);
+
+// 28 to 31.
 int DaysInMonth(MonthIndex m);
+
+// True when no value of month m is positive; true for a month outside the
+// table.
 bool MonthIsEmpty(const VehicleData& vehicle, MonthIndex m);
+
+// Renews the totals of month m and the first and last month with data.
+// previousReading is the odometer reading the month is measured from, or
+// NO_VALUE to have it looked up; on return it is the reading the next month
+// is measured from. A month outside the table is ignored.
+//
+// A month's expenses are summed in 64 bits. Figures that do not fit their
+// 32-bit field are held as kClampedValue, which every mask shows as the
+// overflow text; cost per day and cost per mile are worked out from the full
+// sum, not from the clamped total.
 void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousReading);
+
+// Recomputes every month, then puts the grid window on the last month with
+// data and the summary range over the months with data.
 void RecomputeAll(VehicleData& vehicle);
-// Sets currentMonth (and gridFirstMonth) from a date, brought into the
-// month range of the file format.
+
+// Sets currentMonth (and gridFirstMonth) from a date. A date outside the
+// months of the file format gives the nearest month of the range.
 void ReadCurrentMonth(VehicleData& vehicle, const CalendarDate& today);
 
 }  // namespace vantrell

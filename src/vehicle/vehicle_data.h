@@ -16,6 +16,12 @@ inline constexpr int kLastGridFirstMonth = kMonthCount - 5;
 // A value that was not entered.
 inline constexpr std::int32_t NO_VALUE = -1;
 
+// A derived figure too large for its 32-bit field (twenty expenses near the
+// 32-bit limit, say) is held as this value. It is larger than any picture
+// mask can show, so the field shows the overflow text instead of a wrapped
+// or negative number.
+inline constexpr std::int32_t kClampedValue = 2147483647;
+
 inline constexpr int kCategoryCount = 20;
 inline constexpr int kClassCount = 4;
 inline constexpr int kCategoryNameLength = 15;
@@ -25,13 +31,24 @@ struct MonthRecord {
   std::int32_t odometer = NO_VALUE;
   std::array<std::int32_t, kClassCount> classMiles{NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
   std::int32_t gallons = NO_VALUE;
-  std::array<std::int32_t, kCategoryCount> expense{};
+  std::array<std::int32_t, kCategoryCount> expense{NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
+                                                    NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
+                                                    NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
+                                                    NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
+                                                    NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
 
   static constexpr int kValueCount = 26;
+  static constexpr int kOdometerPosition = 0;
+  static constexpr int kFirstClassPosition = 1;
+  static constexpr int kGallonsPosition = 5;
+  static constexpr int kFirstExpensePosition = 6;  // expense k is at position 5 + k
   // Value 0..25 in file order: odometer, classMiles 1..4, gallons, expense 1..20.
+  // A position outside 0..25 throws std::out_of_range.
   std::int32_t& Value(int position);
   std::int32_t Value(int position) const;
 };
+// The file layer moves runs of months as blocks of 104 bytes each.
+static_assert(sizeof(MonthRecord) == MonthRecord::kValueCount * sizeof(std::int32_t));
 
 // Figures derived from one month; never stored.
 struct MonthTotals {
@@ -51,9 +68,14 @@ struct CategoryName {
   std::uint8_t length = 0;
   std::array<std::uint8_t, kCategoryNameLength> chars{};
 
+  // The significant characters; a length byte above 15 (from a damaged
+  // file) counts as 15.
   std::string Text() const;
+  // Takes at most the first 15 characters; the unused bytes are cleared so
+  // that the stored slot depends only on the name.
   void Set(const std::string& text);
 };
+static_assert(sizeof(CategoryName) == 16);
 using CategoryNames = std::array<CategoryName, kCategoryCount>;  // index 0 is category 1
 
 // The vehicle being worked on, with the state of its file.

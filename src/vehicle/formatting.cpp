@@ -1,0 +1,106 @@
+#include "vehicle/formatting.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vantrell {
+
+namespace {
+
+constexpr std::size_t kMaxMaskLength = 20;
+constexpr std::string_view kOverflowText = " Overflow       ";
+
+constexpr std::array<std::string_view, 12> kShortMonthNames = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 12> kLongMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// A divisor of 100 gives two fraction digits, 10 one; 1 gives one as well
+// (always "0"), so a mask with a point still gets a digit after it.
+int FractionDigits(int divisor) {
+  int digits = 0;
+  for (int d = divisor; d >= 10; d /= 10) ++digits;
+  return digits == 0 ? 1 : digits;
+}
+
+std::size_t MonthOfYear(int m) { return static_cast<std::size_t>(m % 12); }
+
+std::string YearText(int m) { return ZeroPad(kFirstYear + m / 12, 4); }
+
+}  // namespace
+
+std::string FormatNumber(std::int64_t value, int divisor, std::string_view mask) {
+  std::string result(mask.substr(0, kMaxMaskLength));
+  if (value < 0) return std::string(result.size(), ' ');
+  if (divisor < 1) divisor = 1;
+
+  const std::string digits = std::to_string(value / divisor);
+  const std::size_t point = std::min(result.find('.'), result.size());
+
+  // Integer part, right-aligned against the point; once the digits are used
+  // up every position further left is blank, separators included.
+  std::size_t remaining = digits.size();
+  for (std::size_t pos = point; pos-- > 0;) {
+    if (remaining == 0) {
+      result[pos] = ' ';
+    } else if (result[pos] == '#') {
+      result[pos] = digits[--remaining];
+    }
+  }
+  if (remaining > 0) {
+    // Cut to the mask's length; a mask longer than the text gets all of it.
+    return std::string(kOverflowText.substr(0, result.size()));
+  }
+
+  // Fraction part: the fraction digits take the positions after the point
+  // whatever the mask holds there; further '#' become zeros; extra fraction
+  // digits are dropped (truncated, never rounded).
+  const std::string fraction = ZeroPad(value % divisor, FractionDigits(divisor));
+  std::size_t next = 0;
+  for (std::size_t pos = point + 1; pos < result.size(); ++pos) {
+    if (next < fraction.size()) {
+      result[pos] = fraction[next++];
+    } else if (result[pos] == '#') {
+      result[pos] = '0';
+    }
+  }
+  return result;
+}
+
+std::string AddDollarSign(std::string_view text) {
+  std::string result(text);
+  const std::size_t first = result.find_first_not_of(' ');
+  if (first != std::string::npos && first > 0) result[first - 1] = '$';
+  return result;
+}
+
+std::string TrimLeft(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first));
+}
+
+std::string ZeroPad(std::int64_t n, int width) {
+  std::string digits = std::to_string(n);
+  if (width > 0 && digits.size() < static_cast<std::size_t>(width)) {
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+  }
+  return digits;
+}
+
+std::string_view ShortMonthName(int monthOfYear) {
+  return kShortMonthNames[static_cast<std::size_t>(((monthOfYear % 12) + 12) % 12)];
+}
+
+std::string ShortMonthText(int m) {
+  if (m < 0) return std::string(9, ' ');
+  return std::string(kShortMonthNames[MonthOfYear(m)]) + ". " + YearText(m);
+}
+
+std::string LongMonthText(int m) {
+  if (m < 0) return {};
+  return std::string(kLongMonthNames[MonthOfYear(m)]) + " " + YearText(m);
+}
+
+}  // namespace vantrell

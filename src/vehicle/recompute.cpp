@@ -1,0 +1,186 @@
+#include "vehicle/recompute.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace vantrell {
+
+namespace {
+
+constexpr MonthIndex kLastMonth = kMonthCount - 1;
+
+constexpr std::array<std::string_view, 17> kDefaultCategoryNames = {
+    "Fuel",       "Oil",         "Filter",        "Tune-Up",      "Cleaning",
+    "Chassis Lube", "Wheel/Tire", "Towing",       "Misc Service", "Misc Parts",
+    "Penalties",  "Parking Fees", "Garage Rental", "Loan Payment", "Insurance",
+    "Registration", "MV Inspection"};
+
+constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool InTable(int m) { return m >= 0 && m <= kLastMonth; }
+
+MonthIndex ClampMonth(std::int64_t m) {
+  return static_cast<MonthIndex>(std::clamp<std::int64_t>(m, 0, kLastMonth));
+}
+
+std::int32_t Clamp32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(v, kClampedValue));
+}
+
+// The reading month m is measured from when the caller has none: the latest
+// entered odometer before it, else the odometer at purchase.
+std::int32_t LookUpPreviousReading(const VehicleData& vehicle, MonthIndex m) {
+  for (int k = m - 1; k >= 0; --k) {
+    const std::int32_t reading = vehicle.months[static_cast<std::size_t>(k)].odometer;
+    if (reading >= 0) return reading;
+  }
+  return vehicle.purchaseOdometer;
+}
+
+void UpdateDataRange(VehicleData& vehicle, MonthIndex m) {
+  if (!MonthIsEmpty(vehicle, m)) {
+    if (m > vehicle.lastDataMonth || vehicle.lastDataMonth == NO_MONTH) vehicle.lastDataMonth = m;
+    if (m < vehicle.firstDataMonth || vehicle.firstDataMonth == NO_MONTH) vehicle.firstDataMonth = m;
+  } else if (m == vehicle.firstDataMonth) {
+    int first = vehicle.firstDataMonth;
+    while (first <= kLastMonth && MonthIsEmpty(vehicle, static_cast<MonthIndex>(first))) ++first;
+    if (first > kLastMonth) {
+      vehicle.firstDataMonth = NO_MONTH;
+      vehicle.lastDataMonth = NO_MONTH;
+    } else {
+      vehicle.firstDataMonth = static_cast<MonthIndex>(first);
+    }
+  } else if (m == vehicle.lastDataMonth) {
+    int last = vehicle.lastDataMonth;
+    while (last >= 0 && MonthIsEmpty(vehicle, static_cast<MonthIndex>(last))) --last;
+    if (last < 0) {
+      vehicle.firstDataMonth = NO_MONTH;
+      vehicle.lastDataMonth = NO_MONTH;
+    } else {
+      vehicle.lastDataMonth = static_cast<MonthIndex>(last);
+    }
+  }
+}
+
+}  // namespace
+
+void InitNewVehicle(VehicleData& vehicle) {
+  vehicle.fileModified = false;
+  vehicle.purchaseOdometer = 0;
+  vehicle.purchasePrice = NO_VALUE;
+  vehicle.purchaseDate = 0;
+  vehicle.categoryNames = CategoryNames{};
+  for (std::size_t k = 0; k < kDefaultCategoryNames.size(); ++k) {
+    vehicle.categoryNames[k].Set(std::string(kDefaultCategoryNames[k]));
+  }
+  vehicle.months.fill(MonthRecord{});
+  vehicle.totals.fill(MonthTotals{});
+  vehicle.firstDataMonth = NO_MONTH;
+  vehicle.lastDataMonth = NO_MONTH;
+  const MonthIndex current = ClampMonth(vehicle.currentMonth);
+  vehicle.gridCursorMonth = current;
+  vehicle.gridFirstMonth = std::min<MonthIndex>(current, kLastGridFirstMonth);
+  vehicle.summaryFirstMonth = current;
+  vehicle.summaryLastMonth = current;
+}
+
+int DaysInMonth(MonthIndex m) {
+  // Floor division, so that even a month before the table has a length.
+  const int monthOfYear = ((m % 12) + 12) % 12;
+  const int year = kFirstYear + (m - monthOfYear) / 12;
+  if (monthOfYear == 1) return year % 4 == 0 ? 29 : 28;
+  return kDaysInMonth[static_cast<std::size_t>(monthOfYear)];
+}
+
+bool MonthIsEmpty(const VehicleData& vehicle, MonthIndex m) {
+  if (!InTable(m)) return true;
+  const MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
+  for (int position = 0; position < MonthRecord::kValueCount; ++position) {
+    if (record.Value(position) > 0) return false;
+  }
+  return true;
+}
+
+void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousReading) {
+  if (!InTable(m)) return;
+  const MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
+  MonthTotals& totals = vehicle.totals[static_cast<std::size_t>(m)];
+
+  if (previousReading < 0) previousReading = LookUpPreviousReading(vehicle, m);
+
+  // A blank odometer (-1) is below any entered reading, so it never counts.
+  const bool milesValid = previousReading >= 0 && record.odometer >= previousReading &&
+                          record.odometer >= vehicle.purchaseOdometer;
+  totals.milesDriven = milesValid ? record.odometer - previousReading : NO_VALUE;
+
+  std::int64_t sum = 0;
+  bool anyExpense = false;
+  for (std::int32_t expense : record.expense) {
+    if (expense > 0) {
+      sum += expense;
+      anyExpense = true;
+    }
+  }
+
+  if (anyExpense) {
+    totals.totalExpense = Clamp32(sum);
+    // Adding 15 cents rounds half up for a 30-day month; the same 15 is used
+    // for every length of month.
+    totals.costPerDay = Clamp32((sum + 15) / DaysInMonth(m));
+    if (milesValid && totals.milesDriven > 0) {
+      // Rounded half up to a tenth of a cent, then cut to whole cents.
+      const std::int64_t miles = totals.milesDriven;
+      totals.costPerMile = Clamp32(((miles / 2) + sum * 100) / miles / 10);
+    } else {
+      totals.costPerMile = NO_VALUE;
+    }
+  } else {
+    totals.totalExpense = NO_VALUE;
+    totals.costPerDay = NO_VALUE;
+    totals.costPerMile = NO_VALUE;
+  }
+
+  totals.milesPerGallon =
+      milesValid && record.gallons > 0 ? totals.milesDriven / record.gallons : NO_VALUE;
+
+  // The next month is measured from this reading even when it gave no miles.
+  if (record.odometer >= 0) previousReading = record.odometer;
+
+  UpdateDataRange(vehicle, m);
+}
+
+void RecomputeAll(VehicleData& vehicle) {
+  // The range of months with data is rebuilt by the pass below.
+  vehicle.firstDataMonth = NO_MONTH;
+  vehicle.lastDataMonth = NO_MONTH;
+  std::int32_t reading = NO_VALUE;
+  for (int m = 0; m < kMonthCount; ++m) RecomputeMonth(vehicle, static_cast<MonthIndex>(m), reading);
+
+  // The cursor goes to the last month with data, in the middle of the five
+  // columns when there are two months before it.
+  int start = vehicle.lastDataMonth != NO_MONTH ? vehicle.lastDataMonth
+                                                : ClampMonth(vehicle.currentMonth);
+  if (start > 2) start -= 2;
+  vehicle.gridCursorMonth = static_cast<MonthIndex>(std::min<int>(start + 2, kLastMonth));
+  vehicle.gridFirstMonth = static_cast<MonthIndex>(std::min<int>(start, kLastGridFirstMonth));
+
+  if (vehicle.firstDataMonth >= 0) {
+    vehicle.summaryFirstMonth = vehicle.firstDataMonth;
+    vehicle.summaryLastMonth = vehicle.lastDataMonth;
+  } else {
+    vehicle.summaryFirstMonth = ClampMonth(vehicle.currentMonth);
+    vehicle.summaryLastMonth = vehicle.summaryFirstMonth;
+  }
+}
+
+void ReadCurrentMonth(VehicleData& vehicle, const CalendarDate& today) {
+  const std::int64_t month =
+      (static_cast<std::int64_t>(today.year) - kFirstYear) * 12 + std::clamp(today.month, 1, 12) - 1;
+  vehicle.currentMonth = ClampMonth(month);
+  // The grids show five months from gridFirstMonth, so it stops at the last
+  // window that fits the table.
+  vehicle.gridFirstMonth = std::min<MonthIndex>(vehicle.currentMonth, kLastGridFirstMonth);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,129 @@
+#include "vehicle/formatting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace vantrell {
+namespace {
+
+struct FormatCase {
+  const char* name;
+  std::int64_t value;
+  int divisor;
+  const char* mask;
+  std::string expected;
+};
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+TEST(FormatNumber, LaysValuesOnMasks) {
+  const FormatCase cases[] = {
+      {"money", 123456, 100, "###,###.##", Blanks(2) + "1,234.56"},
+      {"cents only", 5, 100, "###,###.##", Blanks(6) + "0.05"},
+      {"zero", 0, 100, "##,###.##", Blanks(5) + "0.00"},
+      {"blank value", -1, 100, "###,###.##", Blanks(10)},
+      {"largest that fits", 99999999, 100, "###,###.##", "999,999.99"},
+      {"one too many digits", 100000000, 100, "###,###.##", " Overflow "},
+      {"distance", 1234, 10, "###,###.#", Blanks(4) + "123.4"},
+      {"distance full width", 999999, 10, "###,###.#", " 99,999.9"},
+      {"second fraction digit dropped", 7, 100, "###,###.#", Blanks(6) + "0.0"},
+      {"gallons", 25, 1, "###,###", Blanks(5) + "25"},
+      {"gallons overflow", 1234567, 1, "###,###", " Overfl"},
+      {"whole dollars", 256000, 100, "#,###", "2,560"},
+      {"percentage", 123, 10, "###.#", " 12.3"},
+      {"percentage overflow", 12345, 10, "###.#", " Over"},
+      {"trailing mask blank kept", 5, 10, "###,###.# ", Blanks(6) + "0.5 "},
+      {"room for a dollar sign", 1234567, 100, " ###,###.##", Blanks(2) + "12,345.67"},
+      // Further cases.
+      {"separator only between digits", 100, 1, "###,###", Blanks(4) + "100"},
+      {"separator after fourth digit", 1000, 1, "###,###", Blanks(2) + "1,000"},
+      {"all integer positions", 100000, 1, "###,###", "100,000"},
+      {"zero tenths", 0, 10, "###,###.#", Blanks(6) + "0.0"},
+      {"divisor one with a point", 5, 1, "###.#", Blanks(2) + "5.0"},
+      {"divisor below one taken as one", 5, 0, "###", Blanks(2) + "5"},
+      {"fraction not rounded", 199, 100, "###.#", Blanks(2) + "1.9"},
+      {"other blank value", -2147483647 - 1, 100, "##,###.##", Blanks(9)},
+      {"32-bit limit in money", 2147483647, 100, "###,###.##", " Overflow "},
+      {"32-bit limit whole", 2147483647, 1, "#,###,###,###", "2,147,483,647"},
+      {"64-bit limit", std::numeric_limits<std::int64_t>::max(), 100, "##,###.##", " Overflow"},
+      {"no integer positions", 5, 100, ".##", " Ov"},
+      {"mask longer than the overflow text", 12, 1, "#                 ", " Overflow       "},
+      {"literal blanks between digits", 12, 1, "# #", "1 2"},
+      {"mask cut to twenty characters", 5, 1, "#########################",
+       Blanks(19) + "5"},
+      {"empty mask", 5, 1, "", ""},
+  };
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, c.divisor, c.mask), c.expected) << c.name;
+  }
+}
+
+struct TextCase {
+  const char* name;
+  std::string input;
+  std::string expected;
+};
+
+TEST(AddDollarSign, ReplacesTheBlankBeforeTheNumber) {
+  const TextCase cases[] = {
+      {"blanks in front", Blanks(2) + "1,234.56", " $1,234.56"},
+      {"full field unchanged", "999,999.99", "999,999.99"},
+      {"all blanks unchanged", Blanks(10), Blanks(10)},
+      {"overflow text", " Overflow ", "$Overflow "},
+      {"dollar mask", FormatNumber(1234567, 100, " ###,###.##"), " $12,345.67"},
+      {"empty", "", ""},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(AddDollarSign(c.input), c.expected) << c.name;
+}
+
+TEST(TrimLeft, DropsLeadingBlanksOnly) {
+  const TextCase cases[] = {
+      {"number", Blanks(2) + "1,234.56", "1,234.56"},
+      {"all blanks", Blanks(5), ""},
+      {"empty", "", ""},
+      {"inner and trailing blanks kept", " a b ", "a b "},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(TrimLeft(c.input), c.expected) << c.name;
+}
+
+TEST(ZeroPad, PadsWithZerosOrKeepsAllDigits) {
+  struct Case {
+    std::int64_t n;
+    int width;
+    std::string expected;
+  };
+  const Case cases[] = {{5, 2, "05"}, {123, 2, "123"}, {0, 4, "0000"},
+                        {1987, 4, "1987"}, {7, 0, "7"},  {0, 1, "0"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ZeroPad(c.n, c.width), c.expected) << c.n << " width " << c.width;
+  }
+}
+
+TEST(MonthText, ShortAndLongForms) {
+  struct Case {
+    int month;
+    std::string shortText;
+    std::string longText;
+  };
+  const Case cases[] = {
+      {0, "Jan. 1975", "January 1975"},    {4, "May. 1975", "May 1975"},
+      {146, "Mar. 1987", "March 1987"},    {308, "Sep. 2000", "September 2000"},
+      {479, "Dec. 2014", "December 2014"}, {-1, Blanks(9), ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShortMonthText(c.month), c.shortText) << c.month;
+    EXPECT_EQ(LongMonthText(c.month), c.longText) << c.month;
+  }
+}
+
+TEST(MonthText, ShortNamesByMonthOfYear) {
+  EXPECT_EQ(ShortMonthName(0), "Jan");
+  EXPECT_EQ(ShortMonthName(11), "Dec");
+  EXPECT_EQ(ShortMonthName(13), "Feb");
+}
+
+}  // namespace
+}  // namespace vantrell
