@@ -33,6 +33,30 @@ constexpr Prompt kAnyKey{"Press any key to continue. . .", 26, 56};
 constexpr Prompt kYesOrNo{"Press Y or N:", 32, 46};
 constexpr Prompt kEscToAbort{"Press ESC to abort:", 32, 52};
 
+const Prompt* PromptOf(MessageMode mode) {
+  switch (mode) {
+    case MessageMode::PleaseWait: return &kPleaseWait;
+    case MessageMode::Acknowledge:
+    case MessageMode::Notice: return &kAnyKey;
+    case MessageMode::YesNo: return &kYesOrNo;
+    case MessageMode::EscPrompt: return &kEscToAbort;
+    default: return nullptr;
+  }
+}
+
+int LeftColumn(int width) { return (Screen::kColumns - width) / 2 + 1; }
+
+// The prompts stand at fixed columns whatever the text, so a box around a
+// short line could leave its prompt outside, where closing would not take it
+// away again. Such a box is widened until the prompt lies inside the frame.
+int WidthFor(std::size_t longestLine, const Prompt* prompt) {
+  int width = static_cast<int>(longestLine) + kSideRoom;
+  if (prompt == nullptr) return width;
+  const int promptEnd = prompt->column + static_cast<int>(prompt->text.size()) - 1;
+  while (LeftColumn(width) + 1 > prompt->column || LeftColumn(width) + width - 2 < promptEnd) ++width;
+  return width;
+}
+
 // A line too long for the screen loses its middle rather than its end: the
 // lines that run long carry a path or a file name, and the name at the end
 // is the part the user needs to see.
@@ -57,7 +81,7 @@ void CloseBox(Console& console) {
 
 // Draws the box and its lines; returns the row the prompt goes on.
 int OpenBox(Console& console, std::string_view line1, std::string_view line2,
-            std::uint8_t attr) {
+            const Prompt* prompt, std::uint8_t attr) {
   // Only one box's worth of screen is kept. A second box opened over the
   // first would save the first box as "the screen underneath" and leave it
   // behind on closing, so the first one is put away before.
@@ -65,9 +89,9 @@ int OpenBox(Console& console, std::string_view line1, std::string_view line2,
 
   const std::string first = FitLine(line1);
   const std::string second = FitLine(line2);
-  const int width = static_cast<int>(std::max(first.size(), second.size())) + kSideRoom;
+  const int width = WidthFor(std::max(first.size(), second.size()), prompt);
   const int height = second.empty() ? 7 : 8;
-  const int left = (Screen::kColumns - width) / 2 + 1;
+  const int left = LeftColumn(width);
 
   MessageBoxState& box = console.messageBox;
   SaveRect(console.screen, kTopRow, left, height + 1, width + kShadowColumns, box.saved);
@@ -88,11 +112,6 @@ int OpenBox(Console& console, std::string_view line1, std::string_view line2,
   return bottomRow - 2;
 }
 
-void ShowPrompt(Console& console, int row, const Prompt& prompt) {
-  WriteText(console.screen, row, prompt.column, prompt.text);
-  PlaceCursor(console.screen, row, prompt.cursorColumn);
-}
-
 }  // namespace
 
 void MessageBox(Console& console, std::string_view line1, std::string_view line2,
@@ -101,31 +120,16 @@ void MessageBox(Console& console, std::string_view line1, std::string_view line2
     CloseBox(console);
     return;
   }
-  const int promptRow = OpenBox(console, line1, line2, attr);
-  switch (mode) {
-    case MessageMode::PleaseWait:
-      ShowPrompt(console, promptRow, kPleaseWait);
-      break;
-    case MessageMode::Acknowledge:
-      Beep(console);
-      ShowPrompt(console, promptRow, kAnyKey);
-      GetKey(console);
-      CloseBox(console);
-      break;
-    case MessageMode::YesNo:
-      ShowPrompt(console, promptRow, kYesOrNo);
-      break;
-    case MessageMode::EscPrompt:
-      ShowPrompt(console, promptRow, kEscToAbort);
-      break;
-    case MessageMode::Notice:
-      ShowPrompt(console, promptRow, kAnyKey);
-      GetKey(console);
-      CloseBox(console);
-      break;
-    default:
-      // Without a prompt the box simply stays until it is closed.
-      break;
+  const Prompt* prompt = PromptOf(mode);
+  const int promptRow = OpenBox(console, line1, line2, prompt, attr);
+  // Without a prompt the box simply stays until it is closed.
+  if (prompt == nullptr) return;
+  if (mode == MessageMode::Acknowledge) Beep(console);
+  WriteText(console.screen, promptRow, prompt->column, prompt->text);
+  PlaceCursor(console.screen, promptRow, prompt->cursorColumn);
+  if (mode == MessageMode::Acknowledge || mode == MessageMode::Notice) {
+    GetKey(console);
+    CloseBox(console);
   }
 }
 
