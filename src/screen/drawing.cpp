@@ -107,18 +107,28 @@ void DrawBox(Screen& screen, int row, int column, int height, int width, std::ui
   const long long left = column;
   const long long bottom = top + height - 1;
   const long long right = left + width - 1;
+  // Edges are walked only where they can meet the screen, so a huge box
+  // costs no more than a full-screen one.
+  const long long innerLeft = std::max<long long>(left + 1, 1);
+  const long long innerRight = std::min<long long>(right - 1, Screen::kColumns);
+  const long long innerTop = std::max<long long>(top + 1, 1);
+  const long long innerBottom = std::min<long long>(bottom - 1, Screen::kRows);
   // The frame goes round clockwise from the top-left corner; in a box one
   // row or one column thick the later characters overwrite the earlier.
   Put(screen, top, left, frame[0], frameAttr);
-  for (long long c = left + 1; c <= right - 1; ++c) Put(screen, top, c, frame[1], frameAttr);
+  for (long long c = innerLeft; c <= innerRight; ++c) Put(screen, top, c, frame[1], frameAttr);
   Put(screen, top, right, frame[2], frameAttr);
-  for (long long r = top + 1; r <= bottom - 1; ++r) Put(screen, r, right, frame[3], frameAttr);
+  for (long long r = innerTop; r <= innerBottom; ++r) Put(screen, r, right, frame[3], frameAttr);
   Put(screen, bottom, right, frame[4], frameAttr);
-  for (long long c = right - 1; c >= left + 1; --c) Put(screen, bottom, c, frame[5], frameAttr);
+  for (long long c = innerRight; c >= innerLeft; --c) Put(screen, bottom, c, frame[5], frameAttr);
   Put(screen, bottom, left, frame[6], frameAttr);
-  for (long long r = bottom - 1; r >= top + 1; --r) Put(screen, r, left, frame[7], frameAttr);
+  for (long long r = innerBottom; r >= innerTop; --r) Put(screen, r, left, frame[7], frameAttr);
   if (insideAttr == KEEP_ATTR || height < 3 || width < 3) return;
-  ScrollWindow(screen, row + 1, column + 1, height - 2, width - 2, 0, ScrollDirection::Down, insideAttr);
+  if (innerTop > innerBottom || innerLeft > innerRight) return;
+  const int insideRow = static_cast<int>(innerTop);
+  const int insideColumn = static_cast<int>(innerLeft);
+  ScrollWindow(screen, insideRow, insideColumn, static_cast<int>(innerBottom - innerTop + 1),
+               static_cast<int>(innerRight - innerLeft + 1), 0, ScrollDirection::Down, insideAttr);
 }
 
 void SaveRect(const Screen& screen, int row, int column, int height, int width, ScreenImage& image) {
