@@ -1,0 +1,151 @@
+#include "app/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "app/start_up.h"
+#include "platform/scripted_terminal.h"
+#include "screen/screen_library.h"
+#include "support/screen_text.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowContains;
+using testing::RowText;
+
+class MainMenuTest : public ::testing::Test {
+ protected:
+  void Start(const std::vector<std::string>& parameters = {"nt"}, bool colours = true) {
+    terminal.keepFrames = true;
+    StartUp(app, parameters, colours, CalendarDate{2026, 12, 22});
+  }
+  // The frame shown when the n-th key (0-based) was asked for.
+  const Screen& FrameAtKey(std::size_t n) const { return terminal.frames.at(n); }
+  const Screen& LastFrame() const { return terminal.frames.back(); }
+
+  ScriptedTerminal terminal;
+  App app{terminal};
+};
+
+TEST_F(MainMenuTest, TitleScreenOnlyWhenStandAlone) {
+  Start({});
+  terminal.Press('x', 45);  // any key leaves the title screen
+  terminal.Type("R\r");
+  RunApplication(app);
+  ScreenImage title;
+  DecodeScreen(1, true, title);
+  EXPECT_EQ(FrameAtKey(0).At(25, 1), title.At(25, 1));
+  EXPECT_EQ(FrameAtKey(0).cursorRow, 25);
+  EXPECT_EQ(FrameAtKey(0).cursorColumn, 79);
+  EXPECT_EQ(RowText(FrameAtKey(1), 17, 37, 39), "DOS");
+}
+
+TEST_F(MainMenuTest, MenuShellGetsNoTitleAndItsName) {
+  Start({"NT"});
+  terminal.Type("R\r");
+  RunApplication(app);
+  EXPECT_EQ(RowText(FrameAtKey(0), 17, 37, 44), "Pellowin");
+}
+
+TEST_F(MainMenuTest, LeavingClearsTheScreen) {
+  Start();
+  terminal.Type("R\r");
+  RunApplication(app);
+  const Screen& last = LastFrame();
+  for (int r = 1; r <= Screen::kRows; ++r)
+    for (int c = 1; c <= Screen::kColumns; ++c) ASSERT_EQ(last.At(r, c), (Cell{' ', 0x07})) << r << "," << c;
+  EXPECT_EQ(last.cursorRow, 1);
+  EXPECT_EQ(last.cursorColumn, 1);
+}
+
+TEST_F(MainMenuTest, ItemsNeedingAFileAreRefused) {
+  for (const char* hot : {"E", "V", "P", "S"}) {
+    SCOPED_TRACE(hot);
+    terminal.frames.clear();
+    Start();
+    terminal.Type(hot);
+    terminal.Type("\r");
+    terminal.Type(" ");  // acknowledges the message
+    terminal.Type("R\r");
+    const int bellsBefore = terminal.bells;
+    RunApplication(app);
+    const Screen& box = FrameAtKey(2);
+    EXPECT_TRUE(RowContains(box, 12, "Please load an existing file or"));
+    EXPECT_TRUE(RowContains(box, 13, "create a new file before continuing."));
+    EXPECT_EQ(terminal.bells, bellsBefore + 1);
+  }
+}
+
+TEST_F(MainMenuTest, AltCRedrawsInTheOtherPalette) {
+  Start({"nt", "C"});
+  terminal.PressScan(scan::AltC);
+  terminal.Type("R\r");
+  RunApplication(app);
+  // A cell of the menu body away from the highlight bar.
+  ScreenImage colour;
+  ScreenImage mono;
+  DecodeScreen(3, true, colour);
+  DecodeScreen(3, false, mono);
+  EXPECT_EQ(FrameAtKey(0).At(2, 1).attr, colour.At(2, 1).attr);
+  EXPECT_EQ(FrameAtKey(1).At(2, 1).attr, mono.At(2, 1).attr);
+  EXPECT_FALSE(app.console.colourMode);
+  EXPECT_EQ(app.console.scheme.attrMenuBar, 0x0F);
+}
+
+TEST_F(MainMenuTest, AltSTogglesSoundButLetterSOnlyMoves) {
+  Start();
+  terminal.PressScan(scan::AltS);
+  terminal.Type("s");
+  terminal.Type("R\r");
+  RunApplication(app);
+  EXPECT_FALSE(app.console.soundOn);
+}
+
+TEST_F(MainMenuTest, RightOnlyOpensSubmenuItems) {
+  // Right on item 1 does nothing; on item 3 it acts as Enter (here: the
+  // message about a missing file).
+  Start();
+  terminal.PressScan(scan::Right);
+  terminal.Type("E");
+  terminal.PressScan(scan::Right);
+  terminal.Type(" ");
+  terminal.Type("R\r");
+  RunApplication(app);
+  EXPECT_FALSE(RowContains(FrameAtKey(1), 12, "Please load"));
+  EXPECT_TRUE(RowContains(FrameAtKey(3), 12, "Please load"));
+}
+
+TEST_F(MainMenuTest, UnsavedChangesAreAskedAbout) {
+  Start();
+  app.vehicle.fileLoaded = true;
+  app.vehicle.fileModified = true;
+  app.vehicle.fileName = "CAR";
+  terminal.Type("R\r");
+  terminal.Type("n");     // stay
+  terminal.Type("R\ry");  // leave after all
+  RunApplication(app);
+  const Screen& question = FrameAtKey(2);
+  EXPECT_TRUE(RowContains(question, 12, "You have not saved your changes to file \"CAR\"."));
+  EXPECT_TRUE(RowContains(question, 13, "Are you sure you wish to exit and abandon these changes?"));
+  EXPECT_EQ(question.At(2, 1).ch, 177);
+  // After No the redrawn menu highlights "Save this file".
+  const Screen& after = FrameAtKey(3);
+  EXPECT_EQ(after.At(15, 30).attr, app.console.scheme.attrMenuBar);
+}
+
+TEST_F(MainMenuTest, F1ShowsTheMenuHelp) {
+  Start();
+  terminal.PressScan(scan::F1);
+  terminal.PressScan(scan::Esc);
+  terminal.Type("R\r");
+  RunApplication(app);
+  ScreenImage help;
+  DecodeScreen(21, true, help);
+  // Centred: row 3, column 19.
+  EXPECT_EQ(FrameAtKey(1).At(3, 19), help.At(1, 1));
+  // Esc puts the menu back exactly.
+  EXPECT_EQ(FrameAtKey(2).cells, FrameAtKey(0).cells);
+}
+
+}  // namespace
+}  // namespace vantrell
