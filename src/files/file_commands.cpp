@@ -1,0 +1,113 @@
+#include "files/file_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "files/file_info_screen.h"
+#include "files/file_lookup.h"
+#include "files/file_selection.h"
+#include "files/vehicle_file.h"
+#include "screen/drawing.h"
+#include "ui/keyboard.h"
+#include "ui/message_box.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kBackgroundTopic = 3;
+constexpr std::uint8_t kDesktopChar = 177;
+
+void FillDesktop(Console& console, int firstRow) {
+  FillRect(console.screen, firstRow, 1, Screen::kRows - firstRow + 1, Screen::kColumns,
+           console.scheme.attrDesktop, kDesktopChar);
+}
+
+// Lets the user choose a directory and name; true when the screen ended
+// with Enter (the vehicle's directory and name then hold the choice).
+bool ChooseFile(App& app, std::string_view prompt) {
+  std::uint8_t key = 0;
+  SelectFile(app.console, app.vehicle.dataDirectory, app.vehicle.fileName, key, prompt);
+  return key == scan::Enter;
+}
+
+// The existing file the chosen name stands for. When it is spelt in other
+// letter case than typed, the name takes the file's own spelling, so that
+// the status line names the file there is and saving goes back to it.
+std::optional<std::string> FindChosenFile(VehicleData& vehicle) {
+  std::optional<std::string> path = FindExistingFile(VehicleFilePath(vehicle));
+  if (path) {
+    const std::string fileName = BaseName(*path);
+    const std::size_t dot = fileName.rfind('.');
+    if (dot != std::string::npos && dot > 0) vehicle.fileName = fileName.substr(0, dot);
+  }
+  return path;
+}
+
+void LoadFile(App& app, const std::string& path) {
+  Console& console = app.console;
+  VehicleData& vehicle = app.vehicle;
+  MessageBox(console, "Loading File: " + vehicle.fileName, "", MessageMode::PleaseWait,
+             console.scheme.attrMessage);
+  InitNewVehicle(vehicle);
+  LoadVehicleFile(console, vehicle, path);
+  // On failure the reader has closed the box and shown its error.
+  if (vehicle.fileLoaded) {
+    RecomputeAll(vehicle);
+    MessageBox(console, "", "", MessageMode::Close, 0);
+  }
+}
+
+void CreateFile(App& app) {
+  Console& console = app.console;
+  VehicleData& vehicle = app.vehicle;
+  InitNewVehicle(vehicle);
+  vehicle.purchaseDate = vehicle.currentMonth;
+  vehicle.description.clear();
+  vehicle.fileLoaded = true;
+  vehicle.fileModified = false;
+  FileInfoScreen(app);
+  FillDesktop(console, 1);
+  MessageBox(console, "You have just created a new datafile.  You should now",
+             "edit \"Background Information\" about this vehicle.    ", MessageMode::Notice,
+             console.scheme.attrMessage);
+  app.lastTopic = kBackgroundTopic;
+}
+
+}  // namespace
+
+void LoadOrCreateCommand(App& app) {
+  Console& console = app.console;
+  VehicleData& vehicle = app.vehicle;
+  if (vehicle.fileLoaded && vehicle.fileModified) {
+    FillDesktop(console, 2);
+    Beep(console);
+    if (!AskYesNo(console, "You have not saved your changes to file \"" + vehicle.fileName + "\".",
+                  "Are you sure you wish to load another file and abandon these changes?",
+                  console.scheme.attrMessage)) {
+      return;
+    }
+  }
+  if (!ChooseFile(app, "Please specify a filename to load or create:")) return;
+  if (const std::optional<std::string> path = FindChosenFile(vehicle)) {
+    LoadFile(app, *path);
+  } else if (AskYesNo(console, "Do you want to create \"" + vehicle.fileName + "\"?", "",
+                      console.scheme.attrMessage)) {
+    CreateFile(app);
+  }
+}
+
+void SaveCommand(App& app) {
+  Console& console = app.console;
+  VehicleData& vehicle = app.vehicle;
+  if (!ChooseFile(app, "Please specify the filename to save to:")) return;
+  if (FindChosenFile(vehicle) &&
+      !AskYesNo(console, "\"" + vehicle.fileName + "\" already exists.", "Are you sure you want to overwrite it?",
+                console.scheme.attrMessage)) {
+    return;
+  }
+  SaveVehicleFile(console, vehicle);
+}
+
+}  // namespace vantrell

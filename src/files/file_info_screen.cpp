@@ -1,0 +1,69 @@
+#include "files/file_info_screen.h"
+
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "ui/text_field.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kDescriptionScreen = 8;
+constexpr int kDescriptionTopic = 4;
+constexpr int kFieldRow = 9;
+constexpr int kFieldColumn = 21;
+constexpr int kFieldWidth = 40;
+constexpr std::string_view kSentenceStart = "The current file is ";
+
+constexpr CharSet DescriptionChars() {
+  CharSet chars;
+  chars.AddRange(1, 255);
+  return chars;
+}
+
+}  // namespace
+
+std::string FileSentence(const VehicleData& vehicle) {
+  std::string sentence = std::string(kSentenceStart) + vehicle.fileName + ".  ";
+  if (vehicle.firstDataMonth < 0 || vehicle.lastDataMonth < 0) {
+    sentence += "No monthly data has been entered yet.";
+  } else if (vehicle.firstDataMonth < vehicle.lastDataMonth) {
+    sentence += "It contains data from " + ShortMonthText(vehicle.firstDataMonth) + " to " +
+                ShortMonthText(vehicle.lastDataMonth) + ".";
+  } else {
+    sentence += "This file currently contains data for " + ShortMonthText(vehicle.firstDataMonth) + ".";
+  }
+  return sentence.substr(0, Screen::kColumns);
+}
+
+std::uint8_t FileInfoScreen(App& app) {
+  Console& console = app.console;
+  VehicleData& vehicle = app.vehicle;
+  app.lastTopic = kDescriptionTopic;
+
+  ScreenImage image;
+  DecodeScreen(kDescriptionScreen, console.colourMode, image);
+  DrawImage(console.screen, 1, 1, image);
+  const std::string sentence = FileSentence(vehicle);
+  const int column = (Screen::kColumns - static_cast<int>(sentence.size())) / 2 + 1;
+  WriteText(console.screen, 1, column, sentence);
+  SetAttr(console.screen, 1, column + static_cast<int>(kSentenceStart.size()), 1,
+          static_cast<int>(vehicle.fileName.size()), console.scheme.attrFileName);
+
+  static constexpr CharSet kChars = DescriptionChars();
+  static constexpr KeySet kExits{scan::Esc, scan::Enter, scan::F10};
+  const std::string original = vehicle.description;
+  std::uint8_t key = 0;
+  bool changed = false;
+  TextField(console, kFieldRow, kFieldColumn, vehicle.description, kFieldWidth, kChars, kExits, key,
+            changed, KEEP_ATTR, KEEP_ATTR);
+  if (key == scan::Esc) {
+    vehicle.description = original;
+  } else if (changed) {
+    vehicle.fileModified = true;
+  }
+  return key;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,171 @@
+#include "files/file_selection.h"
+
+#include "files/file_list.h"
+#include "files/file_name_chars.h"
+#include "files/file_screen_layout.h"
+#include "files/path_display.h"
+#include "files/vehicle_file_scan.h"
+#include "platform/directory_search.h"
+#include "platform/path_expansion.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "ui/help_pager.h"
+#include "ui/message_box.h"
+#include "ui/text_field.h"
+
+namespace vantrell {
+
+namespace {
+
+using namespace file_screen;
+
+constexpr int kFileScreen = 2;
+constexpr int kHelpScreen = 20;
+// Room for the quotes in a message box line of at most 72 characters.
+constexpr std::size_t kBoxPathLength = 70;
+
+enum Field { kPathField = 1, kNameField = 2, kListField = 3 };
+
+struct FieldColours {
+  std::uint8_t normal;
+  std::uint8_t edit;
+};
+
+std::string WithTrailingSlash(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+std::string ExpandedDirectory(const std::string& typed) {
+  // A path that cannot be made absolute stays as typed; the scan then shows
+  // that the directory does not exist.
+  return WithTrailingSlash(ExpandPath(typed).value_or(typed));
+}
+
+void WriteNotice(Screen& screen, bool missing) {
+  if (missing) {
+    WriteText(screen, 12, 15, "The file directory you specified does");
+    WriteText(screen, 13, 18, "not exist.");
+    WriteText(screen, 15, 15, "Please correct the drive/path entry.");
+  } else {
+    WriteText(screen, 12, 17, "There are no Vantrell");
+    WriteText(screen, 13, 19, "datafiles in this directory.");
+  }
+}
+
+void ScanDirectory(Console& console, const std::string& directory, FileList& list) {
+  std::string quoted(1, '"');
+  quoted += ShortenedPath(directory, kBoxPathLength);
+  quoted += '"';
+  MessageBox(console, "Searching Vantrell datafiles in directory:", quoted, MessageMode::PleaseWait,
+             console.scheme.attrMessage);
+  std::vector<FileEntry> entries;
+  PosixFileIo io;
+  const bool listed = ScanVehicleFiles(directory, io, entries);
+  list.SetEntries(std::move(entries));
+  MessageBox(console, "", "", MessageMode::Close, 0);
+  list.Redraw();
+  if (!listed || list.Count() == 0) WriteNotice(console.screen, !listed);
+}
+
+void ShowDirectory(Screen& screen, const std::string& directory) {
+  FillRect(screen, kPathRow, kPathColumn, 1, kPathWidth, KEEP_ATTR, ' ');
+  WriteText(screen, kPathRow, kPathColumn, PathFieldText(directory));
+}
+
+// Edits the directory; a changed directory, or Enter, is expanded and
+// scanned again.
+std::uint8_t EditDirectory(Console& console, std::string& directory, FileList& list,
+                           const FieldColours& colours) {
+  static constexpr CharSet kPathChars = PathChars();
+  static constexpr KeySet kExits{scan::Esc, scan::Tab, scan::Enter, scan::F1, scan::Down};
+  std::string text = PathFieldText(directory);
+  std::uint8_t key = 0;
+  bool changed = false;
+  TextField(console, kPathRow, kPathColumn, text, kPathWidth, kPathChars, kExits, key, changed,
+            colours.normal, colours.edit);
+  if (changed || key == scan::Enter) {
+    directory = ExpandedDirectory(PathFromFieldText(directory, text));
+    ShowDirectory(console.screen, directory);
+    ScanDirectory(console, directory, list);
+  }
+  return key;
+}
+
+std::uint8_t EditName(Console& console, std::string& name, const FieldColours& colours) {
+  static constexpr CharSet kNameChars = FileNameChars();
+  static constexpr KeySet kExits{scan::Esc, scan::Tab,  scan::Enter,   scan::F1,
+                                 scan::Up,  scan::Down, scan::ShiftTab};
+  std::uint8_t key = 0;
+  bool changed = false;
+  TextField(console, kNameRow, kNameColumn, name, kNameWidth, kNameChars, kExits, key, changed,
+            colours.normal, colours.edit);
+  // Enter on an empty name goes on into the list to pick one.
+  if (name.empty() && key == scan::Enter) key = scan::Down;
+  return key;
+}
+
+}  // namespace
+
+void SelectFile(Console& console, std::string& directory, std::string& name, std::uint8_t& key,
+                std::string_view prompt) {
+  std::string chosenDirectory = directory;
+  std::string chosenName = name;
+  key = 0;
+
+  Screen& screen = console.screen;
+  ScreenImage image;
+  DecodeScreen(kFileScreen, console.colourMode, image);
+  DrawImage(screen, 1, 1, image);
+  WriteCentred(screen, kPromptRow, 1, Screen::kColumns, KEEP_ATTR, prompt);
+
+  PaletteEntries palette{};
+  int paletteCount = 0;
+  ReadPalette(kFileScreenPaletteOffset, console.colourMode, palette, paletteCount);
+  const FieldColours fieldColours{palette[1], console.colourMode ? kFieldEditColour : kFieldEditMono};
+  FileList list(console, palette[2], console.colourMode ? kHighlightColour : kHighlightMono);
+
+  if (chosenDirectory.empty()) chosenDirectory = ExpandedDirectory(".");
+  chosenDirectory = WithTrailingSlash(chosenDirectory);
+  ShowDirectory(screen, chosenDirectory);
+  ScanDirectory(console, chosenDirectory, list);
+
+  int field = kNameField;
+  bool done = false;
+  while (!done) {
+    switch (field) {
+      case kPathField: key = EditDirectory(console, chosenDirectory, list, fieldColours); break;
+      case kNameField: key = EditName(console, chosenName, fieldColours); break;
+      default:
+        // An empty list lets the key that led here carry on to the next field.
+        if (list.Count() > 0) key = list.Run(chosenName);
+        break;
+    }
+    switch (key) {
+      case scan::Up:
+      case scan::ShiftTab: field = field > kPathField ? field - 1 : kPathField; break;
+      case scan::Tab:
+      case scan::Down: field = field == kListField ? kPathField : field + 1; break;
+      case scan::Enter:
+        if (field == kPathField) {
+          field = kNameField;
+        } else if (DirectoryCanBeListed(chosenDirectory)) {
+          done = true;
+        } else {
+          MessageBox(console, "You must specify a valid file directory", "before you can create or save a file.",
+                     MessageMode::Acknowledge, console.scheme.attrMessage);
+          field = kPathField;
+        }
+        break;
+      case scan::Esc: done = true; break;
+      case scan::F1: ShowHelpPage(console, 0, 0, 1, kHelpScreen); break;
+      default: break;
+    }
+  }
+  if (key == scan::Enter) {
+    directory = chosenDirectory;
+    name = chosenName;
+  }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/console.h"
+
+namespace vantrell {
+
+// The file selection screen: asks for a directory and a file name, listing
+// the vehicle files of the directory to choose from. directory (code page
+// 437, ending in '/' once set) and name (at most 8 characters, no extension)
+// change only when the screen ends with Enter; key is Enter or Esc. prompt
+// is shown centred in row 1.
+void SelectFile(Console& console, std::string& directory, std::string& name, std::uint8_t& key,
+                std::string_view prompt);
+
+}  // namespace vantrell

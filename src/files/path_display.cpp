@@ -1,0 +1,39 @@
+#include "files/path_display.h"
+
+#include "files/file_screen_layout.h"
+
+namespace vantrell {
+
+namespace {
+
+// Where the shown tail of path begins when it must fit in maxLength
+// characters with the marker: at the first '/' that leaves a short enough
+// tail, or in the middle of a long name when no '/' does.
+std::size_t TailStart(const std::string& path, std::size_t maxLength) {
+  const std::size_t earliest = path.size() - (maxLength - 1);
+  const std::size_t slash = path.find('/', earliest);
+  if (slash == std::string::npos || slash + 1 >= path.size()) return earliest;
+  return slash;
+}
+
+}  // namespace
+
+std::string ShortenedPath(const std::string& path, std::size_t maxLength) {
+  if (path.size() <= maxLength || maxLength < 2) return path;
+  return static_cast<char>(kHiddenHeadMarker) + path.substr(TailStart(path, maxLength));
+}
+
+std::string PathFieldText(const std::string& directory) {
+  if (directory.size() <= static_cast<std::size_t>(file_screen::kPathWidth)) return directory;
+  return ShortenedPath(directory, kPathFieldTailLength);
+}
+
+std::string PathFromFieldText(const std::string& directory, const std::string& fieldText) {
+  const bool marked = !fieldText.empty() && static_cast<std::uint8_t>(fieldText.front()) == kHiddenHeadMarker;
+  if (!marked) return fieldText;
+  if (PathFieldText(directory) == directory) return fieldText.substr(1);
+  const std::string head = directory.substr(0, TailStart(directory, kPathFieldTailLength));
+  return head + fieldText.substr(1);
+}
+
+}  // namespace vantrell

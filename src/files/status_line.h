@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "app/app.h"
+#include "screen/screen_image.h"
+
+namespace vantrell {
+
+// The program line shown in the status row while no file is loaded.
+inline constexpr std::string_view kStatusProgramLine = "Vantrell V1.0 - vehicle running costs";
+
+// The text of the status row: the current file and its description, or the
+// program line.
+std::string StatusLineText(const VehicleData& vehicle);
+
+// Writes the status text centred in row 1 (in the colours already there) and
+// keeps the row as app.statusRow.
+void DrawStatusLine(App& app);
+
+// Puts the status row over row 1 of a decoded full-width image.
+void CopyStatusRow(const StatusRow& statusRow, ScreenImage& image);
+
+}  // namespace vantrell

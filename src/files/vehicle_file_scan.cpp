@@ -1,0 +1,57 @@
+#include "files/vehicle_file_scan.h"
+
+#include <algorithm>
+
+#include "files/file_name_chars.h"
+#include "files/letter_case.h"
+#include "files/vehicle_file.h"
+#include "files/vehicle_file_header.h"
+#include "platform/io_result.h"
+#include "platform/whole_file.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr std::string_view kExtension = ".VTL";
+constexpr std::size_t kMaxNameLength = 8;
+
+}  // namespace
+
+bool IsListableVehicleFileName(const std::string& fileName) {
+  if (fileName.size() <= kExtension.size()) return false;
+  const std::size_t nameLength = fileName.size() - kExtension.size();
+  if (nameLength > kMaxNameLength) return false;
+  if (!EqualIgnoringCase(std::string_view(fileName).substr(nameLength), kExtension)) return false;
+  constexpr CharSet kNameChars = FileNameChars();
+  return std::all_of(fileName.begin(), fileName.begin() + static_cast<std::ptrdiff_t>(nameLength),
+                     [&](char c) { return kNameChars.Contains(static_cast<std::uint8_t>(c)); });
+}
+
+bool ScanVehicleFiles(const std::string& directory, FileIo& io, std::vector<FileEntry>& entries) {
+  entries.clear();
+  std::vector<DirectoryEntry> found;
+  if (!ListDirectory(directory, found)) return false;
+  std::erase_if(found, [](const DirectoryEntry& entry) {
+    return !entry.regularFile || !IsListableVehicleFileName(entry.name);
+  });
+  // Sorting before reading makes "the first 128" the first 128 by name, not
+  // whichever the directory happened to list first.
+  std::sort(found.begin(), found.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
+    return NameBefore(a.name, b.name);
+  });
+  for (const DirectoryEntry& file : found) {
+    if (entries.size() == kMaxListedFiles) break;
+    std::string start;
+    if (ReadRegularFileStart(io, FileSystemPath(directory + file.name), kFileHeaderSize, start) != IO_OK) {
+      continue;
+    }
+    const FileHeaderLines lines = ReadHeaderLines(start);
+    if (!HasVehicleSignature(lines)) continue;
+    entries.push_back(FileEntry{file.name.substr(0, file.name.size() - kExtension.size()),
+                                lines.description, file.modified});
+  }
+  return true;
+}
+
+}  // namespace vantrell
