@@ -1,0 +1,200 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/vehicle_file.h"
+#include "files/vehicle_file_testing.h"
+#include "platform/scripted_terminal.h"
+#include "support/screen_text.h"
+
+namespace vantrell {
+namespace {
+
+using testing::IoStep;
+
+constexpr std::string_view kDiskFull =
+    "There is not enough room to save the file on the specified disk.";
+constexpr std::string_view kDiskFullAdvice =
+    "Please try saving this file on another drive or diskette.";
+constexpr std::string_view kDiskError = "An error occurred while accessing the disk drive.";
+constexpr std::string_view kDiskErrorAdvice = "Please check the disk drive and try saving again.";
+
+class SaveVehicleFileTest : public ::testing::Test {
+ protected:
+  SaveVehicleFileTest() {
+    terminal.keepFrames = true;
+    vehicle = testing::VehicleWithMonths({12, 13, 15});
+    vehicle->dataDirectory = scratch.DataDirectory();
+    vehicle->fileName = "CAR";
+    vehicle->fileLoaded = true;
+    vehicle->fileModified = true;
+    io.watchedScreen = &console.screen;
+  }
+
+  std::filesystem::path File() const { return scratch.path() / "CAR.VTL"; }
+
+  testing::ScratchDirectory scratch;
+  ScriptedTerminal terminal;
+  Console console{terminal};
+  std::unique_ptr<VehicleData> vehicle;
+  testing::FaultyFileIo io;
+};
+
+TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
+  SaveVehicleFile(console, *vehicle, io);
+  EXPECT_EQ(testing::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+  EXPECT_FALSE(vehicle->fileModified);
+  EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
+  ASSERT_TRUE(io.screenWhileWriting.has_value());
+  EXPECT_TRUE(testing::ScreenContains(*io.screenWhileWriting, "Saving File: CAR"));
+  EXPECT_TRUE(testing::ScreenContains(*io.screenWhileWriting, "Please Wait. . ."));
+  // The box is closed again and nothing waited for a key.
+  EXPECT_FALSE(console.messageBox.open);
+  EXPECT_EQ(console.screen.cells, Screen{}.cells);
+  EXPECT_TRUE(terminal.frames.empty());
+  EXPECT_EQ(terminal.bells, 0);
+}
+
+// The new file reaches the disk before it takes the old one's place, and
+// the directory after that.
+TEST_F(SaveVehicleFileTest, FlushesBeforeRenaming) {
+  SaveVehicleFile(console, *vehicle, io);
+  const std::vector<IoStep> expected = {IoStep::Inspect, IoStep::CreateTemporary, IoStep::Write,
+                                        IoStep::Sync,    IoStep::Close,           IoStep::Rename,
+                                        IoStep::SyncDirectory};
+  EXPECT_EQ(io.steps, expected);
+}
+
+TEST_F(SaveVehicleFileTest, ReplacesAnOldFileAndKeepsItsPermissions) {
+  testing::WriteBytes(File(), "old contents");
+  ::chmod(File().c_str(), 0640);
+  SaveVehicleFile(console, *vehicle, io);
+  EXPECT_EQ(testing::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+  struct stat status {};
+  ASSERT_EQ(::stat(File().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
+}
+
+TEST_F(SaveVehicleFileTest, NewFileGetsTheUsualPermissions) {
+  const mode_t mask = ::umask(022);
+  SaveVehicleFile(console, *vehicle, io);
+  ::umask(mask);
+  struct stat status {};
+  ASSERT_EQ(::stat(File().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
+}
+
+// Steps whose failure loses nothing do not fail the save.
+TEST_F(SaveVehicleFileTest, CopyingPermissionsAndFlushingTheDirectoryAreBestEffort) {
+  for (IoStep step : {IoStep::SetPermissions, IoStep::SyncDirectory}) {
+    testing::WriteBytes(File(), "old contents");
+    vehicle->fileModified = true;
+    io.failAt = step;
+    SaveVehicleFile(console, *vehicle, io);
+    EXPECT_EQ(testing::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+    EXPECT_FALSE(vehicle->fileModified);
+    EXPECT_TRUE(terminal.frames.empty());
+  }
+}
+
+// A failure at any step: the right box, after the please-wait box has
+// gone; the old file byte for byte; no temporary file; the flag kept.
+TEST_F(SaveVehicleFileTest, FailureAtAnyStepKeepsTheOldFile) {
+  struct Case {
+    const char* name;
+    IoStep step;
+    int error;
+    std::size_t bytesBeforeFailure;
+    bool diskFull;
+  };
+  const std::vector<Case> cases = {
+      {"looking at the old file", IoStep::Inspect, EIO, 0, false},
+      {"creating, disk full", IoStep::CreateTemporary, ENOSPC, 0, true},
+      {"creating, no permission", IoStep::CreateTemporary, EACCES, 0, false},
+      {"creating, read-only file system", IoStep::CreateTemporary, EROFS, 0, false},
+      {"writing, disk full at once", IoStep::Write, ENOSPC, 0, true},
+      {"writing, disk full part way", IoStep::Write, ENOSPC, 300, true},
+      {"writing, quota exceeded", IoStep::Write, EDQUOT, 128, true},
+      {"writing, device error", IoStep::Write, EIO, 500, false},
+      // errno 101 is a network error on Linux, not a full disk.
+      {"writing, errno numbered like the disk-full code", IoStep::Write, ENETUNREACH, 0, false},
+      {"flushing, device error", IoStep::Sync, EIO, 0, false},
+      {"flushing, disk full", IoStep::Sync, ENOSPC, 0, true},
+      {"closing", IoStep::Close, EIO, 0, false},
+      {"renaming", IoStep::Rename, EXDEV, 0, false},
+  };
+  const std::string old = "the previous file, which must survive";
+  for (const Case& c : cases) {
+    testing::WriteBytes(File(), old);
+    vehicle->fileModified = true;
+    io.failAt = c.step;
+    io.error = c.error;
+    io.bytesBeforeFailure = c.bytesBeforeFailure;
+    terminal.frames.clear();
+    terminal.bells = 0;
+    terminal.Type(" ");
+    SaveVehicleFile(console, *vehicle, io);
+
+    EXPECT_EQ(testing::ReadBytes(File()), old) << c.name;
+    EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
+    EXPECT_TRUE(vehicle->fileModified) << c.name;
+    ASSERT_EQ(terminal.frames.size(), 1u) << c.name;
+    const Screen& shown = terminal.frames.back();
+    EXPECT_TRUE(testing::RowContains(shown, 12, std::string(c.diskFull ? kDiskFull : kDiskError)))
+        << c.name;
+    EXPECT_TRUE(testing::RowContains(shown, 13,
+                                     std::string(c.diskFull ? kDiskFullAdvice : kDiskErrorAdvice)))
+        << c.name;
+    EXPECT_EQ(terminal.bells, 1) << c.name;
+    // Both boxes are gone and the screen is as it was: the please-wait box
+    // was closed before the error box opened.
+    EXPECT_FALSE(console.messageBox.open) << c.name;
+    EXPECT_EQ(console.screen.cells, Screen{}.cells) << c.name;
+    EXPECT_TRUE(terminal.keys.empty()) << c.name;
+  }
+}
+
+TEST_F(SaveVehicleFileTest, MissingDirectoryIsADiskError) {
+  vehicle->dataDirectory = scratch.DataDirectory() + "gone/";
+  PosixFileIo real;
+  terminal.Type(" ");
+  SaveVehicleFile(console, *vehicle, real);
+  ASSERT_EQ(terminal.frames.size(), 1u);
+  EXPECT_TRUE(testing::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
+  EXPECT_TRUE(vehicle->fileModified);
+  EXPECT_TRUE(scratch.Names().empty());
+}
+
+// Saving in place would be refused for a file the user may not write, so
+// replacing it is refused too.
+TEST_F(SaveVehicleFileTest, ReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  testing::WriteBytes(File(), "read-only");
+  ::chmod(File().c_str(), 0444);
+  terminal.Type(" ");
+  SaveVehicleFile(console, *vehicle, io);
+  EXPECT_EQ(testing::ReadBytes(File()), "read-only");
+  EXPECT_TRUE(vehicle->fileModified);
+  ASSERT_EQ(terminal.frames.size(), 1u);
+  EXPECT_TRUE(testing::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
+}
+
+// Saved and loaded again through the real file system, with a name outside
+// ASCII (held in code page 437, UTF-8 on disk).
+TEST_F(SaveVehicleFileTest, SavedFileLoadsBack) {
+  vehicle->fileName = "CAF\x90";
+  SaveVehicleFile(console, *vehicle);
+  ASSERT_TRUE(std::filesystem::exists(scratch.path() / "CAFÉ.VTL"));
+  auto loaded = testing::NewVehicle();
+  LoadVehicleFile(console, *loaded, VehicleFilePath(*vehicle));
+  EXPECT_TRUE(loaded->fileLoaded);
+  EXPECT_EQ(EncodeVehicleFile(*loaded), EncodeVehicleFile(*vehicle));
+}
+
+}  // namespace
+}  // namespace vantrell

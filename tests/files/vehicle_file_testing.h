@@ -1,0 +1,204 @@
+#pragma once
+// Shared pieces of the vehicle file tests: a scratch directory, vehicles
+// with data in chosen months, and a file layer whose steps can be made to
+// fail.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/io_result.h"
+#include "screen/screen.h"
+#include "vehicle/recompute.h"
+#include "vehicle/vehicle_data.h"
+
+namespace vantrell::testing {
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it at the end of the test.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vtl-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+  // The directory as dataDirectory holds it: ending with '/'.
+  std::string DataDirectory() const { return path_.string() + "/"; }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Little-endian numbers at an offset of a file's bytes.
+inline int Int16At(const std::string& bytes, std::size_t offset) {
+  const auto low = static_cast<std::uint8_t>(bytes.at(offset));
+  const auto high = static_cast<std::uint8_t>(bytes.at(offset + 1));
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
+inline std::int32_t Int32At(const std::string& bytes, std::size_t offset) {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 4; i-- > 0;) bits = (bits << 8) | static_cast<std::uint8_t>(bytes.at(offset + i));
+  return static_cast<std::int32_t>(bits);
+}
+
+inline void SetInt16At(std::string& bytes, std::size_t offset, int value) {
+  const auto bits = static_cast<std::uint16_t>(value);
+  bytes.at(offset) = static_cast<char>(bits & 0xFF);
+  bytes.at(offset + 1) = static_cast<char>(bits >> 8);
+}
+
+// A vehicle just reset for a new file. VehicleData is large, so it lives on
+// the heap.
+inline std::unique_ptr<VehicleData> NewVehicle() {
+  auto vehicle = std::make_unique<VehicleData>();
+  vehicle->currentMonth = 200;
+  InitNewVehicle(*vehicle);
+  return vehicle;
+}
+
+// Gives month m data whose every value tells the month and the position
+// apart (odometer 1000 m + 0, gallons 1000 m + 5, ...), so a month stored in
+// the wrong place or with its values shifted is seen.
+inline void FillMonth(VehicleData& vehicle, int m) {
+  MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
+  for (int p = 0; p < MonthRecord::kValueCount; ++p) record.Value(p) = 1000 * m + p + 1;
+}
+
+inline std::unique_ptr<VehicleData> VehicleWithMonths(const std::vector<int>& months) {
+  auto vehicle = NewVehicle();
+  for (int m : months) FillMonth(*vehicle, m);
+  vehicle->purchasePrice = 1234567;
+  vehicle->purchaseDate = 11;
+  vehicle->purchaseOdometer = 52;
+  vehicle->description = "Red wagon";
+  vehicle->categoryNames[19].Set("Ferry tolls");
+  return vehicle;
+}
+
+// The steps of the file layer that FaultyFileIo can make fail.
+enum class IoStep {
+  None,
+  OpenForReading,
+  Read,
+  CreateTemporary,
+  SetPermissions,
+  Write,
+  Sync,
+  Close,
+  Rename,
+  SyncDirectory,
+  Inspect,
+};
+
+// The real file layer, except that one chosen step fails with an errno
+// value (a Write first puts bytesBeforeFailure bytes). It notes the steps in
+// the order they ran and can keep a copy of the screen as it was when the
+// first file was created.
+class FaultyFileIo final : public FileIo {
+ public:
+  IoStep failAt = IoStep::None;
+  int error = EIO;
+  std::size_t bytesBeforeFailure = 0;
+  std::vector<IoStep> steps;
+  const Screen* watchedScreen = nullptr;
+  std::optional<Screen> screenWhileWriting;
+
+  int OpenForReading(const std::string& path, int& fd) override {
+    if (Fails(IoStep::OpenForReading)) return Failure();
+    return real_.OpenForReading(path, fd);
+  }
+  int Read(int fd, std::span<char> buffer, std::size_t& count) override {
+    if (Fails(IoStep::Read)) return Failure();
+    return real_.Read(fd, buffer, count);
+  }
+  int CreateTemporary(const std::string& target, unsigned permissions, std::string& path,
+                      int& fd) override {
+    if (watchedScreen != nullptr) screenWhileWriting = *watchedScreen;
+    if (Fails(IoStep::CreateTemporary)) return Failure();
+    return real_.CreateTemporary(target, permissions, path, fd);
+  }
+  int SetPermissions(int fd, unsigned permissions) override {
+    if (Fails(IoStep::SetPermissions)) return Failure();
+    return real_.SetPermissions(fd, permissions);
+  }
+  int Write(int fd, std::string_view bytes) override {
+    if (Fails(IoStep::Write)) {
+      real_.Write(fd, bytes.substr(0, bytesBeforeFailure));
+      return Failure();
+    }
+    return real_.Write(fd, bytes);
+  }
+  int Sync(int fd) override {
+    if (Fails(IoStep::Sync)) return Failure();
+    return real_.Sync(fd);
+  }
+  int Close(int fd) override {
+    // The descriptor goes in any case, as with the real call.
+    const int result = real_.Close(fd);
+    if (Fails(IoStep::Close)) return Failure();
+    return result;
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    if (Fails(IoStep::Rename)) return Failure();
+    return real_.Rename(from, to);
+  }
+  int SyncDirectory(const std::string& directory) override {
+    if (Fails(IoStep::SyncDirectory)) return Failure();
+    return real_.SyncDirectory(directory);
+  }
+  int Remove(const std::string& path) override { return real_.Remove(path); }
+  int Inspect(const std::string& path, ExistingFile& file) override {
+    if (Fails(IoStep::Inspect)) return Failure();
+    return real_.Inspect(path, file);
+  }
+
+ private:
+  bool Fails(IoStep step) {
+    steps.push_back(step);
+    return step == failAt;
+  }
+  int Failure() const { return IoResultFromErrno(error); }
+
+  PosixFileIo real_;
+};
+
+}  // namespace vantrell::testing
