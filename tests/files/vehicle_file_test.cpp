@@ -251,6 +251,33 @@ TEST(VehicleFileFormat, PurchaseDateIsWrittenInsideTheMonthTable) {
   }
 }
 
+// A file put together by hand, byte by byte, loads with the values it
+// holds and is written back exactly as it was.
+TEST(VehicleFileFormat, HandMadeFileLoadsAndIsWrittenBackUnchanged) {
+  const std::string file = testing::ReadBytes(VANTRELL_FIXTURES "/vehicle/three_months.vtl");
+  ASSERT_EQ(file.size(), 782u);
+  auto vehicle = NewVehicle();
+  ASSERT_TRUE(DecodeVehicleFile(file, *vehicle));
+  EXPECT_EQ(vehicle->description, "1974 Plymouth Valiant");
+  EXPECT_EQ(vehicle->purchasePrice, 350000);
+  EXPECT_EQ(vehicle->purchaseDate, 11);
+  EXPECT_EQ(vehicle->purchaseOdometer, 120000);
+  EXPECT_EQ(vehicle->categoryNames[16].Text(), "MV Inspection");
+  EXPECT_EQ(vehicle->categoryNames[19].Text(), "Ferry");
+  const MonthRecord& january = vehicle->months[12];
+  EXPECT_EQ(january.odometer, 123456);
+  EXPECT_EQ(january.classMiles[0], 3000);
+  EXPECT_EQ(january.classMiles[1], NO_VALUE);
+  EXPECT_EQ(january.gallons, 15);
+  EXPECT_EQ(january.expense[0], 2150);
+  EXPECT_EQ(january.expense[1], 399);
+  EXPECT_EQ(vehicle->months[13].odometer, 129000);
+  EXPECT_EQ(vehicle->months[13].expense[14], 25000);
+  EXPECT_EQ(vehicle->months[14].odometer, NO_VALUE);
+  EXPECT_EQ(vehicle->months[15].expense[19], 700);
+  EXPECT_EQ(EncodeVehicleFile(*vehicle), file);
+}
+
 // What the file list needs from a file's first bytes.
 TEST(FileHeaderLines, RecogniseVehicleFiles) {
   struct Case {

@@ -1,0 +1,46 @@
+// Feeds arbitrary bytes to the vehicle file reader. Besides the sanitizers'
+// checks it asserts what every loaded vehicle must satisfy, and that writing
+// a loaded vehicle and reading it back gives the same file again.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "files/vehicle_file_format.h"
+#include "files/vehicle_file_header.h"
+#include "vehicle/recompute.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vantrell;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  auto vehicle = std::make_unique<VehicleData>();
+  InitNewVehicle(*vehicle);
+  const bool loaded = DecodeVehicleFile(bytes, *vehicle);
+
+  Require(vehicle->description.size() <= kMaxDescriptionLength);
+  Require(vehicle->purchaseDate >= 0 && vehicle->purchaseDate < kMonthCount);
+  for (const CategoryName& name : vehicle->categoryNames) Require(name.length <= kCategoryNameLength);
+  if (!loaded) return 0;
+
+  const std::string written = EncodeVehicleFile(*vehicle);
+  Require(written.size() >= kEmptyVehicleFileSize);
+  Require(written.size() <= kEmptyVehicleFileSize + 240 * 4 + kMonthCount * kMonthRecordSize);
+  Require(HasVehicleSignature(ReadHeaderLines(written)));
+
+  auto again = std::make_unique<VehicleData>();
+  InitNewVehicle(*again);
+  Require(DecodeVehicleFile(written, *again));
+  Require(again->description == vehicle->description);
+  Require(EncodeVehicleFile(*again) == written);
+  return 0;
+}
