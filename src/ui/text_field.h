@@ -24,7 +24,10 @@ class CharSet {
   std::array<std::uint8_t, 32> bits_{};
 };
 
-// Edits a line of code page 437 text in a field of width cells.
+// Edits a line of code page 437 text in a field of width cells (1 to 65).
+// Free cells show as dots while editing. text changes only when changed is
+// reported; an unchanged text comes back as it was, even when it is longer
+// than the field, and only its first width characters are shown.
 void TextField(Console& console, int row, int column, std::string& text, int width,
                const CharSet& allowedChars, const KeySet& exitKeys, std::uint8_t& key,
                bool& changed, std::uint8_t attrNormal, std::uint8_t attrEdit);

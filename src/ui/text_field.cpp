@@ -1,0 +1,167 @@
+#include "ui/text_field.h"
+
+#include <algorithm>
+
+#include "screen/drawing.h"
+#include "ui/field_editing.h"
+#include "ui/keyboard.h"
+
+namespace vantrell {
+
+namespace {
+
+// The small dot that shows the free cells of a text field.
+constexpr std::uint8_t kFreeCell = 250;
+
+class TextEditor {
+ public:
+  TextEditor(Console& console, int row, int column, const std::string& text, int width,
+             std::uint8_t attrEdit)
+      : console_(console),
+        row_(row),
+        column_(column),
+        width_(FieldWidth(width)),
+        text_(text.substr(0, static_cast<std::size_t>(width_))),
+        attrEdit_(attrEdit) {}
+
+  static int FieldWidth(int width) { return std::clamp(width, 1, kMaxFieldLength); }
+
+  // Reads keys until one ends the field; returns the ending key code.
+  std::uint8_t Run(const CharSet& allowedChars, const KeySet& exitKeys) {
+    Paint(attrEdit_);
+    cursor_ = std::min(Length(), width_ - 1);
+    ShowInsertMode(console_);
+    PlaceCursor(console_.screen, row_, column_ + cursor_);
+    for (;;) {
+      const Key k = GetKey(console_);
+      std::uint8_t key = 0;
+      if (k.ch >= 32) {
+        if (allowedChars.Contains(k.ch)) {
+          Type(k.ch);
+        } else {
+          Beep(console_);
+        }
+      } else if (HandleKey(k.scan, exitKeys, key)) {
+        return key;
+      }
+      PlaceCursor(console_.screen, row_, column_ + cursor_);
+    }
+  }
+
+  bool Changed() const { return changed_; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  int Length() const { return static_cast<int>(text_.size()); }
+
+  // The free cells show as dots.
+  void Paint(std::uint8_t attr) {
+    FillRect(console_.screen, row_, column_, 1, width_, attr, kFreeCell);
+    WriteText(console_.screen, row_, column_, text_);
+  }
+  void Repaint() { Paint(KEEP_ATTR); }
+
+  // True when the key ends the field.
+  bool HandleKey(std::uint8_t code, const KeySet& exitKeys, std::uint8_t& key) {
+    switch (code) {
+      case scan::Left:
+        if (cursor_ > 0) {
+          --cursor_;
+        } else if (LeaveAtEdge(console_, exitKeys, scan::CtrlLeft, key)) {
+          return true;
+        }
+        return false;
+      case scan::Right:
+        if (cursor_ < Length()) {
+          ++cursor_;
+        } else if (LeaveAtEdge(console_, exitKeys, scan::CtrlRight, key)) {
+          return true;
+        }
+        return false;
+      case scan::Home: cursor_ = 0; return false;
+      case scan::End: cursor_ = Length(); return false;
+      case scan::Del:
+        if (cursor_ < Length()) {
+          text_.erase(static_cast<std::size_t>(cursor_), 1);
+          changed_ = true;
+          Repaint();
+        }
+        return false;
+      case scan::Backspace:
+        if (cursor_ > 0) {
+          text_.erase(static_cast<std::size_t>(cursor_ - 1), 1);
+          changed_ = true;
+          Repaint();
+          --cursor_;
+        } else {
+          Beep(console_);
+        }
+        return false;
+      case scan::Ins: ToggleInsertMode(console_); return false;
+      case scan::CtrlEnd:
+        text_.clear();
+        changed_ = true;
+        Repaint();
+        cursor_ = 0;
+        return false;
+      default:
+        if (exitKeys.Contains(code)) {
+          key = code;
+          return true;
+        }
+        Beep(console_);
+        return false;
+    }
+  }
+
+  void Type(std::uint8_t ch) {
+    // A key typed into a full field still counts as a change.
+    changed_ = true;
+    if (cursor_ >= width_) {
+      Beep(console_);
+      return;
+    }
+    const auto at = static_cast<std::size_t>(cursor_);
+    ++cursor_;
+    const char c = static_cast<char>(ch);
+    if (cursor_ > Length()) {
+      text_.push_back(c);
+    } else if (console_.insertMode) {
+      // The last character of a full field drops off.
+      text_.insert(at, 1, c);
+      text_.resize(std::min(text_.size(), static_cast<std::size_t>(width_)));
+    } else {
+      text_[at] = c;
+    }
+    WriteText(console_.screen, row_, column_, text_);
+  }
+
+  Console& console_;
+  int row_;
+  int column_;
+  int width_;
+  std::string text_;
+  int cursor_ = 0;
+  std::uint8_t attrEdit_;
+  bool changed_ = false;
+};
+
+}  // namespace
+
+void TextField(Console& console, int row, int column, std::string& text, int width,
+               const CharSet& allowedChars, const KeySet& exitKeys, std::uint8_t& key,
+               bool& changed, std::uint8_t attrNormal, std::uint8_t attrEdit) {
+  TextEditor editor(console, row, column, text, width, attrEdit);
+  key = editor.Run(allowedChars, exitKeys);
+  changed = editor.Changed();
+  if (changed) text = editor.Text();
+
+  // An unchanged text may be longer than the field; only the field's own
+  // cells are written.
+  const int shown = TextEditor::FieldWidth(width);
+  FillRect(console.screen, row, column, 1, shown, attrNormal, ' ');
+  WriteText(console.screen, row, column, std::string_view(text).substr(0, static_cast<std::size_t>(shown)));
+  SetCursorShape(console.screen, CursorShape::Normal);
+}
+
+}  // namespace vantrell
