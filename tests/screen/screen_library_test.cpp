@@ -290,15 +290,12 @@ TEST(LibraryScreens, MainMenuBodyAndDesktopColours) {
         ASSERT_EQ(image.At(row, column).attr, test.body) << "row " << row << " column " << column;
       }
     }
-    int desktopCells = 0;
-    for (int row = 1; row <= 25; ++row) {
-      for (int column = 1; column <= 80; ++column) {
-        if (image.At(row, column).ch != 177) continue;
-        ++desktopCells;
-        ASSERT_EQ(image.At(row, column).attr, test.desktop) << "row " << row << " column " << column;
-      }
+    // The corners of the desktop between the status row and the hint line;
+    // elsewhere the pattern may lie in a box's shadow.
+    for (const auto& [row, column] : {std::pair{2, 1}, {2, 80}, {24, 1}, {24, 80}}) {
+      EXPECT_EQ(image.At(row, column).ch, 177) << "row " << row << " column " << column;
+      EXPECT_EQ(image.At(row, column).attr, test.desktop) << "row " << row << " column " << column;
     }
-    EXPECT_GT(desktopCells, 0) << "no desktop pattern on the main menu";
   }
 }
 
