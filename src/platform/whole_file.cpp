@@ -1,6 +1,5 @@
 #include "platform/whole_file.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/io_result.h"
@@ -22,7 +21,7 @@ int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string
   for (;;) {
     const std::size_t room = limit - bytes.size();
     // Ask for one byte beyond the limit, so a larger file is noticed.
-    const std::size_t want = std::min(buffer.size(), room + 1);
+    const std::size_t want = room < buffer.size() ? room + 1 : buffer.size();
     std::size_t got = 0;
     if (const int result = io.Read(file.fd(), std::span(buffer.data(), want), got);
         result != IO_OK) {
