@@ -102,6 +102,7 @@ constexpr TextAt kMainMenuTexts[] = {
     Text(3, 6, 34, "Main Menu"),
     Text(3, 5, 23, "╔"),
     Text(3, 19, 53, "╝"),
+    Text(3, 25, 1, " F1=Help    "),
 };
 constexpr AreaAt kMainMenuAreas[] = {
     Area(3, 1, 1, 1, 80, kStatus),
@@ -111,7 +112,7 @@ constexpr AreaAt kMainMenuAreas[] = {
     Area(3, 5, 53, 15, 1, kBody),
     Area(3, 6, 54, 15, 2, kShadow),
     Area(3, 20, 25, 1, 31, kShadow),
-    Area(3, 25, 6, 1, 2, kKeyName),
+    Area(3, 25, 2, 1, 2, kKeyName),
 };
 
 constexpr TextAt kPrintMenuTexts[] = {
