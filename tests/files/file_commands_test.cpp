@@ -1,0 +1,393 @@
+// Scenarios of the load-or-create and save commands, the description screen
+// and the status line, over real temporary directories.
+#include "files/file_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "files/file_info_screen.h"
+#include "files/file_screen_testing.h"
+#include "files/status_line.h"
+#include "files/vehicle_file_testing.h"
+#include "support/screen_text.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using testing::PressEnter;
+using testing::PressEsc;
+using testing::RowContains;
+using testing::RowText;
+using testing::ScratchDirectory;
+
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  FileCommandsTest() {
+    terminal.keepFrames = true;
+    app->console.colourMode = true;
+    ApplyColourScheme(true, app->console.scheme);
+    ReadCurrentMonth(app->vehicle, CalendarDate{1990, 6, 15});
+    app->vehicle.dataDirectory = scratch.DataDirectory();
+  }
+
+  // The first frame in which some row holds text, or null.
+  const Screen* FrameShowing(const std::string& text) const {
+    for (const Screen& frame : terminal.frames)
+      if (testing::ScreenContains(frame, text)) return &frame;
+    return nullptr;
+  }
+  void ClearNameAndType(const std::string& text) {
+    terminal.PressScan(scan::CtrlEnd);
+    terminal.Type(text);
+  }
+  // A vehicle in memory as if loaded from fileName, with data in one month.
+  void LoadedVehicle(const std::string& fileName, const std::string& description) {
+    VehicleData& vehicle = app->vehicle;
+    InitNewVehicle(vehicle);
+    vehicle.months[100].expense[0] = 4200;
+    RecomputeAll(vehicle);
+    vehicle.fileName = fileName;
+    vehicle.description = description;
+    vehicle.fileLoaded = true;
+    vehicle.fileModified = false;
+  }
+  std::string StatusText() {
+    DrawStatusLine(*app);
+    std::string text;
+    for (const Cell& cell : app->statusRow) text += static_cast<char>(cell.ch);
+    return text;
+  }
+
+  ScratchDirectory scratch;
+  ScriptedTerminal terminal;
+  std::unique_ptr<App> app = std::make_unique<App>(terminal);
+};
+
+TEST_F(FileCommandsTest, CreateDescribeSaveAndLoadBack) {
+  VehicleData& vehicle = app->vehicle;
+  // Create: a new name, Yes, a description, then the notice.
+  terminal.Type("NEWCAR\r");
+  terminal.Type("y");
+  terminal.Type("Blue van\r");
+  terminal.Type(" ");
+  LoadOrCreateCommand(*app);
+  const Screen* question = FrameShowing("Do you want to create \"NEWCAR\"?");
+  ASSERT_NE(question, nullptr);
+  const Screen* described = FrameShowing("No monthly data has been entered yet.");
+  ASSERT_NE(described, nullptr);
+  const Screen* notice = FrameShowing("You have just created a new datafile.  You should now");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(RowContains(*notice, 13, "edit \"Background Information\" about this vehicle.    "));
+  EXPECT_EQ(notice->At(2, 1).ch, 177);  // the desktop behind the notice
+  EXPECT_EQ(notice->At(1, 1).ch, 177);
+  EXPECT_TRUE(vehicle.fileLoaded);
+  EXPECT_TRUE(vehicle.fileModified);  // the description was typed
+  EXPECT_EQ(vehicle.description, "Blue van");
+  EXPECT_EQ(vehicle.purchaseDate, vehicle.currentMonth);
+  EXPECT_EQ(app->lastTopic, 3);
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "NEWCAR.VTL"));  // nothing written yet
+
+  // Some data, then save under the same name: no file yet, so no question.
+  vehicle.months[185].expense[0] = 1234;
+  RecomputeAll(vehicle);
+  PressEnter(terminal);
+  SaveCommand(*app);
+  EXPECT_TRUE(std::filesystem::exists(scratch.path() / "NEWCAR.VTL"));
+  EXPECT_FALSE(vehicle.fileModified);
+  EXPECT_EQ(FrameShowing("already exists."), nullptr);
+
+  // Spoil the copy in memory and load the file back from the list.
+  vehicle.description = "changed";
+  vehicle.months[185].expense[0] = NO_VALUE;
+  terminal.frames.clear();
+  terminal.PressScan(scan::CtrlEnd);
+  PressEnter(terminal);  // empty name: into the list
+  PressEnter(terminal);  // picks NEWCAR
+  LoadOrCreateCommand(*app);
+  ASSERT_FALSE(terminal.frames.empty());
+  const Screen& list = terminal.frames.back();
+  EXPECT_EQ(RowText(list, 10, 3, 8), "NEWCAR");
+  EXPECT_EQ(RowText(list, 10, 14, 21), "Blue van");
+  EXPECT_TRUE(vehicle.fileLoaded);
+  EXPECT_FALSE(vehicle.fileModified);
+  EXPECT_EQ(vehicle.description, "Blue van");
+  EXPECT_EQ(vehicle.months[185].expense[0], 1234);
+  EXPECT_EQ(vehicle.totals[185].totalExpense, 1234);  // recomputed after the load
+  EXPECT_FALSE(app->console.messageBox.open);
+
+  const std::string status = StatusText();
+  const std::string expected = "Current file is NEWCAR - Blue van";
+  const std::size_t first = (80 - expected.size()) / 2;
+  EXPECT_EQ(status.substr(first, expected.size()), expected);
+  EXPECT_EQ(status.substr(0, first), std::string(first, ' '));
+}
+
+TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
+  struct Case {
+    const char* label;
+    const char* existing;  // file already in the directory, or empty
+    unsigned permissions;
+    const char* typed;
+    const char* answer;  // empty: no question expected
+    bool written;
+  };
+  const Case cases[] = {
+      {"new name: no question", "", 0644, "FRESH", "", true},
+      {"existing, answered No", "OLD.VTL", 0644, "OLD", "n", false},
+      {"existing, Esc is No", "OLD.VTL", 0644, "OLD", "\x1b", false},
+      {"existing, answered Yes", "OLD.VTL", 0644, "OLD", "Y", true},
+      {"extension in other case", "OLD.vtl", 0644, "OLD", "n", false},
+      {"name in other case, replaced", "old.VTL", 0644, "OLD", "y", true},
+      {"name in other case", "old.VTL", 0644, "OLD", "n", false},
+      {"unreadable file still exists", "OLD.VTL", 0, "OLD", "n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchDirectory local;
+    ScriptedTerminal term;
+    term.keepFrames = true;
+    auto fresh = std::make_unique<App>(term);
+    ApplyColourScheme(true, fresh->console.scheme);
+    InitNewVehicle(fresh->vehicle);
+    fresh->vehicle.fileLoaded = true;
+    fresh->vehicle.fileModified = true;
+    fresh->vehicle.description = "the new content";
+    fresh->vehicle.dataDirectory = local.DataDirectory();
+    const std::string oldBytes = "old bytes";
+    if (*c.existing != '\0') {
+      testing::WriteFile(local.path() / c.existing, oldBytes);
+      ::chmod((local.path() / c.existing).c_str(), c.permissions);
+    }
+    term.Type(c.typed);
+    PressEnter(term);
+    term.Type(c.answer);
+    SaveCommand(*fresh);
+    EXPECT_TRUE(term.keys.empty()) << "keys left over";
+    bool asked = false;
+    for (const Screen& frame : term.frames) {
+      if (testing::ScreenContains(frame, "already exists.")) {
+        asked = true;
+        EXPECT_TRUE(RowContains(frame, 13, "Are you sure you want to overwrite it?"));
+      }
+    }
+    EXPECT_EQ(asked, *c.answer != '\0');
+    EXPECT_EQ(fresh->vehicle.fileModified, !c.written);
+    if (*c.existing != '\0') {
+      ::chmod((local.path() / c.existing).c_str(), 0644);
+      const std::string bytes = testing::ReadBytes(local.path() / c.existing);
+      EXPECT_EQ(bytes == oldBytes, !c.written);
+      EXPECT_EQ(local.Names().size(), 1u) << "no second spelling of the file";
+    } else {
+      EXPECT_TRUE(std::filesystem::exists(local.path() / (std::string(c.typed) + ".VTL")));
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, SaveQuestionNamesTheFileAsTyped) {
+  LoadedVehicle("OLD", "");
+  testing::WriteFile(scratch.path() / "OLD.VTL", "x");
+  terminal.Type("\rn");
+  SaveCommand(*app);
+  const Screen* question = FrameShowing("\"OLD\" already exists.");
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(RowContains(*question, 12, "\"OLD\" already exists."));
+}
+
+TEST_F(FileCommandsTest, DecliningToCreateKeepsTheVehicleButTakesTheName) {
+  LoadedVehicle("FIRST", "first vehicle");
+  ClearNameAndType("SECOND\r");
+  terminal.Type("n");
+  LoadOrCreateCommand(*app);
+  const VehicleData& vehicle = app->vehicle;
+  EXPECT_TRUE(vehicle.fileLoaded);
+  EXPECT_EQ(vehicle.fileName, "SECOND");
+  EXPECT_EQ(vehicle.dataDirectory, scratch.DataDirectory());
+  EXPECT_EQ(vehicle.description, "first vehicle");
+  EXPECT_EQ(vehicle.months[100].expense[0], 4200);
+  EXPECT_NE(StatusText().find("Current file is SECOND - first vehicle"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, UnsavedChangesAreGuardedBeforeLoading) {
+  struct Case {
+    const char* label;
+    bool modified;
+    const char* keys;
+    bool asked;
+    bool selectionShown;
+  };
+  const Case cases[] = {
+      {"unchanged file: no question", false, "\x1b", false, true},
+      {"changes kept with No", true, "n", true, false},
+      {"changes kept with Esc", true, "\x1b", true, false},
+      {"Yes goes on to the selection", true, "y\x1b", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    // A fresh screen, so no row is left from the case before.
+    terminal.frames.clear();
+    app->console.screen = Screen{};
+    LoadedVehicle("CURRENT", "");
+    app->vehicle.fileModified = c.modified;
+    const int bells = terminal.bells;
+    terminal.Type(c.keys);
+    LoadOrCreateCommand(*app);
+    const Screen* question = FrameShowing("You have not saved your changes to file \"CURRENT\".");
+    EXPECT_EQ(question != nullptr, c.asked);
+    if (question != nullptr) {
+      EXPECT_TRUE(RowContains(*question, 13, "Are you sure you wish to load another file and abandon these changes?"));
+      EXPECT_EQ(question->At(25, 80).ch, 177);
+      EXPECT_EQ(terminal.bells, bells + 1);
+    }
+    EXPECT_EQ(FrameShowing("Please specify a filename to load or create:") != nullptr, c.selectionShown);
+    EXPECT_EQ(app->vehicle.fileModified, c.modified);
+    EXPECT_EQ(app->vehicle.fileName, "CURRENT");
+  }
+}
+
+TEST_F(FileCommandsTest, LoadingFindsANameTypedInOtherCase) {
+  LoadedVehicle("TRUCK", "the truck");
+  PressEnter(terminal);
+  SaveCommand(*app);
+  std::filesystem::rename(scratch.path() / "TRUCK.VTL", scratch.path() / "truck.vtl");
+  InitNewVehicle(app->vehicle);
+  app->vehicle.fileLoaded = false;
+  app->vehicle.description.clear();
+  ClearNameAndType("Truck\r");
+  LoadOrCreateCommand(*app);
+  EXPECT_TRUE(app->vehicle.fileLoaded);
+  EXPECT_EQ(app->vehicle.description, "the truck");
+  EXPECT_EQ(app->vehicle.fileName, "truck");  // the file's own spelling
+  EXPECT_EQ(FrameShowing("Do you want to create"), nullptr);
+}
+
+TEST_F(FileCommandsTest, ADamagedFileLeavesNoFileLoaded) {
+  testing::WriteFile(scratch.path() / "BROKEN.VTL", testing::VehicleHeaderBytes("looks fine"));
+  LoadedVehicle("OTHER", "");
+  ClearNameAndType("BROKEN\r");
+  terminal.Type(" ");  // acknowledges the error
+  LoadOrCreateCommand(*app);
+  EXPECT_FALSE(app->vehicle.fileLoaded);
+  EXPECT_NE(FrameShowing("An error occurred while loading this file"), nullptr);
+  EXPECT_NE(StatusText().find("Vantrell V1.0 - vehicle running costs"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, EscOnTheSelectionScreenChangesNothing) {
+  LoadedVehicle("KEEP", "kept");
+  ClearNameAndType("OTHER\x1b");
+  SaveCommand(*app);
+  terminal.Type("\x1b");
+  LoadOrCreateCommand(*app);
+  EXPECT_EQ(app->vehicle.fileName, "KEEP");
+  EXPECT_TRUE(scratch.Names().empty());
+}
+
+class FileInfoScreenTest : public FileCommandsTest {};
+
+TEST_F(FileInfoScreenTest, KeysThatEndTheScreen) {
+  struct Case {
+    const char* label;
+    std::string keys;
+    std::uint8_t ended;
+    std::string description;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"Esc puts the old text back", "XYZ\x1b", scan::Esc, "Old text", false},
+      {"Enter keeps the typed text", " more\r", scan::Enter, "Old text more", true},
+      {"Enter without a change", "\r", scan::Enter, "Old text", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    LoadedVehicle("CAR", "Old text");
+    app->lastTopic = 1;
+    terminal.Type(c.keys);
+    EXPECT_EQ(FileInfoScreen(*app), c.ended);
+    EXPECT_EQ(app->vehicle.description, c.description);
+    EXPECT_EQ(app->vehicle.fileModified, c.modified);
+    EXPECT_EQ(app->lastTopic, 4);
+  }
+  LoadedVehicle("CAR", "Old text");
+  terminal.Type("!");
+  terminal.PressScan(scan::F10);
+  EXPECT_EQ(FileInfoScreen(*app), scan::F10);
+  EXPECT_EQ(app->vehicle.description, "Old text!");
+  EXPECT_TRUE(app->vehicle.fileModified);
+}
+
+TEST_F(FileInfoScreenTest, FileSentenceNamesTheMonthsWithData) {
+  struct Case {
+    const char* label;
+    MonthIndex first;
+    MonthIndex last;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {"no data", NO_MONTH, NO_MONTH, "The current file is CAR.  No monthly data has been entered yet."},
+      {"one month", 12, 12, "The current file is CAR.  This file currently contains data for Jan. 1976."},
+      {"a range", 0, 479, "The current file is CAR.  It contains data from Jan. 1975 to Dec. 2014."},
+  };
+  for (const Case& c : cases) {
+    VehicleData& vehicle = app->vehicle;
+    vehicle.fileName = "CAR";
+    vehicle.firstDataMonth = c.first;
+    vehicle.lastDataMonth = c.last;
+    EXPECT_EQ(FileSentence(vehicle), c.sentence) << c.label;
+  }
+}
+
+TEST_F(FileInfoScreenTest, SentenceIsCentredWithTheFileNameMarked) {
+  LoadedVehicle("WAGON", "");
+  PressEnter(terminal);
+  FileInfoScreen(*app);
+  const Screen& screen = terminal.frames.at(0);
+  const std::string sentence = FileSentence(app->vehicle);
+  const int column = (80 - static_cast<int>(sentence.size())) / 2 + 1;
+  EXPECT_EQ(RowText(screen, 1, column, column + static_cast<int>(sentence.size()) - 1), sentence);
+  for (int c = column + 20; c < column + 25; ++c) EXPECT_EQ(screen.At(1, c).attr, app->console.scheme.attrFileName) << c;
+  EXPECT_EQ(screen.cursorRow, 9);
+  EXPECT_EQ(screen.cursorColumn, 21);
+}
+
+TEST_F(FileCommandsTest, StatusLineText) {
+  struct Case {
+    const char* label;
+    bool loaded;
+    const char* description;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no file: the program line", false, "ignored", "Vantrell V1.0 - vehicle running costs"},
+      {"file without a description", true, "", "Current file is CAR"},
+      {"file with a description", true, "Red wagon", "Current file is CAR - Red wagon"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    app->vehicle.fileLoaded = c.loaded;
+    app->vehicle.fileName = "CAR";
+    app->vehicle.description = c.description;
+    app->console.screen.At(1, 1) = Cell{'#', 0x4F};  // left over from another screen
+    const std::string status = StatusText();
+    const std::string text = c.text;
+    const std::size_t first = (80 - text.size()) / 2;
+    EXPECT_EQ(status, std::string(first, ' ') + text + std::string(80 - first - text.size(), ' '));
+    EXPECT_EQ(app->statusRow[0].attr, 0x4F);  // the colours stay
+  }
+}
+
+TEST_F(FileCommandsTest, CopyStatusRowReplacesRowOneOfAFullScreenImage) {
+  for (std::size_t c = 0; c < app->statusRow.size(); ++c) app->statusRow[c] = Cell{static_cast<std::uint8_t>('A' + c % 26), 0x4F};
+  ScreenImage image;
+  image.width = 80;
+  image.height = 25;
+  image.At(2, 1) = Cell{'x', 0x17};
+  CopyStatusRow(app->statusRow, image);
+  for (int c = 1; c <= 80; ++c) EXPECT_EQ(image.At(1, c), app->statusRow[static_cast<std::size_t>(c - 1)]) << c;
+  EXPECT_EQ(image.At(2, 1), (Cell{'x', 0x17}));
+}
+
+}  // namespace
+}  // namespace vantrell

@@ -1,0 +1,59 @@
+// Finding the file a typed name stands for in a case-sensitive file system.
+#include "files/file_lookup.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "files/file_screen_testing.h"
+#include "files/vehicle_file_testing.h"
+
+namespace vantrell {
+namespace {
+
+using testing::ScratchDirectory;
+
+TEST(FileLookupTest, ExtensionInAnyCaseAndNameInAnyCaseWhenUnique) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> files;
+    std::string typed;
+    std::string found;  // empty: none
+  };
+  const Case cases[] = {
+      {"exact name", {"CAR.VTL"}, "CAR.VTL", "CAR.VTL"},
+      {"extension in small letters", {"CAR.vtl"}, "CAR.VTL", "CAR.vtl"},
+      {"extension mixed", {"van.Vtl"}, "van.VTL", "van.Vtl"},
+      {"name in other case, the only one", {"truck.vtl"}, "TRUCK.VTL", "truck.vtl"},
+      {"name in other case, two of them", {"Truck.VTL", "tRUCK.VTL"}, "TRUCK.VTL", ""},
+      {"exact spelling wins over other cases", {"Bus.VTL", "BUS.VTL"}, "BUS.VTL", "BUS.VTL"},
+      {"same name, extension spelt twice", {"CAR.vtl", "CAR.Vtl"}, "CAR.VTL", "CAR.Vtl"},
+      {"same name beats a name in other case", {"car.VTL", "CAR.vtl"}, "CAR.VTL", "CAR.vtl"},
+      {"another extension is another file", {"CAR.VTX"}, "CAR.VTL", ""},
+      {"no such file", {"OTHER.VTL"}, "CAR.VTL", ""},
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory scratch;
+    for (const std::string& file : c.files) testing::WriteFile(scratch.path() / file, "x");
+    const std::optional<std::string> found = FindExistingFile(scratch.DataDirectory() + c.typed);
+    EXPECT_EQ(found.value_or(""), c.found.empty() ? "" : scratch.DataDirectory() + c.found) << c.label;
+    EXPECT_EQ(FileExists(scratch.DataDirectory() + c.typed), !c.found.empty()) << c.label;
+  }
+}
+
+TEST(FileLookupTest, AFileThatCannotBeReadStillExists) {
+  ScratchDirectory scratch;
+  testing::WriteFile(scratch.path() / "LOCKED.VTL", "x");
+  ::chmod((scratch.path() / "LOCKED.VTL").c_str(), 0);
+  EXPECT_TRUE(FileExists(scratch.DataDirectory() + "LOCKED.VTL"));
+  EXPECT_TRUE(FileExists(scratch.DataDirectory() + "locked.VTL"));
+}
+
+TEST(FileLookupTest, AMissingDirectoryHasNoFiles) {
+  ScratchDirectory scratch;
+  EXPECT_FALSE(FileExists(scratch.DataDirectory() + "nowhere/CAR.VTL"));
+}
+
+}  // namespace
+}  // namespace vantrell
