@@ -61,8 +61,8 @@ class FileSelectionTest : public ::testing::Test {
     for (int n = 1; n <= count; ++n) AddFiles({NumberedName(n)});
   }
   void Run() { SelectFile(console, directory, name, key, "Please pick a file:"); }
-  const Screen& Frame(std::size_t n) const { return run.terminal.frames.at(n); }
-  const Screen& LastFrame() const { return run.terminal.frames.back(); }
+  const Screen& Frame(std::size_t n) const { return run.terminal.keyFrames.at(n); }
+  const Screen& LastFrame() const { return run.terminal.keyFrames.back(); }
   bool Highlighted(const Screen& screen, int row) const {
     return screen.At(row, 2).attr == kHighlight && screen.At(row, 13).attr == kHighlight &&
            screen.At(row, 56).attr == kHighlight;
@@ -80,7 +80,7 @@ class FileSelectionTest : public ::testing::Test {
 
   ScratchDirectory scratch;
   ScriptedConsole run;
-  ScriptedTerminal& terminal = run.terminal;
+  testing::KeyFrameTerminal& terminal = run.terminal;
   Console& console = run.console;
   std::string directory = scratch.DataDirectory();
   std::string name;
@@ -104,6 +104,18 @@ TEST_F(FileSelectionTest, PromptDirectoryAndListAreShown) {
   EXPECT_EQ(RowText(screen, 22, 2, 11), kNoMarker);
   // The name field has the focus.
   EXPECT_EQ(screen.cursorRow, 7);
+}
+
+TEST_F(FileSelectionTest, PleaseWaitBoxShowsTheDirectoryWhileScanning) {
+  AddNumberedFiles(1);
+  PressEsc(terminal);
+  Run();
+  const Screen& scanning = terminal.frames.front();
+  EXPECT_TRUE(testing::RowContains(scanning, 12, "Searching Vantrell datafiles in directory:"));
+  EXPECT_TRUE(testing::RowContains(scanning, 13, "\"" + directory + "\""));
+  EXPECT_TRUE(testing::RowContains(scanning, 15, "Please Wait"));
+  EXPECT_FALSE(testing::ScreenContains(Frame(0), "Searching Vantrell"));
+  EXPECT_EQ(NameInRow(Frame(0), 10), "CAR01");
 }
 
 TEST_F(FileSelectionTest, MarkersAndScrollingAtTheTwelveRowBoundary) {
@@ -136,7 +148,7 @@ TEST_F(FileSelectionTest, MarkersAndScrollingAtTheTwelveRowBoundary) {
     std::string chosen;
     std::uint8_t ended = 0;
     SelectFile(fresh.console, dir, chosen, ended, "Pick:");
-    const Screen& screen = fresh.terminal.frames.back();
+    const Screen& screen = fresh.terminal.keyFrames.back();
     EXPECT_EQ(RowText(screen, 9, 2, 11), c.above);
     EXPECT_EQ(RowText(screen, 22, 2, 11), c.below);
     EXPECT_EQ(NameInRow(screen, 10), c.firstRow);
@@ -197,7 +209,7 @@ TEST_F(FileSelectionTest, PageAndEndKeys) {
     std::string chosen;
     std::uint8_t ended = 0;
     SelectFile(fresh.console, dir, chosen, ended, "Pick:");
-    const Screen& screen = fresh.terminal.frames.back();
+    const Screen& screen = fresh.terminal.keyFrames.back();
     EXPECT_EQ(NameInRow(screen, 10), c.firstRow);
     const int row = HighlightRow(screen);
     EXPECT_EQ(row, c.highlightRow);
@@ -246,7 +258,7 @@ TEST_F(FileSelectionTest, LetterJump) {
     std::string chosen;
     std::uint8_t ended = 0;
     SelectFile(fresh.console, dir, chosen, ended, "Pick:");
-    const Screen& screen = fresh.terminal.frames.back();
+    const Screen& screen = fresh.terminal.keyFrames.back();
     EXPECT_EQ(NameInRow(screen, 10), c.firstRow);
     const int row = HighlightRow(screen);
     EXPECT_EQ(row, c.highlightRow);
@@ -414,9 +426,9 @@ TEST_F(FileSelectionTest, ColoursOfTheFieldsAndTheBar) {
     PaletteEntries palette{};
     int count = 0;
     ReadPalette(kFileScreenPaletteOffset, c.colour, palette, count);
-    const Screen& editing = fresh.terminal.frames.at(0);
+    const Screen& editing = fresh.terminal.keyFrames.at(0);
     EXPECT_EQ(editing.At(7, 16).attr, c.edit);
-    const Screen& inList = fresh.terminal.frames.at(1);
+    const Screen& inList = fresh.terminal.keyFrames.at(1);
     EXPECT_EQ(inList.At(7, 16).attr, palette[1]);  // the name field at rest
     EXPECT_EQ(inList.At(10, 2).attr, c.highlight);
     EXPECT_EQ(inList.At(10, 77).attr, c.highlight);
@@ -430,7 +442,7 @@ TEST_F(FileSelectionTest, F1ShowsTheHelpPageAndComesBack) {
   PressEsc(terminal);  // leaves the help page
   PressEsc(terminal);
   Run();
-  EXPECT_EQ(terminal.frames.size(), 3u);
+  EXPECT_EQ(terminal.keyFrames.size(), 3u);
   // The name field is edited again, and the screen is as it was.
   EXPECT_EQ(Frame(2).cursorRow, 7);
   EXPECT_EQ(Frame(2).cells, Frame(0).cells);
@@ -476,6 +488,8 @@ TEST_F(LongDirectoryTest, FieldShowsTheTailAndAnUnchangedFieldKeepsThePath) {
   EXPECT_EQ(shown.rfind("◄", 0), 0u) << shown;
   EXPECT_NE(shown.find("/and_another_long_one_below_it/"), std::string::npos) << shown;
   EXPECT_EQ(NameInRow(Frame(3), 10), "DEEP");
+  // The box line is shortened the same way, to fit the box.
+  EXPECT_TRUE(testing::RowContains(terminal.frames.front(), 13, "\"◄/and_another_long_one_below_it/\""));
   EXPECT_EQ(key, scan::Enter);
   EXPECT_EQ(directory, longDirectory.string() + "/");
   EXPECT_EQ(name, "DEEP");
