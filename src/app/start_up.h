@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "platform/clock.h"
 
 namespace vantrell {
 
