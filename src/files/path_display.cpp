@@ -8,11 +8,13 @@ namespace {
 
 // Where the shown tail of path begins when it must fit in maxLength
 // characters with the marker: at the first '/' that leaves a short enough
-// tail, or in the middle of a long name when no '/' does.
+// tail, unless that tail would show less than half of what fits; then in
+// the middle of a name, so the field still shows a useful part of the path.
 std::size_t TailStart(const std::string& path, std::size_t maxLength) {
-  const std::size_t earliest = path.size() - (maxLength - 1);
+  const std::size_t room = maxLength - 1;
+  const std::size_t earliest = path.size() - room;
   const std::size_t slash = path.find('/', earliest);
-  if (slash == std::string::npos || slash + 1 >= path.size()) return earliest;
+  if (slash == std::string::npos || path.size() - slash < room / 2) return earliest;
   return slash;
 }
 

@@ -489,7 +489,8 @@ TEST_F(LongDirectoryTest, FieldShowsTheTailAndAnUnchangedFieldKeepsThePath) {
   EXPECT_NE(shown.find("/and_another_long_one_below_it/"), std::string::npos) << shown;
   EXPECT_EQ(NameInRow(Frame(3), 10), "DEEP");
   // The box line is shortened the same way, to fit the box.
-  EXPECT_TRUE(testing::RowContains(terminal.frames.front(), 13, "\"◄/and_another_long_one_below_it/\""));
+  const std::string boxTail = "\"◄" + directory.substr(directory.size() - 69) + "\"";
+  EXPECT_TRUE(testing::RowContains(terminal.frames.front(), 13, boxTail)) << RowText(terminal.frames.front(), 13);
   EXPECT_EQ(key, scan::Enter);
   EXPECT_EQ(directory, longDirectory.string() + "/");
   EXPECT_EQ(name, "DEEP");

@@ -59,13 +59,12 @@ TEST(PathDisplayTest, ShortDirectoriesShowWhole) {
 }
 
 TEST(PathDisplayTest, LongDirectoriesShowAMarkedTailThatStandsForTheWhole) {
-  const std::string head = "/srv/a_rather_long_directory_name/second_level_with_a_long_name";
-  const std::string directory = head + "/vehicles/2026/";
+  const std::string head = "/srv/" + std::string(50, 'x');
+  const std::string directory = head + "/vehicles_of_the_family/2026/";
   ASSERT_GT(directory.size(), 60u);
   const std::string shown = PathFieldText(directory);
   const std::string marker(1, static_cast<char>(kHiddenHeadMarker));
-  EXPECT_LE(shown.size(), kPathFieldTailLength);
-  EXPECT_EQ(shown, marker + "/vehicles/2026/");
+  EXPECT_EQ(shown, marker + "/vehicles_of_the_family/2026/");
   struct Case {
     const char* label;
     std::string edited;
@@ -74,10 +73,19 @@ TEST(PathDisplayTest, LongDirectoriesShowAMarkedTailThatStandsForTheWhole) {
   const Case cases[] = {
       {"unchanged", shown, directory},
       {"a subdirectory typed after the tail", shown + "old", directory + "old"},
-      {"the tail edited", marker + "/vehicles/2025/", head + "/vehicles/2025/"},
-      {"the marker deleted: the text as typed", "/vehicles/2026/", "/vehicles/2026/"},
+      {"the tail edited", marker + "/vehicles_of_the_family/2025/", head + "/vehicles_of_the_family/2025/"},
+      {"the marker deleted: the text as typed", "/vehicles_of_the_family/2026/", "/vehicles_of_the_family/2026/"},
   };
   for (const Case& c : cases) EXPECT_EQ(PathFromFieldText(directory, c.edited), c.path) << c.label;
+}
+
+TEST(PathDisplayTest, AShortLastPartIsShownWithMoreOfTheNameBeforeIt) {
+  const std::string directory = "/srv/abc/" + std::string(50, 'x') + "/26/";
+  ASSERT_GT(directory.size(), 60u);
+  const std::string shown = PathFieldText(directory);
+  EXPECT_EQ(shown.size(), kPathFieldTailLength);
+  EXPECT_EQ(shown.substr(1), directory.substr(directory.size() - (kPathFieldTailLength - 1)));
+  EXPECT_EQ(PathFromFieldText(directory, shown + "x"), directory + "x");
 }
 
 TEST(PathDisplayTest, ANameLongerThanTheTailIsCutInsideIt) {
