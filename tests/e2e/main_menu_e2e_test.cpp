@@ -1,0 +1,88 @@
+// The program itself on a real terminal: the title screen, the main menu,
+// a palette switch and leaving, with the terminal put back afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "e2e/tmux_session.h"
+
+namespace vantrell::e2e {
+namespace {
+
+// The program in a shell that tells, once it ended, how it ended and
+// whether the terminal is back in its normal line mode.
+TmuxSession::Options ProgramInShell(const std::string& arguments = "") {
+  TmuxSession::Options options;
+  options.program = "/bin/sh";
+  options.arguments = {"-c", "\"$0\" " + arguments + "; s=$?; stty -a; echo \"ended $s\"", VANTRELL_BINARY};
+  options.workingDirectory = std::filesystem::temp_directory_path().string();
+  return options;
+}
+
+TEST(ProgramOnATerminal, TitleMenuColoursAndLeaving) {
+  TmuxSession tmux(ProgramInShell());
+  ASSERT_TRUE(tmux.WaitForText("Press a key")) << tmux.Capture();
+  tmux.SendKeys({"Space"});
+  ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("Return to DOS"), std::string::npos);
+
+  // Down moves the bar from item 1 to item 3, skipping the blank line; the
+  // bar is the cyan of the colour palette.
+  const std::string before = tmux.CaptureWithAttributes();
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(tmux.WaitForScreen([&](const std::string&) { return tmux.CaptureWithAttributes() != before; }));
+
+  // Alt-C redraws in the mono palette: the desktop turns black on black.
+  const std::string colour = tmux.CaptureWithAttributes();
+  tmux.SendKeys({"M-c"});
+  ASSERT_TRUE(tmux.WaitForScreen([&](const std::string&) { return tmux.CaptureWithAttributes() != colour; }));
+
+  tmux.SendKeys({"R"});
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("ended 0")) << tmux.Capture();
+  const std::string after = tmux.Capture();
+  // Cooked mode again: the line discipline echoes and maps CR.
+  EXPECT_NE(after.find(" icanon"), std::string::npos) << after;
+  EXPECT_NE(after.find(" echo "), std::string::npos) << after;
+  EXPECT_EQ(after.find("Load or Create a file"), std::string::npos) << after;
+  EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
+}
+
+TEST(ProgramOnATerminal, StartedByTheMenuShell) {
+  TmuxSession tmux(ProgramInShell("nt"));
+  ASSERT_TRUE(tmux.WaitForText("Return to Pellowin")) << tmux.Capture();
+  EXPECT_EQ(tmux.Capture().find("Press a key"), std::string::npos);
+  tmux.SendKeys({"Up"});  // wraps to "Return to"
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("ended 0")) << tmux.Capture();
+}
+
+int RunShell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ProgramCommandLine, LongOptionsAndMissingTerminal) {
+  const std::string program = std::string("\"") + VANTRELL_BINARY + "\"";
+  EXPECT_EQ(RunShell(program + " --help > /dev/null"), 0);
+  EXPECT_EQ(RunShell(program + " --version > /dev/null"), 0);
+  EXPECT_EQ(RunShell(program + " --frobnicate 2> /dev/null < /dev/null"), 2);
+  EXPECT_EQ(RunShell(program + " < /dev/null > /dev/null 2>&1"), 2);
+  // The errors are one line on standard error.
+  const auto out = std::filesystem::temp_directory_path() / "vantrell-e2e-stderr.txt";
+  RunShell(program + " --frobnicate 2> \"" + out.string() + "\"");
+  std::FILE* f = std::fopen(out.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  char line[256] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_NE(std::string(line).find("unknown option '--frobnicate'"), std::string::npos) << line;
+  EXPECT_EQ(std::fgetc(f), EOF);
+  std::fclose(f);
+  std::filesystem::remove(out);
+}
+
+}  // namespace
+}  // namespace vantrell::e2e
