@@ -171,19 +171,6 @@ void EncodeImage(const Art& art, std::vector<std::uint8_t>& out) {
   }
 }
 
-// A screen whose art is not drawn yet is a single blank cell, so the rest of
-// the program can be built meanwhile.
-Art PlaceholderArt(int screen) {
-  Art art;
-  art.screen = screen;
-  art.width = 1;
-  art.height = 1;
-  art.palette = screen == 1 ? 2 : (screen == 2 ? 1 : 0);
-  art.chars = {' '};
-  art.attrs = {0};
-  return art;
-}
-
 std::vector<std::uint8_t> BuildBlock(const std::map<int, Art>& arts) {
   std::vector<std::uint8_t> block(kImagesOffset, 0);
   block[0] = kScreens;
@@ -251,10 +238,7 @@ int main(int argc, char** argv) {
       arts[art.screen] = std::move(art);
     }
     for (int n = 1; n <= kScreens; ++n) {
-      if (!arts.count(n)) {
-        std::cerr << "screen_encoder: warning: no art for screen " << n << "\n";
-        arts[n] = PlaceholderArt(n);
-      }
+      if (!arts.count(n)) throw ArtError{"no art for screen " + std::to_string(n)};
     }
     WriteSource(argv[1], BuildBlock(arts));
   } catch (const ArtError& e) {
