@@ -21,8 +21,6 @@ using namespace file_screen;
 
 constexpr int kFileScreen = 2;
 constexpr int kHelpScreen = 20;
-// Room for the quotes in a message box line of at most 72 characters.
-constexpr std::size_t kBoxPathLength = 70;
 
 enum Field { kPathField = 1, kNameField = 2, kListField = 3 };
 
@@ -54,8 +52,9 @@ void WriteNotice(Screen& screen, bool missing) {
 }
 
 void ScanDirectory(Console& console, const std::string& directory, FileList& list) {
+  // A directory too long for the box loses its middle there; the box does that.
   std::string quoted(1, '"');
-  quoted += ShortenedPath(directory, kBoxPathLength);
+  quoted += directory;
   quoted += '"';
   MessageBox(console, "Searching Vantrell datafiles in directory:", quoted, MessageMode::PleaseWait,
              console.scheme.attrMessage);

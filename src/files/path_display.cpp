@@ -1,7 +1,5 @@
 #include "files/path_display.h"
 
-#include "files/file_screen_layout.h"
-
 namespace vantrell {
 
 namespace {
@@ -20,14 +18,9 @@ std::size_t TailStart(const std::string& path, std::size_t maxLength) {
 
 }  // namespace
 
-std::string ShortenedPath(const std::string& path, std::size_t maxLength) {
-  if (path.size() <= maxLength || maxLength < 2) return path;
-  return static_cast<char>(kHiddenHeadMarker) + path.substr(TailStart(path, maxLength));
-}
-
 std::string PathFieldText(const std::string& directory) {
-  if (directory.size() <= static_cast<std::size_t>(file_screen::kPathWidth)) return directory;
-  return ShortenedPath(directory, kPathFieldTailLength);
+  if (directory.size() <= kPathFieldWholeLength) return directory;
+  return static_cast<char>(kHiddenHeadMarker) + directory.substr(TailStart(directory, kPathFieldTailLength));
 }
 
 std::string PathFromFieldText(const std::string& directory, const std::string& fieldText) {

@@ -5,22 +5,23 @@
 
 namespace vantrell {
 
-// A directory may be longer than the 60-column field that shows it. Such a
-// directory is shown as this marker (a left-pointing triangle, which cannot
-// be typed) followed by its tail, starting at a '/'; the marker stands for
-// the hidden head. The full directory stays in memory, so a field left
-// unchanged keeps it, and an edited field that still begins with the marker
-// edits only the tail. Deleting the marker makes the field's text the whole
-// path, as typed.
+// A directory may be longer than the 60-column field that shows it, and a
+// directory that nearly fills the field leaves no room to type the name of
+// a subdirectory. So a directory longer than kPathFieldWholeLength is shown
+// as this marker (a left-pointing triangle, which cannot be typed) followed
+// by its tail; the marker stands for the hidden head. The full directory
+// stays in memory, so a field left unchanged keeps it, and an edited field
+// that still begins with the marker edits only the tail. Deleting the
+// marker makes the field's text the whole path, as typed.
 inline constexpr std::uint8_t kHiddenHeadMarker = 0x11;
 
-// How long the shown tail of a long directory is at most, marker included:
-// well short of the field, so there is room to type a subdirectory.
-inline constexpr std::size_t kPathFieldTailLength = 40;
+// Directories up to this length are shown whole, leaving at least 20
+// columns to type in.
+inline constexpr std::size_t kPathFieldWholeLength = 40;
 
-// The path shortened to at most maxLength characters: unchanged when it
-// fits, else the marker and the tail.
-std::string ShortenedPath(const std::string& path, std::size_t maxLength);
+// How long the shown tail of a longer directory is at most, marker
+// included, leaving 30 columns to type in.
+inline constexpr std::size_t kPathFieldTailLength = 30;
 
 // The text the directory field shows for a directory.
 std::string PathFieldText(const std::string& directory);

@@ -486,11 +486,12 @@ TEST_F(LongDirectoryTest, FieldShowsTheTailAndAnUnchangedFieldKeepsThePath) {
   Run();
   const std::string shown = RowText(Frame(0), 5, 16, 75);
   EXPECT_EQ(shown.rfind("◄", 0), 0u) << shown;
-  EXPECT_NE(shown.find("/and_another_long_one_below_it/"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("long_one_below_it/"), std::string::npos) << shown;
   EXPECT_EQ(NameInRow(Frame(3), 10), "DEEP");
-  // The box line is shortened the same way, to fit the box.
-  const std::string boxTail = "\"◄" + directory.substr(directory.size() - 69) + "\"";
-  EXPECT_TRUE(testing::RowContains(terminal.frames.front(), 13, boxTail)) << RowText(terminal.frames.front(), 13);
+  // The box shows the start and the end of the directory.
+  const std::string boxLine = RowText(terminal.frames.front(), 13);
+  EXPECT_NE(boxLine.find("\"" + directory.substr(0, 20)), std::string::npos) << boxLine;
+  EXPECT_NE(boxLine.find("long_one_below_it/\""), std::string::npos) << boxLine;
   EXPECT_EQ(key, scan::Enter);
   EXPECT_EQ(directory, longDirectory.string() + "/");
   EXPECT_EQ(name, "DEEP");

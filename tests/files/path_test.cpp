@@ -88,6 +88,25 @@ TEST(PathDisplayTest, AShortLastPartIsShownWithMoreOfTheNameBeforeIt) {
   EXPECT_EQ(PathFromFieldText(directory, shown + "x"), directory + "x");
 }
 
+TEST(PathDisplayTest, EveryLongDirectoryLeavesRoomToTypeAndComesBackWhole) {
+  const std::string parts[] = {"/home", "/a_long_directory_name", "/x", "/vehicles_and_more", "/2026"};
+  std::string directory;
+  for (int round = 0; round < 6; ++round) {
+    for (const std::string& part : parts) {
+      directory += part;
+      const std::string withSlash = directory + "/";
+      const std::string shown = PathFieldText(withSlash);
+      if (withSlash.size() <= kPathFieldWholeLength) {
+        EXPECT_EQ(shown, withSlash);
+      } else {
+        EXPECT_LE(shown.size(), kPathFieldTailLength) << withSlash;
+      }
+      EXPECT_EQ(PathFromFieldText(withSlash, shown), withSlash);
+      EXPECT_EQ(PathFromFieldText(withSlash, shown + "sub"), withSlash + "sub");
+    }
+  }
+}
+
 TEST(PathDisplayTest, ANameLongerThanTheTailIsCutInsideIt) {
   const std::string directory = std::string(1, '/').append(70, 'n').append(1, '/');
   const std::string shown = PathFieldText(directory);
