@@ -36,4 +36,31 @@ inline bool LeaveAtEdge(Console& console, const KeySet& exitKeys, std::uint8_t e
   return false;
 }
 
+// Left, Right, Home and End move the cursor the same way in every field;
+// Left at the start and Right at the end may leave it (LeaveAtEdge).
+enum class CursorMove { NotAMove, Moved, LeftField };
+
+inline CursorMove MoveFieldCursor(Console& console, std::uint8_t code, int& cursor, int length,
+                                  const KeySet& exitKeys, std::uint8_t& key) {
+  switch (code) {
+    case scan::Left:
+      if (cursor > 0) {
+        --cursor;
+      } else if (LeaveAtEdge(console, exitKeys, scan::CtrlLeft, key)) {
+        return CursorMove::LeftField;
+      }
+      return CursorMove::Moved;
+    case scan::Right:
+      if (cursor < length) {
+        ++cursor;
+      } else if (LeaveAtEdge(console, exitKeys, scan::CtrlRight, key)) {
+        return CursorMove::LeftField;
+      }
+      return CursorMove::Moved;
+    case scan::Home: cursor = 0; return CursorMove::Moved;
+    case scan::End: cursor = length; return CursorMove::Moved;
+    default: return CursorMove::NotAMove;
+  }
+}
+
 }  // namespace vantrell

@@ -111,23 +111,12 @@ class NumberEditor {
       return true;
     }
     firstKey_ = false;
+    switch (MoveFieldCursor(console_, code, cursor_, Length(), exitKeys, key)) {
+      case CursorMove::LeftField: return true;
+      case CursorMove::Moved: return false;
+      case CursorMove::NotAMove: break;
+    }
     switch (code) {
-      case scan::Left:
-        if (cursor_ > 0) {
-          --cursor_;
-        } else if (LeaveAtEdge(console_, exitKeys, scan::CtrlLeft, key)) {
-          return true;
-        }
-        return false;
-      case scan::Right:
-        if (cursor_ < Length()) {
-          ++cursor_;
-        } else if (LeaveAtEdge(console_, exitKeys, scan::CtrlRight, key)) {
-          return true;
-        }
-        return false;
-      case scan::Home: cursor_ = 0; return false;
-      case scan::End: cursor_ = Length(); return false;
       case scan::Del:
         if (cursor_ < Length()) {
           text_.erase(static_cast<std::size_t>(cursor_), 1);
