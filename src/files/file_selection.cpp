@@ -58,9 +58,6 @@ void ScanDirectory(Console& console, const std::string& directory, FileList& lis
   quoted += '"';
   MessageBox(console, "Searching Vantrell datafiles in directory:", quoted, MessageMode::PleaseWait,
              console.scheme.attrMessage);
-  // The terminal shows the screen only when a key is read; a large or slow
-  // directory would otherwise keep the box from ever being seen.
-  console.terminal.Present(console.screen);
   std::vector<FileEntry> entries;
   PosixFileIo io;
   const bool listed = ScanVehicleFiles(directory, io, entries);

@@ -1,5 +1,6 @@
 #include "files/vehicle_file.h"
 
+#include "files/file_lookup.h"
 #include "platform/cp437.h"
 #include "platform/io_result.h"
 #include "platform/replace_file.h"
@@ -22,8 +23,11 @@ void SaveVehicleFile(Console& console, VehicleData& vehicle) {
 void SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io) {
   const std::uint8_t attr = console.scheme.attrMessage;
   MessageBox(console, "Saving File: " + vehicle.fileName, "", MessageMode::PleaseWait, attr);
+  // Saving over "CAR.vtl" under the typed name CAR replaces that file rather
+  // than putting a second one beside it.
+  const std::string path = VehicleFilePath(vehicle);
   const int result =
-      ReplaceFile(io, FileSystemPath(VehicleFilePath(vehicle)), EncodeVehicleFile(vehicle));
+      ReplaceFile(io, FileSystemPath(FindExistingFile(path).value_or(path)), EncodeVehicleFile(vehicle));
   // The file is closed by now; only one box may be open at a time.
   MessageBox(console, "", "", MessageMode::Close, attr);
   if (result == IO_OK) {

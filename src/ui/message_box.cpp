@@ -122,14 +122,20 @@ void MessageBox(Console& console, std::string_view line1, std::string_view line2
   }
   const Prompt* prompt = PromptOf(mode);
   const int promptRow = OpenBox(console, line1, line2, prompt, attr);
-  // Without a prompt the box simply stays until it is closed.
-  if (prompt == nullptr) return;
+  // A box that stays while the program works must be seen at once, not at
+  // the next key.
+  if (prompt == nullptr) {
+    console.terminal.Present(console.screen);
+    return;
+  }
   if (mode == MessageMode::Acknowledge) Beep(console);
   WriteText(console.screen, promptRow, prompt->column, prompt->text);
   PlaceCursor(console.screen, promptRow, prompt->cursorColumn);
   if (mode == MessageMode::Acknowledge || mode == MessageMode::Notice) {
     GetKey(console);
     CloseBox(console);
+  } else if (mode == MessageMode::PleaseWait) {
+    console.terminal.Present(console.screen);
   }
 }
 

@@ -141,6 +141,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
       {"existing, Esc is No", "OLD.VTL", 0644, "OLD", "\x1b", false},
       {"existing, answered Yes", "OLD.VTL", 0644, "OLD", "Y", true},
       {"extension in other case", "OLD.vtl", 0644, "OLD", "n", false},
+      {"extension in other case, replaced", "OLD.vtl", 0644, "OLD", "y", true},
       {"name in other case, replaced", "old.VTL", 0644, "OLD", "y", true},
       {"name in other case", "old.VTL", 0644, "OLD", "n", false},
       {"unreadable file still exists", "OLD.VTL", 0, "OLD", "n", false},

@@ -158,9 +158,10 @@ TEST_F(LoadVehicleFileTest, LoadsAFileAndClearsTheModifiedFlag) {
   EXPECT_FALSE(vehicle->fileModified);
   EXPECT_EQ(vehicle->description, "Red wagon");
   EXPECT_EQ(vehicle->months[15].odometer, 15001);
-  // No box of its own: the caller closes the please-wait box.
+  // No box of its own: the caller closes the please-wait box, and the key
+  // typed for an error box is still unread.
   EXPECT_TRUE(console.messageBox.open);
-  EXPECT_TRUE(terminal.frames.empty());
+  EXPECT_EQ(terminal.keys.size(), 1u);
 }
 
 TEST_F(LoadVehicleFileTest, EveryTruncationOfAFileOnDiskIsAnError) {

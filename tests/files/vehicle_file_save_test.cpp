@@ -55,7 +55,9 @@ TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
   // The box is closed again and nothing waited for a key.
   EXPECT_FALSE(console.messageBox.open);
   EXPECT_EQ(console.screen.cells, Screen{}.cells);
-  EXPECT_TRUE(terminal.frames.empty());
+  // The please-wait box was shown at once, not at the next key.
+  ASSERT_EQ(terminal.frames.size(), 1u);
+  EXPECT_TRUE(testing::ScreenContains(terminal.frames[0], "Saving File: CAR"));
   EXPECT_EQ(terminal.bells, 0);
 }
 
@@ -98,7 +100,8 @@ TEST_F(SaveVehicleFileTest, CopyingPermissionsAndFlushingTheDirectoryAreBestEffo
     SaveVehicleFile(console, *vehicle, io);
     EXPECT_EQ(testing::ReadBytes(File()), EncodeVehicleFile(*vehicle));
     EXPECT_FALSE(vehicle->fileModified);
-    EXPECT_TRUE(terminal.frames.empty());
+    for (const Screen& frame : terminal.frames)
+      EXPECT_FALSE(testing::ScreenContains(frame, "Press any key")) << "no error box";
   }
 }
 
@@ -143,7 +146,10 @@ TEST_F(SaveVehicleFileTest, FailureAtAnyStepKeepsTheOldFile) {
     EXPECT_EQ(testing::ReadBytes(File()), old) << c.name;
     EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
     EXPECT_TRUE(vehicle->fileModified) << c.name;
-    ASSERT_EQ(terminal.frames.size(), 1u) << c.name;
+    // The please-wait box, then the error box waiting for its key.
+    ASSERT_EQ(terminal.frames.size(), 2u) << c.name;
+    EXPECT_TRUE(testing::ScreenContains(terminal.frames.front(), "Saving File: CAR")) << c.name;
+    EXPECT_FALSE(testing::ScreenContains(terminal.frames.back(), "Saving File: CAR")) << c.name;
     const Screen& shown = terminal.frames.back();
     EXPECT_TRUE(testing::RowContains(shown, 12, std::string(c.diskFull ? kDiskFull : kDiskError)))
         << c.name;
@@ -164,7 +170,7 @@ TEST_F(SaveVehicleFileTest, MissingDirectoryIsADiskError) {
   PosixFileIo real;
   terminal.Type(" ");
   SaveVehicleFile(console, *vehicle, real);
-  ASSERT_EQ(terminal.frames.size(), 1u);
+  ASSERT_EQ(terminal.frames.size(), 2u);
   EXPECT_TRUE(testing::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
   EXPECT_TRUE(vehicle->fileModified);
   EXPECT_TRUE(scratch.Names().empty());
