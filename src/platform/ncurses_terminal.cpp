@@ -1,0 +1,243 @@
+#include "platform/ncurses_terminal.h"
+
+#include <array>
+#include <cerrno>
+#include <curses.h>
+#include <poll.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace vantrell {
+
+namespace {
+
+// How long a lone Esc waits for the rest of a sequence. Terminals send a
+// key's sequence in one write, so a few tens of milliseconds tell Esc from
+// Alt or a function key without the user feeling a delay.
+constexpr int kEscDelayMs = 40;
+
+struct TerminfoKey {
+  const char* capability;
+  Key key;
+};
+
+// Keys the terminal's description may name in a form the decoder does not know.
+constexpr std::array<TerminfoKey, 25> kTerminfoKeys = {{
+    {"kf1", Key{0, scan::F1}},     {"kf2", Key{0, scan::F2}},        {"kf3", Key{0, scan::F3}},
+    {"kf4", Key{0, scan::F4}},     {"kf5", Key{0, scan::F5}},        {"kf6", Key{0, scan::F6}},
+    {"kf7", Key{0, scan::F7}},     {"kf8", Key{0, scan::F8}},        {"kf9", Key{0, scan::F9}},
+    {"kf10", Key{0, scan::F10}},   {"kcuu1", Key{0, scan::Up}},      {"kcud1", Key{0, scan::Down}},
+    {"kcub1", Key{0, scan::Left}}, {"kcuf1", Key{0, scan::Right}},   {"khome", Key{0, scan::Home}},
+    {"kend", Key{0, scan::End}},   {"kpp", Key{0, scan::PgUp}},      {"knp", Key{0, scan::PgDn}},
+    {"kich1", Key{0, scan::Ins}},  {"kdch1", Key{0, scan::Del}},     {"kcbt", Key{0, scan::Tab}},
+    {"kent", Key{13, scan::Enter}}, {"kLFT5", Key{0, scan::CtrlLeft}}, {"kRIT5", Key{0, scan::CtrlRight}},
+    {"kEND5", Key{0, scan::CtrlEnd}},
+}};
+
+bool IsKnownString(const char* value) { return value != nullptr && value != reinterpret_cast<char*>(-1); }
+
+attr_t VideoAttributes(const TerminalStyle& style) {
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.blink) attributes |= A_BLINK;
+  if (style.reverse) attributes |= A_REVERSE;
+  if (style.underline) attributes |= A_UNDERLINE;
+  return attributes;
+}
+
+// Breaks the text into lines no wider than the terminal, at blanks.
+std::vector<std::string> Wrap(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  const auto limit = static_cast<std::size_t>(width > 0 ? width : 1);
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(start, end - start);
+    start = end + 1;
+    while (word.size() > limit) {
+      if (!line.empty()) lines.push_back(std::move(line));
+      line.clear();
+      lines.push_back(word.substr(0, limit));
+      word.erase(0, limit);
+    }
+    if (!line.empty() && line.size() + 1 + word.size() > limit) {
+      lines.push_back(std::move(line));
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+}  // namespace
+
+NcursesTerminal::NcursesTerminal()
+    : depth_(has_colors() ? DepthForColourCount(COLORS) : ColourDepth::Mono),
+      pairs_(has_colors() ? COLOR_PAIRS : 0,
+             [](short pair, short foreground, short background) {
+               return init_pair(pair, foreground, background) == OK;
+             }) {
+  AddTerminalSequences();
+}
+
+NcursesTerminal::~NcursesTerminal() = default;
+
+void NcursesTerminal::AddTerminalSequences() {
+  for (const auto& entry : kTerminfoKeys) {
+    const char* value = tigetstr(entry.capability);
+    if (IsKnownString(value)) decoder_.AddSequence(value, entry.key);
+  }
+}
+
+void NcursesTerminal::Present(const Screen& screen) {
+  shown_ = screen;
+  presented_ = true;
+  if (session_.Resizes().Consume()) FollowResize();
+  Draw();
+}
+
+bool NcursesTerminal::TooSmall() const { return LINES < Screen::kRows || COLS < Screen::kColumns; }
+
+void NcursesTerminal::Draw() {
+  if (TooSmall()) {
+    DrawEnlargeRequest();
+    return;
+  }
+  std::array<cchar_t, Screen::kColumns> line{};
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      const Cell& cell = shown_.At(row, column);
+      const TerminalStyle style = MapAttribute(cell.attr, depth_);
+      const char32_t glyph = cell.ch == 0 || style.hidden ? U' ' : Cp437ToUnicode(cell.ch);
+      const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph), L'\0'};
+      const short pair = style.foreground >= 0 ? pairs_.PairFor(style.foreground, style.background) : 0;
+      setcchar(&line[static_cast<std::size_t>(column - 1)], text.data(), VideoAttributes(style), pair, nullptr);
+    }
+    // Writing the row in one piece never wraps or scrolls, not even in the
+    // terminal's bottom-right cell.
+    mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), Screen::kColumns);
+  }
+  ShowCursorAndRefresh();
+}
+
+void NcursesTerminal::ShowCursorAndRefresh() {
+  const bool visible = shown_.cursorVisible && Screen::Contains(shown_.cursorRow, shown_.cursorColumn);
+  const CursorStyleSequences& style = session_.CursorStyle();
+  int level = 0;
+  if (visible) {
+    wmove(stdscr, shown_.cursorRow - 1, shown_.cursorColumn - 1);
+    // Without the cursor-style sequence the insert cursor is the
+    // terminal's "very visible" one, usually a block.
+    level = !style.Available() && shown_.cursorShape == CursorShape::Insert ? 2 : 1;
+  }
+  bool madeVisible = false;
+  if (level != visibility_) {
+    if (curs_set(level) == ERR && level == 2) curs_set(1);
+    madeVisible = level > 0;
+    visibility_ = level;
+  }
+  wrefresh(stdscr);
+  if (!visible || !style.Available()) return;
+  // After the screen is out, since showing the cursor may reset its style.
+  if (madeVisible || styledShape_ != shown_.cursorShape) {
+    const std::string& sequence =
+        shown_.cursorShape == CursorShape::Insert ? style.block : style.underline;
+    [[maybe_unused]] const ssize_t written = write(session_.OutputFd(), sequence.data(), sequence.size());
+    styledShape_ = shown_.cursorShape;
+  }
+}
+
+void NcursesTerminal::DrawEnlargeRequest() {
+  werase(stdscr);
+  const std::string request = "Please enlarge the terminal to at least " + std::to_string(Screen::kColumns) + "x" +
+                              std::to_string(Screen::kRows) + " (now " + std::to_string(COLS) + "x" +
+                              std::to_string(LINES) + ")";
+  int row = 0;
+  for (const auto& text : Wrap(request, COLS)) {
+    if (row >= LINES) break;
+    mvwaddnstr(stdscr, row++, 0, text.c_str(), COLS);
+  }
+  if (visibility_ != 0) {
+    curs_set(0);
+    visibility_ = 0;
+  }
+  wrefresh(stdscr);
+}
+
+void NcursesTerminal::FollowResize() {
+  winsize size{};
+  if (ioctl(session_.OutputFd(), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  // Whatever the terminal did with the old picture, paint all of it afresh.
+  werase(stdscr);
+  clearok(curscr, TRUE);
+}
+
+bool NcursesTerminal::ReadInput(Wait wait) {
+  // While the request to enlarge is shown, keys stay unread for later; a
+  // hang-up is still noticed.
+  const bool readKeys = !TooSmall();
+  std::array<pollfd, 2> watched = {{
+      {session_.InputFd(), static_cast<short>(readKeys ? POLLIN : 0), 0},
+      {session_.Resizes().Fd(), POLLIN, 0},
+  }};
+  const int timeout = wait == Wait::Forever ? -1 : wait == Wait::EscDelay ? kEscDelayMs : 0;
+  const int ready = poll(watched.data(), watched.size(), timeout);
+  if (ready < 0) {
+    if (errno == EINTR) return true;
+    throw TerminalHangup();
+  }
+  if (ready == 0) return false;
+  if ((watched[1].revents & POLLIN) != 0 && session_.Resizes().Consume()) {
+    FollowResize();
+    if (presented_) Draw();
+  }
+  const short events = watched[0].revents;
+  if ((events & POLLIN) != 0) {
+    std::array<char, 256> buffer{};
+    const ssize_t count = read(session_.InputFd(), buffer.data(), buffer.size());
+    if (count > 0) {
+      decoder_.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
+    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      throw TerminalHangup();
+    }
+  } else if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    throw TerminalHangup();
+  }
+  return true;
+}
+
+std::optional<Key> NcursesTerminal::TakeKey(Wait wait) {
+  if (wait == Wait::None) ReadInput(Wait::None);
+  for (;;) {
+    if (!TooSmall()) {
+      while (auto decoded = decoder_.Next()) {
+        if (!decoded->refused) return decoded->key;
+        Bell();
+      }
+      if (decoder_.HoldsPrefix()) {
+        if (!ReadInput(Wait::EscDelay)) decoder_.Expire();
+        continue;
+      }
+    }
+    if (wait == Wait::None) return std::nullopt;
+    ReadInput(Wait::Forever);
+  }
+}
+
+Key NcursesTerminal::WaitKey() { return *TakeKey(Wait::Forever); }
+
+std::optional<Key> NcursesTerminal::PollKey() { return TakeKey(Wait::None); }
+
+void NcursesTerminal::Bell() { beep(); }
+
+}  // namespace vantrell

@@ -1,0 +1,74 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+
+#include "platform/colour_map.h"
+#include "platform/colour_pair_cache.h"
+#include "platform/key_decoder.h"
+#include "platform/terminal.h"
+#include "platform/terminal_session.h"
+
+namespace vantrell {
+
+// Raised by WaitKey and PollKey when the terminal has gone away (its input
+// ended or fails). Nothing can be shown or read any more; the program should
+// end without asking anything. A hang-up that comes as SIGHUP ends the
+// program through the signal instead (the terminal session restores first).
+class TerminalHangup : public std::runtime_error {
+ public:
+  TerminalHangup() : std::runtime_error("the terminal has gone away") {}
+};
+
+// The program's screen on the real terminal, through ncursesw.
+//
+// Present shows the whole 80x25 screen at the terminal's top-left corner,
+// each code page 437 byte as its Unicode glyph (0x00 as a blank, so no
+// control byte ever reaches the terminal), each attribute in the closest
+// colours the terminal has. While the terminal is smaller than 80x25 it
+// shows a request to enlarge it instead, keys wait unread, and the picture
+// comes back as soon as the terminal is large enough again.
+//
+// Keys come from KeyDecoder. A typed character that code page 437 lacks is
+// no key: the terminal rings the bell and waits on.
+//
+// Owns the TerminalSession, so the terminal is put back when this object goes.
+class NcursesTerminal : public Terminal {
+ public:
+  NcursesTerminal();
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  void Present(const Screen& screen) override;
+  Key WaitKey() override;
+  std::optional<Key> PollKey() override;
+  void Bell() override;
+
+  // Whether the terminal shows colours, for choosing the colour palettes.
+  bool HasColours() const { return depth_ != ColourDepth::Mono; }
+
+ private:
+  enum class Wait { Forever, EscDelay, None };
+
+  void Draw();
+  void DrawEnlargeRequest();
+  void ShowCursorAndRefresh();
+  bool TooSmall() const;
+  void FollowResize();
+  void AddTerminalSequences();
+  // Waits for input as told and feeds what came to the decoder; false when
+  // nothing came in time.
+  bool ReadInput(Wait wait);
+  std::optional<Key> TakeKey(Wait wait);
+
+  TerminalSession session_;
+  ColourDepth depth_;
+  ColourPairCache pairs_;
+  KeyDecoder decoder_;
+  Screen shown_{};
+  bool presented_ = false;
+  std::optional<CursorShape> styledShape_;  // the shape last sent by sequence
+  int visibility_ = -1;                     // the curs_set level last set
+};
+
+}  // namespace vantrell

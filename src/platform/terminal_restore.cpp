@@ -1,0 +1,111 @@
+#include "platform/terminal_restore.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace vantrell {
+
+namespace {
+
+constexpr std::array<int, 5> kFatalSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+
+struct Plan {
+  int outputFd = -1;
+  int inputFd = -1;
+  termios original{};
+  std::array<char, 512> bytes{};
+  std::size_t length = 0;
+  std::array<struct sigaction, kFatalSignals.size()> previous{};
+  std::array<bool, kFatalSignals.size()> installed{};
+  bool armed = false;
+};
+
+// See the class comment: the signal handler's only way to the plan.
+Plan plan;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+void RunPlan() {
+  const int savedErrno = errno;
+  std::size_t written = 0;
+  while (written < plan.length) {
+    const ssize_t n = write(plan.outputFd, plan.bytes.data() + written, plan.length - written);
+    if (n > 0) {
+      written += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;  // the terminal is gone: nothing left to put back on it
+    }
+  }
+  tcsetattr(plan.inputFd, TCSADRAIN, &plan.original);
+  errno = savedErrno;
+}
+
+extern "C" void RestoreAndReraise(int signalNumber) {
+  RunPlan();
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);  // delivered with the default action once this handler returns
+}
+
+// Blocks the handled signals while the plan changes.
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kFatalSignals) sigaddset(&set, s);
+    sigprocmask(SIG_BLOCK, &set, &saved_);
+  }
+  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t saved_;
+};
+
+}  // namespace
+
+TerminalRestore::TerminalRestore(int outputFd, int inputFd, const termios& original) {
+  const SignalsBlocked blocked;
+  if (plan.armed) throw std::logic_error("the terminal restore is armed twice");
+  plan.outputFd = outputFd;
+  plan.inputFd = inputFd;
+  plan.original = original;
+  plan.length = 0;
+  struct sigaction action{};
+  action.sa_handler = RestoreAndReraise;
+  sigemptyset(&action.sa_mask);
+  for (int s : kFatalSignals) sigaddset(&action.sa_mask, s);
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    plan.installed[i] = false;
+    struct sigaction current{};
+    if (sigaction(kFatalSignals[i], nullptr, &current) != 0) continue;
+    if (current.sa_handler == SIG_IGN) continue;  // e.g. SIGHUP under nohup
+    if (sigaction(kFatalSignals[i], &action, &plan.previous[i]) == 0) plan.installed[i] = true;
+  }
+  plan.armed = true;
+}
+
+TerminalRestore::~TerminalRestore() {
+  const SignalsBlocked blocked;
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    if (plan.installed[i]) sigaction(kFatalSignals[i], &plan.previous[i], nullptr);
+    plan.installed[i] = false;
+  }
+  plan.armed = false;
+  plan.length = 0;
+}
+
+void TerminalRestore::SetBytes(std::string_view bytes) {
+  const SignalsBlocked blocked;
+  plan.length = std::min(bytes.size(), plan.bytes.size());
+  std::copy_n(bytes.begin(), plan.length, plan.bytes.begin());
+}
+
+void TerminalRestore::Run() const { RunPlan(); }
+
+}  // namespace vantrell

@@ -1,0 +1,37 @@
+#pragma once
+#include <string_view>
+#include <termios.h>
+
+namespace vantrell {
+
+// Putting the terminal back the way the program found it, written down in
+// advance so that it can be done from a signal handler with nothing but
+// write() and tcsetattr(): the bytes that leave the program's screen mode
+// (colours off, cursor shown in the user's own shape, the alternate screen
+// left) and the line mode the terminal had before.
+//
+// While armed, SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGABRT (what an
+// uncaught exception ends in) put the terminal back and are then raised
+// again with their default action, so the exit status still names the
+// signal. Signals the program was started with ignored stay ignored.
+//
+// There is one terminal, and a signal handler can reach nothing but global
+// state, so this is the one place that keeps some: written while disarmed
+// and only read while armed.
+class TerminalRestore {
+ public:
+  // Arms the handlers. `bytes` may be set later with SetBytes, once the
+  // terminal's description is known; only one TerminalRestore is armed at a time.
+  TerminalRestore(int outputFd, int inputFd, const termios& original);
+  ~TerminalRestore();  // disarms; restores nothing by itself
+  TerminalRestore(const TerminalRestore&) = delete;
+  TerminalRestore& operator=(const TerminalRestore&) = delete;
+
+  // The bytes written on restoring; at most 512 of them are kept.
+  void SetBytes(std::string_view bytes);
+
+  // The restore routine, shared with the signal path. Safe to run twice.
+  void Run() const;
+};
+
+}  // namespace vantrell
