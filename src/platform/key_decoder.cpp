@@ -342,7 +342,9 @@ Step DecodeUtf8Character(std::string_view bytes, bool expired) {
   // A code point below 0x80 here is an overlong form, never typed honestly.
   if (!ch || *ch < 0x80) return Done(need, refused);
   const auto byte = UnicodeToCp437(*ch);
-  if (!byte) return Done(need, refused);
+  // The glyphs of the control bytes (a note for 13, a smiling face for 1)
+  // would arrive as control keys: a typed note would act as Enter.
+  if (!byte || *byte < 0x20) return Done(need, refused);
   return Done(need, AsKey(Key{*byte, 0}));
 }
 

@@ -236,6 +236,7 @@ TEST(KeyDecoder, Utf8CharactersBecomeCodePageBytes) {
       {"Greek mu look-alike", {"\xce\xbc"}, {K(0xe6, 0)}},
       {"euro sign is refused", {"\xe2\x82\xac"}, {kRefused}},
       {"emoji is refused", {"\xf0\x9f\x98\x80"}, {kRefused}},
+      {"a control byte's glyph is refused, not Enter", {"\xe2\x99\xaa"}, {kRefused}},
       {"stray continuation byte", {"\x80" "a"}, {kRefused, K('a', 30)}},
       {"overlong form of A", {"\xc1\x81"}, {kRefused}},
       {"lead byte cut off by a letter", {"\xc3" "A"}, {kRefused, K('A', 30)}},
