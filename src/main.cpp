@@ -2,19 +2,29 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/start_up.h"
+#include "files/recovery_copy.h"
+#include "platform/cp437.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/terminal_session.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
+
+// Standard error may have gone with the terminal; then nobody reads this.
+void ReportRecoveryCopy(const std::string& programName, const std::string& path) {
+  std::fprintf(stderr, "%s: unsaved changes were kept in %s\n", programName.c_str(),
+               vantrell::Cp437ToUtf8(path).c_str());
+}
 
 }  // namespace
 
@@ -38,6 +48,8 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
+  int endingSignal = 0;
+  std::optional<std::string> recoveryCopy;
   try {
     NcursesTerminal terminal;
     App app(terminal);
@@ -45,9 +57,16 @@ int main(int argc, char** argv) {
     StartUp(app, options.parameters, terminal.HasColours(), SystemDate());
     try {
       RunApplication(app);
-    } catch (const TerminalHangup&) {
-      // Nothing can be shown or asked any more.
-      return 1;
+    } catch (const TerminalHangup& hangup) {
+      // Nothing can be shown or asked any more: keep unsaved changes in a
+      // copy beside the file, then end.
+      endingSignal = hangup.signal;
+      PosixFileIo io;
+      recoveryCopy = SaveRecoveryCopy(app.vehicle, io);
+      if (endingSignal == 0) {
+        if (recoveryCopy) ReportRecoveryCopy(programName, *recoveryCopy);
+        return 1;
+      }
     }
   } catch (const TerminalUnavailable& e) {
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), e.what());
@@ -56,6 +75,10 @@ int main(int argc, char** argv) {
     // The terminal is back in its normal state by now.
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), e.what());
     return 1;
+  }
+  if (endingSignal != 0) {
+    if (recoveryCopy) ReportRecoveryCopy(programName, *recoveryCopy);
+    EndWithSignal(endingSignal);
   }
   return 0;
 }

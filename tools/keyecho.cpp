@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
   }
   try {
     return Run(poll);
-  } catch (const vantrell::TerminalHangup&) {
+  } catch (const vantrell::TerminalHangup& hangup) {
+    if (hangup.signal != 0) vantrell::EndWithSignal(hangup.signal);
     return 3;
   } catch (const std::exception& error) {
     std::cerr << "keyecho: " << error.what() << "\n";

@@ -100,6 +100,8 @@ void NcursesTerminal::AddTerminalSequences() {
 void NcursesTerminal::Present(const Screen& screen) {
   shown_ = screen;
   presented_ = true;
+  // The terminal has been put back for the program's end: draw nothing more.
+  if (TerminalRestore::EndingSignal() != 0) return;
   if (session_.Resizes().Consume()) FollowResize();
   Draw();
 }
@@ -183,6 +185,7 @@ void NcursesTerminal::FollowResize() {
 }
 
 bool NcursesTerminal::ReadInput(Wait wait) {
+  if (TerminalRestore::EndingSignal() != 0) throw TerminalHangup();
   // While the request to enlarge is shown, keys stay unread for later; a
   // hang-up is still noticed.
   const bool readKeys = !TooSmall();

@@ -11,12 +11,15 @@
 namespace vantrell {
 
 // Raised by WaitKey and PollKey when the terminal has gone away (its input
-// ended or fails). Nothing can be shown or read any more; the program should
-// end without asking anything. A hang-up that comes as SIGHUP ends the
-// program through the signal instead (the terminal session restores first).
+// ended or fails) or a hang-up, termination or interrupt signal asked the
+// program to end (`signal` then names it; the terminal is already put back).
+// Nothing can be shown or read any more; the program should keep what it
+// must and end without asking anything.
 class TerminalHangup : public std::runtime_error {
  public:
-  TerminalHangup() : std::runtime_error("the terminal has gone away") {}
+  explicit TerminalHangup(int signalNumber = TerminalRestore::EndingSignal())
+      : std::runtime_error("the terminal has gone away"), signal(signalNumber) {}
+  int signal;
 };
 
 // The program's screen on the real terminal, through ncursesw.

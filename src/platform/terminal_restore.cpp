@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ struct Plan {
   std::array<struct sigaction, kFatalSignals.size()> previous{};
   std::array<bool, kFatalSignals.size()> installed{};
   bool armed = false;
+  int nullFd = -1;
+  volatile sig_atomic_t endingSignal = 0;
 };
 
 // See the class comment: the signal handler's only way to the plan.
@@ -42,6 +45,20 @@ void RunPlan() {
   }
   tcsetattr(plan.inputFd, TCSADRAIN, &plan.original);
   errno = savedErrno;
+}
+
+// A hang-up, a termination request or an interrupt ends the program through
+// its own way out, so that unsaved work can still be kept: the terminal is
+// put back at once, the signal is noted, and the input is switched to an
+// empty one so that whatever key wait comes next ends straight away.
+bool EndsCleanly(int signalNumber) {
+  return signalNumber == SIGHUP || signalNumber == SIGTERM || signalNumber == SIGINT;
+}
+
+extern "C" void RestoreAndEndCleanly(int signalNumber) {
+  RunPlan();
+  plan.endingSignal = signalNumber;
+  if (plan.nullFd >= 0) dup2(plan.nullFd, plan.inputFd);
 }
 
 extern "C" void RestoreAndReraise(int signalNumber) {
@@ -76,11 +93,13 @@ TerminalRestore::TerminalRestore(int outputFd, int inputFd, const termios& origi
   plan.inputFd = inputFd;
   plan.original = original;
   plan.length = 0;
+  plan.endingSignal = 0;
+  plan.nullFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
   struct sigaction action{};
-  action.sa_handler = RestoreAndReraise;
   sigemptyset(&action.sa_mask);
   for (int s : kFatalSignals) sigaddset(&action.sa_mask, s);
   for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    action.sa_handler = EndsCleanly(kFatalSignals[i]) ? RestoreAndEndCleanly : RestoreAndReraise;
     plan.installed[i] = false;
     struct sigaction current{};
     if (sigaction(kFatalSignals[i], nullptr, &current) != 0) continue;
@@ -98,6 +117,8 @@ TerminalRestore::~TerminalRestore() {
   }
   plan.armed = false;
   plan.length = 0;
+  if (plan.nullFd >= 0) close(plan.nullFd);
+  plan.nullFd = -1;
 }
 
 void TerminalRestore::SetBytes(std::string_view bytes) {
@@ -107,5 +128,13 @@ void TerminalRestore::SetBytes(std::string_view bytes) {
 }
 
 void TerminalRestore::Run() const { RunPlan(); }
+
+int TerminalRestore::EndingSignal() { return plan.endingSignal; }
+
+void EndWithSignal(int signalNumber) {
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+  _exit(128 + signalNumber);
+}
 
 }  // namespace vantrell

@@ -10,10 +10,14 @@ namespace vantrell {
 // (colours off, cursor shown in the user's own shape, the alternate screen
 // left) and the line mode the terminal had before.
 //
-// While armed, SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGABRT (what an
-// uncaught exception ends in) put the terminal back and are then raised
-// again with their default action, so the exit status still names the
-// signal. Signals the program was started with ignored stay ignored.
+// While armed, SIGQUIT and SIGABRT (what an uncaught exception ends in) put
+// the terminal back and are then raised again with their default action, so
+// the exit status still names the signal. SIGHUP, SIGTERM and SIGINT put the
+// terminal back too, but let the program end through its own way out, so
+// that it can keep unsaved work first: the signal is noted (EndingSignal)
+// and the terminal's input is replaced by an empty one, which ends the next
+// key wait; the program then ends with EndWithSignal. Signals the program
+// was started with ignored stay ignored.
 //
 // There is one terminal, and a signal handler can reach nothing but global
 // state, so this is the one place that keeps some: written while disarmed
@@ -32,6 +36,14 @@ class TerminalRestore {
 
   // The restore routine, shared with the signal path. Safe to run twice.
   void Run() const;
+
+  // The hang-up, termination or interrupt signal that asked the program to
+  // end, or 0.
+  static int EndingSignal();
 };
+
+// Ends the program by the signal's default action, so that the exit status
+// names it.
+[[noreturn]] void EndWithSignal(int signalNumber);
 
 }  // namespace vantrell

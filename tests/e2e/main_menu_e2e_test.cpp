@@ -2,10 +2,13 @@
 // a palette switch and leaving, with the terminal put back afterwards.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <stdlib.h>
 
 #include "e2e/tmux_session.h"
 
@@ -82,6 +85,57 @@ TEST(ProgramCommandLine, LongOptionsAndMissingTerminal) {
   EXPECT_EQ(std::fgetc(f), EOF);
   std::fclose(f);
   std::filesystem::remove(out);
+}
+
+}  // namespace
+}  // namespace vantrell::e2e
+
+namespace vantrell::e2e {
+namespace {
+
+// A hang-up or a termination request in the middle of work: nobody can be
+// asked any more, so the unsaved vehicle is kept beside its file.
+TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
+  for (const int signalNumber : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(signalNumber);
+    char pattern[] = "/tmp/vantrell-e2e-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::filesystem::path directory = pattern;
+    TmuxSession::Options options;
+    options.program = VANTRELL_BINARY;
+    options.arguments = {"nt"};
+    options.workingDirectory = directory.string();
+    {
+      TmuxSession tmux(options);
+      ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
+      tmux.SendKeys({"Enter"});
+      ASSERT_TRUE(tmux.WaitForText("Filename:")) << tmux.Capture();
+      tmux.SendText("CAR");
+      tmux.SendKeys({"Enter"});
+      ASSERT_TRUE(tmux.WaitForText("Do you want to create")) << tmux.Capture();
+      tmux.SendText("y");
+      ASSERT_TRUE(tmux.WaitForText("Enter a description")) << tmux.Capture();
+      tmux.SendText("Green van");
+      tmux.SendKeys({"Enter"});
+      ASSERT_TRUE(tmux.WaitForText("You have just created")) << tmux.Capture();
+      tmux.SendKeys({"Space"});
+      ASSERT_TRUE(tmux.WaitForText("Current file is CAR - Green van")) << tmux.Capture();
+      tmux.Signal(signalNumber);
+      const auto ending = tmux.WaitForExit();
+      ASSERT_TRUE(ending.has_value()) << tmux.Capture();
+      EXPECT_EQ(ending->signal, signalNumber);
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory / "CAR.VTL")) << "nothing was saved by the user";
+    const auto copy = directory / "~CAR.VTL";
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    std::FILE* f = std::fopen(copy.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char header[128] = {};
+    EXPECT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
+    std::fclose(f);
+    EXPECT_NE(std::string(header, sizeof header).find("Green van"), std::string::npos);
+    std::filesystem::remove_all(directory);
+  }
 }
 
 }  // namespace
