@@ -176,18 +176,51 @@ TEST_F(SaveVehicleFileTest, MissingDirectoryIsADiskError) {
   EXPECT_TRUE(scratch.Names().empty());
 }
 
-// Saving in place would be refused for a file the user may not write, so
-// replacing it is refused too.
-TEST_F(SaveVehicleFileTest, ReadOnlyFileIsNotReplaced) {
+// Saving in place would be refused for a file the user may not write, and a
+// directory the user may not write takes no new file: either way the old
+// file stays as it was and the disk-drive box shows.
+TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-  testing::WriteBytes(File(), "read-only");
-  ::chmod(File().c_str(), 0444);
-  terminal.Type(" ");
-  SaveVehicleFile(console, *vehicle, io);
-  EXPECT_EQ(testing::ReadBytes(File()), "read-only");
-  EXPECT_TRUE(vehicle->fileModified);
-  ASSERT_EQ(terminal.frames.size(), 1u);
-  EXPECT_TRUE(testing::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
+  struct Case {
+    const char* name;
+    bool oldFile;
+    mode_t filePermissions;
+    mode_t directoryPermissions;
+  };
+  const Case cases[] = {
+      {"read-only file", true, 0444, 0755},
+      {"writable file in a read-only directory", true, 0644, 0555},
+      {"new file in a read-only directory", false, 0, 0555},
+  };
+  for (const Case& c : cases) {
+    ::chmod(scratch.path().c_str(), 0755);
+    std::filesystem::remove(File());
+    if (c.oldFile) {
+      testing::WriteBytes(File(), "read-only");
+      ::chmod(File().c_str(), c.filePermissions);
+    }
+    ::chmod(scratch.path().c_str(), c.directoryPermissions);
+    vehicle->fileModified = true;
+    terminal.frames.clear();
+    terminal.bells = 0;
+    terminal.Type(" ");
+    SaveVehicleFile(console, *vehicle, io);
+
+    EXPECT_TRUE(vehicle->fileModified) << c.name;
+    if (c.oldFile) {
+      EXPECT_EQ(testing::ReadBytes(File()), "read-only") << c.name;
+      EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
+    } else {
+      EXPECT_TRUE(scratch.Names().empty()) << c.name;
+    }
+    // The please-wait box, then the error box in its place.
+    ASSERT_EQ(terminal.frames.size(), 2u) << c.name;
+    EXPECT_FALSE(testing::ScreenContains(terminal.frames.back(), "Saving File: CAR")) << c.name;
+    EXPECT_TRUE(testing::RowContains(terminal.frames.back(), 12, std::string(kDiskError))) << c.name;
+    EXPECT_EQ(terminal.bells, 1) << c.name;
+    EXPECT_TRUE(terminal.keys.empty()) << c.name;
+  }
+  ::chmod(scratch.path().c_str(), 0755);
 }
 
 // Saved and loaded again through the real file system, with a name outside

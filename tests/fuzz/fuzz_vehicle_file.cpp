@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the vehicle file reader. Besides the sanitizers'
-// checks it asserts what every loaded vehicle must satisfy, and that writing
-// a loaded vehicle and reading it back gives the same file again.
+// checks it asserts what every loaded vehicle must satisfy, that recomputing
+// it keeps the grid window and summary range inside the month table, and
+// that writing a loaded vehicle and reading it back gives the same file
+// again.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -31,6 +33,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(vehicle->purchaseDate >= 0 && vehicle->purchaseDate < kMonthCount);
   for (const CategoryName& name : vehicle->categoryNames) Require(name.length <= kCategoryNameLength);
   if (!loaded) return 0;
+
+  // The load command recomputes every month next; the windows it sets
+  // index month tables and must stay inside them.
+  RecomputeAll(*vehicle);
+  const auto inTable = [](int m) { return m >= 0 && m < kMonthCount; };
+  Require((vehicle->firstDataMonth == NO_MONTH) == (vehicle->lastDataMonth == NO_MONTH));
+  if (vehicle->firstDataMonth != NO_MONTH) {
+    Require(inTable(vehicle->firstDataMonth) && inTable(vehicle->lastDataMonth));
+    Require(vehicle->firstDataMonth <= vehicle->lastDataMonth);
+  }
+  Require(inTable(vehicle->gridFirstMonth) && vehicle->gridFirstMonth <= kLastGridFirstMonth);
+  Require(vehicle->gridCursorMonth >= vehicle->gridFirstMonth &&
+          vehicle->gridCursorMonth <= vehicle->gridFirstMonth + 4);
+  Require(inTable(vehicle->summaryFirstMonth) && inTable(vehicle->summaryLastMonth));
+  Require(vehicle->summaryFirstMonth <= vehicle->summaryLastMonth);
 
   const std::string written = EncodeVehicleFile(*vehicle);
   Require(written.size() >= kEmptyVehicleFileSize);

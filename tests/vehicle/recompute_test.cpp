@@ -369,7 +369,7 @@ TEST_F(RecomputeTest, ExtremeValuesAreHeldWithoutWrapping) {
   EXPECT_EQ(FormatNumber(Totals(0).totalExpense, 100, "###,###.##"), " Overflow ");
   EXPECT_EQ(FormatNumber(Totals(0).costPerMile, 100, "##,###.##"), " Overflow");
 
-  // The largest odometer reading after a reading of 0.
+  // The largest odometer reading, measured from month 0's reading of 1.
   Month(1).odometer = kMax32;
   Month(1).gallons = 1;
   Month(1).expense[0] = kMax32;
