@@ -96,6 +96,14 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
     }
     ch = (ch << 6) | (c & 0x3F);
   }
+  // A longer form than a character needs ("\xC0\xAF" for '/') is no UTF-8:
+  // taken at its value, a file name that holds it would turn into another
+  // path. Surrogates and values past U+10FFFF are no characters either.
+  constexpr std::array<char32_t, 4> kShortest = {0, 0x80, 0x800, 0x10000};
+  if (ch < kShortest[static_cast<std::size_t>(extra)] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
+    ++pos;
+    return std::nullopt;
+  }
   pos += static_cast<std::size_t>(extra) + 1;
   return ch;
 }

@@ -25,7 +25,8 @@ std::optional<std::string> Utf8ToCp437(std::string_view utf8);
 void AppendUtf8(std::string& out, char32_t ch);
 
 // Decodes one UTF-8 character from text at pos, advancing pos; nullopt on a
-// malformed sequence (pos then advances by one byte).
+// malformed or overlong sequence or a surrogate (pos then advances by one
+// byte).
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 
 }  // namespace vantrell
