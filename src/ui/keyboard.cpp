@@ -17,6 +17,13 @@ Key GetKey(Console& console) {
   return NormaliseKey(console.terminal.WaitKey());
 }
 
+std::optional<Key> PollKey(Console& console) {
+  console.terminal.Present(console.screen);
+  const std::optional<Key> key = console.terminal.PollKey();
+  if (!key) return std::nullopt;
+  return NormaliseKey(*key);
+}
+
 void Beep(Console& console) {
   if (console.soundOn) console.terminal.Bell();
 }

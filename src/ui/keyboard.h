@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/key.h"
 #include "ui/console.h"
 
@@ -7,6 +9,10 @@ namespace vantrell {
 // Shows the screen, waits for a key and normalises it: character 224 becomes
 // 0, every Enter has scan code 28, Shift-Tab has scan code 104.
 Key GetKey(Console& console);
+
+// Shows the screen and returns a waiting key, normalised as GetKey does,
+// or nothing without waiting: for work that checks for Esc as it goes.
+std::optional<Key> PollKey(Console& console);
 
 // The same normalisation for a key that has already been read.
 Key NormaliseKey(Key key);

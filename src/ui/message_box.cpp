@@ -134,7 +134,9 @@ void MessageBox(Console& console, std::string_view line1, std::string_view line2
   if (mode == MessageMode::Acknowledge || mode == MessageMode::Notice) {
     GetKey(console);
     CloseBox(console);
-  } else if (mode == MessageMode::PleaseWait) {
+  } else if (mode == MessageMode::PleaseWait || mode == MessageMode::EscPrompt) {
+    // The caller works (or prints, polling for Esc) with the box up; no key
+    // wait follows that would show it.
     console.terminal.Present(console.screen);
   }
 }

@@ -93,22 +93,23 @@ struct ModeCase {
   int cursorColumn;  // 0: the cursor stays where it was
   bool waits;
   int bells;
+  bool shown;  // on the terminal by the time the call returns
 };
 
 TEST_F(MessageBoxTest, EveryModeHasItsPromptRowsAndLifetime) {
   const std::vector<ModeCase> cases = {
-      {"please wait", MessageMode::PleaseWait, false, "Please Wait. . .", 33, 51, false, 0},
-      {"please wait, two lines", MessageMode::PleaseWait, true, "Please Wait. . .", 33, 51, false, 0},
-      {"acknowledge", MessageMode::Acknowledge, false, kAnyKeyPrompt, 26, 56, true, 1},
-      {"acknowledge, two lines", MessageMode::Acknowledge, true, kAnyKeyPrompt, 26, 56, true, 1},
-      {"yes or no", MessageMode::YesNo, false, "Press Y or N:", 32, 46, false, 0},
-      {"yes or no, two lines", MessageMode::YesNo, true, "Press Y or N:", 32, 46, false, 0},
-      {"esc prompt", MessageMode::EscPrompt, false, "Press ESC to abort:", 32, 52, false, 0},
-      {"esc prompt, two lines", MessageMode::EscPrompt, true, "Press ESC to abort:", 32, 52, false, 0},
-      {"notice", MessageMode::Notice, false, kAnyKeyPrompt, 26, 56, true, 0},
-      {"notice, two lines", MessageMode::Notice, true, kAnyKeyPrompt, 26, 56, true, 0},
-      {"no prompt", MessageMode::NoPrompt, false, "", 0, 0, false, 0},
-      {"no prompt, two lines", MessageMode::NoPrompt, true, "", 0, 0, false, 0},
+      {"please wait", MessageMode::PleaseWait, false, "Please Wait. . .", 33, 51, false, 0, true},
+      {"please wait, two lines", MessageMode::PleaseWait, true, "Please Wait. . .", 33, 51, false, 0, true},
+      {"acknowledge", MessageMode::Acknowledge, false, kAnyKeyPrompt, 26, 56, true, 1, true},
+      {"acknowledge, two lines", MessageMode::Acknowledge, true, kAnyKeyPrompt, 26, 56, true, 1, true},
+      {"yes or no", MessageMode::YesNo, false, "Press Y or N:", 32, 46, false, 0, false},
+      {"yes or no, two lines", MessageMode::YesNo, true, "Press Y or N:", 32, 46, false, 0, false},
+      {"esc prompt", MessageMode::EscPrompt, false, "Press ESC to abort:", 32, 52, false, 0, true},
+      {"esc prompt, two lines", MessageMode::EscPrompt, true, "Press ESC to abort:", 32, 52, false, 0, true},
+      {"notice", MessageMode::Notice, false, kAnyKeyPrompt, 26, 56, true, 0, true},
+      {"notice, two lines", MessageMode::Notice, true, kAnyKeyPrompt, 26, 56, true, 0, true},
+      {"no prompt", MessageMode::NoPrompt, false, "", 0, 0, false, 0, true},
+      {"no prompt, two lines", MessageMode::NoPrompt, true, "", 0, 0, false, 0, true},
   };
   const std::string first = "Your data is being rearranged.";     // 30: box columns 23..58
   const std::string second = "This takes a moment";               // 19: centred from column 31
@@ -149,6 +150,14 @@ TEST_F(MessageBoxTest, EveryModeHasItsPromptRowsAndLifetime) {
     }
     EXPECT_EQ(terminal.bells, c.bells);
     EXPECT_EQ(terminal.keys.empty(), c.waits) << "a key was read only by the waiting modes";
+    // A box the caller works under must be on the terminal already; a
+    // question is shown by the key wait that reads its answer.
+    if (c.shown) {
+      ASSERT_FALSE(terminal.frames.empty()) << "the box was never shown";
+      EXPECT_EQ(FirstDifference(terminal.frames.back(), box), "") << "the box as shown";
+    } else {
+      EXPECT_TRUE(terminal.frames.empty());
+    }
 
     if (!c.waits) MessageBox(console, "", "", MessageMode::Close, kMessage);
     EXPECT_EQ(FirstDifference(console.screen, before), "") << "not restored";
