@@ -101,18 +101,71 @@ TEST_F(MainMenuTest, AltSTogglesSoundButLetterSOnlyMoves) {
   EXPECT_FALSE(app.console.soundOn);
 }
 
+struct RightCase {
+  const char* hotKey;
+  int row;     // of the item
+  bool opens;  // acts as Enter: here, without a file, the message about it
+};
+
+// Right opens a submenu, so it acts only on the two items that have one;
+// on the others it neither runs the item nor moves the bar.
 TEST_F(MainMenuTest, RightOnlyOpensSubmenuItems) {
-  // Right on item 1 does nothing; on item 3 it acts as Enter (here: the
-  // message about a missing file).
-  Start();
-  terminal.PressScan(scan::Right);
-  terminal.Type("E");
-  terminal.PressScan(scan::Right);
-  terminal.Type(" ");
-  terminal.Type("R\r");
-  RunApplication(app);
-  EXPECT_FALSE(RowContains(FrameAtKey(1), 12, "Please load"));
-  EXPECT_TRUE(RowContains(FrameAtKey(3), 12, "Please load"));
+  const RightCase cases[] = {
+      {"L", 9, false}, {"E", 11, true}, {"V", 12, false}, {"P", 13, true}, {"S", 15, false}, {"R", 17, false},
+  };
+  for (const RightCase& c : cases) {
+    SCOPED_TRACE(c.hotKey);
+    terminal.frames.clear();
+    Start();
+    terminal.Type(c.hotKey);
+    terminal.PressScan(scan::Right);
+    if (c.opens) terminal.Type(" ");  // acknowledges the message
+    terminal.Type("R\r");
+    RunApplication(app);
+    const Screen& afterRight = FrameAtKey(2);
+    EXPECT_EQ(RowContains(afterRight, 12, "Please load an existing file or"), c.opens);
+    if (!c.opens) {
+      EXPECT_EQ(afterRight.At(c.row, 30).attr, app.console.scheme.attrMenuBar) << "the bar stays";
+    }
+  }
+}
+
+struct LeavingCase {
+  const char* name;
+  bool fileLoaded;
+  bool fileModified;
+  std::string answers;  // typed to the question, if it comes
+  int questions;
+};
+
+// Only unsaved changes to a loaded file stop the way out; Esc, like N, stays.
+TEST_F(MainMenuTest, LeavingAsksOnlyAboutUnsavedChanges) {
+  const LeavingCase cases[] = {
+      {"no file", false, false, "", 0},
+      {"a loaded file without changes", true, false, "", 0},
+      {"changes without a loaded file", false, true, "", 0},
+      {"unsaved changes, Y", true, true, "Y", 1},
+      {"unsaved changes, Esc then y", true, true, "\x1bR\ry", 2},
+  };
+  for (const LeavingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    terminal.frames.clear();
+    terminal.keys.clear();
+    Start();
+    app.vehicle.fileLoaded = c.fileLoaded;
+    app.vehicle.fileModified = c.fileModified;
+    app.vehicle.fileName = "CAR";
+    terminal.Type("R\r" + c.answers);
+    const int bellsBefore = terminal.bells;
+    RunApplication(app);
+    int questions = 0;
+    for (const Screen& frame : terminal.frames) {
+      if (RowContains(frame, 13, "Are you sure you wish to exit and abandon these changes?")) ++questions;
+    }
+    EXPECT_EQ(questions, c.questions);
+    EXPECT_EQ(terminal.bells - bellsBefore, c.questions) << "a beep before each question";
+    EXPECT_TRUE(terminal.keys.empty());
+  }
 }
 
 TEST_F(MainMenuTest, UnsavedChangesAreAskedAbout) {

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include <stdlib.h>
 
@@ -14,6 +16,20 @@
 
 namespace vantrell::e2e {
 namespace {
+
+bool CursorComesTo(const TmuxSession& tmux, const std::string& position) {
+  return tmux.WaitForScreen([&](const std::string&) { return tmux.Format("#{cursor_x},#{cursor_y}") == position; });
+}
+
+// One row of the screen with its colours, as capture-pane gives them.
+std::string RowWithAttributes(const TmuxSession& tmux, int row) {
+  std::istringstream rows(tmux.CaptureWithAttributes());
+  std::string line;
+  for (int r = 1; r <= row; ++r) {
+    if (!std::getline(rows, line)) return {};
+  }
+  return line;
+}
 
 // The program in a shell that tells, once it ended, how it ended and
 // whether the terminal is back in its normal line mode.
@@ -31,19 +47,30 @@ TEST(ProgramOnATerminal, TitleMenuColoursAndLeaving) {
   tmux.SendKeys({"Space"});
   ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
   EXPECT_NE(tmux.Capture().find("Return to DOS"), std::string::npos);
+  // The cursor sits at the start of the highlight bar: row 9, column 25.
+  ASSERT_TRUE(CursorComesTo(tmux, "24,8")) << "the bar starts on the first item";
 
-  // Down moves the bar from item 1 to item 3, skipping the blank line; the
-  // bar is the cyan of the colour palette.
-  const std::string before = tmux.CaptureWithAttributes();
+  // Down skips the blank line 2 and lands on item 3, row 11.
   tmux.SendKeys({"Down"});
-  ASSERT_TRUE(tmux.WaitForScreen([&](const std::string&) { return tmux.CaptureWithAttributes() != before; }));
+  ASSERT_TRUE(CursorComesTo(tmux, "24,10")) << "Down lands on item 3";
 
-  // Alt-C redraws in the mono palette: the desktop turns black on black.
-  const std::string colour = tmux.CaptureWithAttributes();
+  // Alt-C redraws in the mono palette: the desktop pattern below the status
+  // row loses its light grey (it is black on black); the bar stays put.
+  constexpr std::string_view kLightGrey = "38;5;248m";
+  const std::string desktop = RowWithAttributes(tmux, 2);
+  EXPECT_NE(desktop.find(kLightGrey), std::string::npos) << desktop;
   tmux.SendKeys({"M-c"});
-  ASSERT_TRUE(tmux.WaitForScreen([&](const std::string&) { return tmux.CaptureWithAttributes() != colour; }));
+  ASSERT_TRUE(tmux.WaitForScreen([&](const std::string&) {
+    const std::string row = RowWithAttributes(tmux, 2);
+    return row != desktop && row.find(kLightGrey) == std::string::npos;
+  })) << RowWithAttributes(tmux, 2);
+  std::string pattern;
+  for (int c = 1; c <= 80; ++c) pattern += "\u2592";
+  EXPECT_EQ(tmux.CaptureRows().at(1), pattern) << "still the desktop pattern";
+  EXPECT_EQ(tmux.Format("#{cursor_x},#{cursor_y}"), "24,10");
 
   tmux.SendKeys({"R"});
+  ASSERT_TRUE(CursorComesTo(tmux, "24,16")) << "R moves to \"Return to\"";
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("ended 0")) << tmux.Capture();
   const std::string after = tmux.Capture();
