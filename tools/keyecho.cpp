@@ -6,11 +6,13 @@
 //   keyecho --poll   the same, read with the non-waiting poll
 //
 // The screen also shows the sixteen colours, blinking, and code page 437
-// glyphs. Ins switches between the normal and the insert cursor; Ctrl-Q ends.
+// glyphs. Ins switches between the normal and the insert cursor; Ctrl-Q ends;
+// Ctrl-T raises an error, to see the terminal put back after one.
 // Exit status: 0 after Ctrl-Q, 3 when the terminal went away, 2 on errors.
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <chrono>
@@ -28,6 +30,7 @@ using vantrell::Screen;
 constexpr int kFirstKeyRow = 3;
 constexpr int kLastKeyRow = 19;
 constexpr std::uint8_t kCtrlQ = 17;
+constexpr std::uint8_t kCtrlT = 20;
 
 void Write(Screen& screen, int row, int column, std::string_view text, std::uint8_t attr = 0x07) {
   for (char c : text) {
@@ -92,6 +95,7 @@ int Run(bool poll) {
       key = terminal.WaitKey();
     }
     if (key.ch == kCtrlQ) return 0;
+    if (key.ch == kCtrlT) throw std::runtime_error("Ctrl-T raised an error");
     if (key.ch == 0 && key.scan == vantrell::scan::Ins) {
       screen.cursorShape = screen.cursorShape == vantrell::CursorShape::Normal ? vantrell::CursorShape::Insert
                                                                                 : vantrell::CursorShape::Normal;

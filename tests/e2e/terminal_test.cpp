@@ -219,14 +219,18 @@ TEST(RealTerminal, InsertModeShowsABlockCursorAndTheEndRestoresTheUsersShape) {
 TEST(RealTerminal, TheTerminalIsPutBackHoweverTheProgramEnds) {
   const struct {
     const char* name;
-    int signal;  // 0: the program's own end
-    int status;  // as the shell reports it
+    int signal;       // 0: ended by a key
+    const char* key;  // for signal 0: Ctrl-Q ends, Ctrl-T raises an error
+    int status;       // as the shell reports it
   } cases[] = {
-      {"own end", 0, 0},
-      {"SIGTERM", SIGTERM, 128 + SIGTERM},
-      {"SIGINT", SIGINT, 128 + SIGINT},
-      {"SIGHUP", SIGHUP, 128 + SIGHUP},
-      {"SIGQUIT", SIGQUIT, 128 + SIGQUIT},
+      {"own end", 0, "C-q", 0},
+      {"exception", 0, "C-t", 2},
+      {"SIGTERM", SIGTERM, nullptr, 128 + SIGTERM},
+      {"SIGINT", SIGINT, nullptr, 128 + SIGINT},
+      {"SIGHUP", SIGHUP, nullptr, 128 + SIGHUP},
+      {"SIGQUIT", SIGQUIT, nullptr, 128 + SIGQUIT},
+      // What an exception that nothing catches ends in.
+      {"SIGABRT", SIGABRT, nullptr, 128 + SIGABRT},
   };
   for (const auto& c : cases) {
     TmuxSession tmux(KeyEchoInShell());
@@ -234,7 +238,7 @@ TEST(RealTerminal, TheTerminalIsPutBackHoweverTheProgramEnds) {
     tmux.SendKeys({"IC"});  // a block cursor, raw mode, the alternate screen: all to undo
     ASSERT_TRUE(tmux.WaitForText("1: key 0 82")) << c.name;
     if (c.signal == 0) {
-      tmux.SendKeys({"C-q"});
+      tmux.SendKeys({c.key});
     } else {
       const int pid = ShownPid(tmux);
       ASSERT_GT(pid, 0) << tmux.Capture();
