@@ -40,7 +40,7 @@ constexpr AreaAt Area(int screen, int row, int column, int height, int width, in
 
 // Palette roles: common palette, then the file screen's and the title's.
 constexpr int kBody = 0, kLabel = 1, kStatus = 2, kKeyName = 3, kCell = 4, kDesktop = 5, kShadow = 6,
-              kInput = 8, kHelpText = 9, kHelpWord = 10, kHelpFrame = 11;
+              kBand = 7, kInput = 8, kHelpText = 9, kHelpWord = 10, kHelpFrame = 11;
 constexpr int kFileBody = 0, kFileField = 1, kFileList = 2, kFileStatus = 3, kFileKeyName = 4;
 constexpr int kTitleText = 0, kTitlePress = 6;
 
@@ -49,7 +49,7 @@ constexpr TextAt kTitleTexts[] = {
     Text(1, 25, 2, "Vantrell V1.0"),
 };
 constexpr AreaAt kTitleAreas[] = {
-    Area(1, 25, 66, 1, 13, kTitlePress),  // visible in mono too
+    Area(1, 25, 1, 1, 80, kTitlePress),  // the whole bottom row, so mono shows it like every hint line
     Area(1, 12, 35, 1, 11, kTitleText),   // "Version 1.0"
 };
 
@@ -127,6 +127,7 @@ constexpr TextAt kPrintMenuTexts[] = {
     Text(4, 22, 72, "╝"),
 };
 constexpr AreaAt kPrintMenuAreas[] = {
+    Area(4, 13, 45, 1, 27, kBand),
     Area(4, 16, 44, 6, 29, kBody),
     Area(4, 13, 73, 11, 2, kShadow),
     Area(4, 23, 46, 1, 29, kShadow),
@@ -145,6 +146,7 @@ constexpr TextAt kEditMenuTexts[] = {
     Text(5, 19, 77, "╝"),
 };
 constexpr AreaAt kEditMenuAreas[] = {
+    Area(5, 11, 57, 1, 20, kBand),
     Area(5, 14, 56, 5, 22, kBody),
     Area(5, 11, 78, 10, 2, kShadow),
     Area(5, 20, 58, 1, 22, kShadow),
@@ -156,13 +158,21 @@ constexpr TextAt kDescriptionTexts[] = {
     Text(8, 7, 21, "Enter a description for this datafile:"),
     Text(8, 9, 20, "                                          "),
     Text(8, 4, 11, "╔"),
+    Text(8, 4, 70, "╗"),
+    Text(8, 5, 30, "Make/Model Description"),
     Text(8, 11, 11, "╚"),
+    Text(8, 11, 70, "╝"),
     Text(8, 15, 11, "╔"),
+    Text(8, 15, 70, "╗"),
+    Text(8, 16, 30, "About the Description"),
     Text(8, 22, 11, "╚"),
+    Text(8, 22, 70, "╝"),
     Text(8, 25, 2, "Press Enter to accept this description.  Press ESC to return without changing."),
 };
 constexpr AreaAt kDescriptionAreas[] = {
     Area(8, 1, 1, 1, 80, kStatus),
+    Area(8, 5, 12, 1, 58, kBand),
+    Area(8, 16, 12, 1, 58, kBand),
     Area(8, 9, 21, 1, 40, kInput),
     Area(8, 9, 20, 1, 1, kBody),
     Area(8, 9, 61, 1, 1, kBody),
@@ -184,9 +194,33 @@ constexpr AreaAt kHelpHintAreas[] = {
 };
 
 // The summary pages share their frame: the first list column from 4 to 18,
-// rules at columns 19 and 37, the month boxes centred in 60-76.
+// rules at columns 19 and 37, the month boxes centred in 60-76, one key line.
+constexpr std::string_view kSummaryTop = "╔══════════════════════════════════════════════════╗";
+constexpr std::string_view kSummaryHeadRule = "╠═══════════════╤═════════════════╤════════════════╣";
+constexpr std::string_view kSummaryRule = "╟───────────────┼─────────────────┼────────────────╢";
+constexpr std::string_view kSummaryFootRule = "╟───────────────┴─────────────────┴────────────────╢";
+constexpr std::string_view kSummaryBottom = "╚══════════════════════════════════════════════════╝";
+constexpr std::string_view kSummaryKeyLine =
+    " F1=Help    F4=Range    F5=Print    F6=Edit    PgUp/PgDn=Page    F10=Main Menu  ";
+constexpr std::string_view kMonthBoxTop = "╔═══════════════════╗";
+constexpr std::string_view kMonthBoxRule = "╟───────────────────╢";
+constexpr std::string_view kMonthBoxBottom = "╚═══════════════════╝";
+
 constexpr TextAt kExpenseSummaryTexts[] = {
+    Text(17, 2, 3, kSummaryTop),
     Text(17, 3, 19, "Expenses by Category"),
+    Text(17, 4, 3, kSummaryHeadRule),
+    Text(17, 7, 3, kSummaryRule),
+    Text(17, 18, 3, kSummaryRule),
+    Text(17, 20, 3, kSummaryFootRule),
+    Text(17, 22, 3, kSummaryBottom),
+    Text(17, 5, 58, kMonthBoxTop),
+    Text(17, 7, 58, kMonthBoxRule),
+    Text(17, 10, 58, kMonthBoxBottom),
+    Text(17, 14, 58, kMonthBoxTop),
+    Text(17, 16, 58, kMonthBoxRule),
+    Text(17, 19, 58, kMonthBoxBottom),
+    Text(17, 25, 1, kSummaryKeyLine),
     Text(17, 5, 4, "Expense"),
     Text(17, 6, 26, "Total"),
     Text(17, 6, 34, "%"),
@@ -211,10 +245,28 @@ constexpr AreaAt kExpenseSummaryAreas[] = {
     Area(17, 21, 39, 1, 9, kCell),
     Area(17, 8, 60, 2, 17, kCell),
     Area(17, 17, 60, 2, 17, kCell),
+    Area(17, 3, 4, 1, 50, kBand),
+    Area(17, 6, 59, 1, 19, kBand),
+    Area(17, 15, 59, 1, 19, kBand),
+    Area(17, 25, 2, 1, 2, kKeyName),
+    Area(17, 25, 48, 1, 4, kKeyName),
+    Area(17, 25, 53, 1, 4, kKeyName),
 };
 
 constexpr TextAt kFuelSummaryTexts[] = {
+    Text(18, 2, 3, kSummaryTop),
     Text(18, 3, 11, "Summary of Mileage and Fuel Economy"),
+    Text(18, 4, 3, kSummaryHeadRule),
+    Text(18, 7, 3, kSummaryRule),
+    Text(18, 16, 3, kSummaryFootRule),
+    Text(18, 20, 3, kSummaryBottom),
+    Text(18, 5, 58, kMonthBoxTop),
+    Text(18, 7, 58, kMonthBoxRule),
+    Text(18, 10, 58, kMonthBoxBottom),
+    Text(18, 14, 58, kMonthBoxTop),
+    Text(18, 16, 58, kMonthBoxRule),
+    Text(18, 19, 58, kMonthBoxBottom),
+    Text(18, 25, 1, kSummaryKeyLine),
     Text(18, 9, 5, "Miles Driven  │         "),
     Text(18, 10, 7, "Commute     │"),
     Text(18, 11, 7, "Business    │"),
@@ -241,18 +293,32 @@ constexpr AreaAt kFuelSummaryAreas[] = {
     Area(18, 19, 39, 1, 11, kCell),
     Area(18, 8, 60, 2, 17, kCell),
     Area(18, 17, 60, 2, 17, kCell),
+    Area(18, 3, 4, 1, 50, kBand),
+    Area(18, 25, 2, 1, 2, kKeyName),
 };
 
+constexpr std::string_view kDepreciationRow =
+    "║        │             │                  │                                ║";
 constexpr TextAt kDepreciationTexts[] = {
+    Text(19, 2, 3, "╔══════════════════════════════════════════════════════════════════════════╗"),
     Text(19, 3, 30, "Depreciation Schedule"),
+    Text(19, 4, 3, "╠════════╤═════════════╤══════════════════╤════════════════════════════════╣"),
+    Text(19, 6, 3, "╟────────┼─────────────┼──────────────────┼────────────────────────────────╢"),
+    Text(19, 7, 3, kDepreciationRow),
+    Text(19, 9, 3, "╟────────┼─────────────┼──────────────────┼────────────────────────────────╢"),
+    Text(19, 22, 3, "╚════════╧═════════════╧══════════════════╧════════════════════════════════╝"),
+    Text(19, 25, 1, kSummaryKeyLine),
     Text(19, 5, 6, "Year"),
     Text(19, 5, 18, "Amount"),
     Text(19, 5, 29, "Adjusted Value"),
     Text(19, 5, 47, "Comments"),
     Text(19, 8, 46, " Original value (         )     ║"),
     Text(19, 8, 26, "│                  │"),
-    Text(19, 10, 3, "║        │             │                  │"),
-    Text(19, 20, 3, "║        │             │                  │"),
+    // The year rows 10-20 and the rows between them.
+    Text(19, 10, 3, kDepreciationRow), Text(19, 11, 3, kDepreciationRow), Text(19, 12, 3, kDepreciationRow),
+    Text(19, 13, 3, kDepreciationRow), Text(19, 14, 3, kDepreciationRow), Text(19, 15, 3, kDepreciationRow),
+    Text(19, 16, 3, kDepreciationRow), Text(19, 17, 3, kDepreciationRow), Text(19, 18, 3, kDepreciationRow),
+    Text(19, 19, 3, kDepreciationRow), Text(19, 20, 3, kDepreciationRow), Text(19, 21, 3, kDepreciationRow),
 };
 constexpr AreaAt kDepreciationAreas[] = {
     Area(19, 8, 30, 1, 10, kCell),
@@ -261,6 +327,8 @@ constexpr AreaAt kDepreciationAreas[] = {
     Area(19, 10, 14, 11, 10, kCell),
     Area(19, 10, 30, 11, 10, kCell),
     Area(19, 10, 47, 11, 27, kCell),
+    Area(19, 3, 4, 1, 74, kBand),
+    Area(19, 25, 2, 1, 2, kKeyName),
 };
 
 // Help pages: their titles in the top edge, the keys they explain.

@@ -49,7 +49,12 @@ struct ScreenLayout {
 // ---------------------------------------------------------------- screen 6
 // Month columns x = 21, 33, 45, 57, 69: a rule at x - 1, the heading at
 // x + 1, ten-cell amounts at x.
+constexpr std::string_view kExpenseRule =
+    "╟──────────────────┼───────────┼───────────┼───────────┼───────────┼───────────╢";
 constexpr Text kExpenseTexts[] = {
+    {2, 1, "╔══════════════════╤═══════════╤═══════════╤═══════════╤═══════════╤═══════════╗"},
+    {4, 1, kExpenseRule}, {19, 1, kExpenseRule}, {21, 1, kExpenseRule},
+    {24, 1, "╚══════════════════╧═══════════╧═══════════╧═══════════╧═══════════╧═══════════╝"},
     {3, 1, "║ Monthly Expenses │"},
     {6, 1, "║"}, {6, 20, "│"}, {6, 32, "│"}, {6, 44, "│"}, {6, 56, "│"}, {6, 68, "│"}, {6, 80, "║"},
     {18, 1, "║"}, {18, 20, "│"}, {18, 68, "│"}, {18, 80, "║"},
@@ -80,7 +85,12 @@ constexpr Area kExpenseAreas[] = {
 // ---------------------------------------------------------------- screen 7
 // Month columns x = 20, 32, 44, 56, 68: a rule at x - 2, the heading and the
 // figures at x (nine cells, the gallons seven).
+constexpr std::string_view kFuelRule =
+    "╟────────────────┼───────────┼───────────┼───────────┼───────────┼───────────╢▒▒";
 constexpr Text kFuelTexts[] = {
+    {2, 1, "╔════════════════╤═══════════╤═══════════╤═══════════╤═══════════╤═══════════╗▒▒"},
+    {5, 1, kFuelRule}, {17, 1, kFuelRule},
+    {23, 1, "╚════════════════╧═══════════╧═══════════╧═══════════╧═══════════╧═══════════╝▒▒"},
     {4, 1, "║ Fuel & Mileage │"},
     {7, 1, "║ Odometer @EOM  │"},
     {9, 1, "║ Miles Driven   │"},
@@ -127,7 +137,7 @@ constexpr Text kRangeTexts[] = {
     {5, 33, "┌───────────┬──────┐"}, {6, 52, "│"}, {7, 33, "└───────────┴──────┘"},
 };
 constexpr Area kRangeAreas[] = {
-    {2, 2, 1, 53, kLabel},
+    {2, 2, 1, 53, kBand},  // the prompt takes the title band's colours
     {6, 4, 1, 4, kLabel}, {6, 30, 1, 2, kLabel},
     {5, 9, 3, 20, kBody}, {5, 33, 3, 20, kBody},
     {2, 56, 10, 2, kShadow}, {11, 3, 1, 55, kShadow},
@@ -146,9 +156,10 @@ constexpr Area kRangeHintAreas[] = {
 // ---------------------------------------------------------------- screens 11, 12
 // Drawn at 8, 23 over the grid; the code writes the name or label at 12, 53,
 // the months at 13, 53 and 13, 66, the action at 16, 26 and 16, 48 and opens
-// the value field at 16, 36 (gallons at 16, 37).
+// the value field at 16, 36 (gallons at 16, 37). The boxes end at column 76
+// like the fill help page (screen 29), which covers them exactly.
 constexpr Text kFillDivideTexts[] = {
-    {8, 23, "╔"}, {20, 77, "╝"},
+    {8, 23, "╔"}, {8, 76, "╗"}, {20, 23, "╚"}, {20, 76, "╝"},
     {12, 34, "Fill the category: "}, {12, 53, "               "},
     {13, 37, "For the months: "}, {13, 53, "          to          "},
     {15, 35, "┌─────────┐"}, {16, 26, "  Copy   │         │  to each month in range."},
@@ -156,29 +167,30 @@ constexpr Text kFillDivideTexts[] = {
     {19, 28, "Press Tab to switch between Copy and Divide."},
 };
 constexpr Area kFillDivideAreas[] = {
-    {9, 24, 1, 53, kLabel},
+    {9, 24, 1, 52, kBand},
     {12, 53, 1, 22, kBody}, {13, 53, 1, 9, kBody}, {13, 66, 1, 9, kBody},
     {16, 26, 1, 6, kBody}, {16, 36, 1, 9, kInput}, {16, 48, 1, 23, kBody},
-    {9, 78, 13, 2, kShadow}, {21, 25, 1, 55, kShadow},
-    {8, 78, 1, 2, kDesktop}, {21, 23, 1, 2, kDesktop},
+    {9, 77, 13, 2, kShadow}, {21, 25, 1, 54, kShadow},
+    {8, 77, 1, 3, kDesktop}, {9, 79, 13, 1, kDesktop}, {21, 23, 1, 2, kDesktop}, {21, 79, 1, 1, kDesktop},
 };
 constexpr Text kFillCopyTexts[] = {
-    {8, 23, "╔"}, {18, 77, "╝"},
+    {8, 23, "╔"}, {8, 76, "╗"}, {18, 23, "╚"}, {18, 76, "╝"},
     {12, 37, "Fill the entry: "}, {12, 53, "               "},
     {13, 37, "For the months: "}, {13, 53, "          to          "},
     {15, 35, "┌─────────┐"}, {16, 26, "  Copy   │         │  to each month in range."},
     {17, 35, "└─────────┘"},
 };
 constexpr Area kFillCopyAreas[] = {
-    {9, 24, 1, 53, kLabel},
+    {9, 24, 1, 52, kBand},
     {12, 53, 1, 22, kBody}, {13, 53, 1, 9, kBody}, {13, 66, 1, 9, kBody},
     {16, 36, 1, 9, kInput},
-    {9, 78, 11, 2, kShadow}, {19, 25, 1, 55, kShadow},
-    {8, 78, 1, 2, kDesktop}, {19, 23, 1, 2, kDesktop},
+    {9, 77, 11, 2, kShadow}, {19, 25, 1, 54, kShadow},
+    {8, 77, 1, 3, kDesktop}, {9, 79, 11, 1, kDesktop}, {19, 23, 1, 2, kDesktop}, {19, 79, 1, 1, kDesktop},
 };
 
 // ---------------------------------------------------------------- screen 13
 constexpr Text kBackgroundTexts[] = {
+    {2, 5, "╔"}, {2, 75, "╗"}, {4, 5, "║"}, {4, 75, "║"}, {5, 5, "╟"}, {5, 75, "╢"}, {13, 5, "╚"}, {13, 75, "╝"},
     {4, 8, "                                                                 "},
     {7, 11, "Original Value"}, {7, 32, "Date Purchased"}, {7, 59, "Odometer"},
     {8, 11, "┌────────────┐"}, {9, 11, "│            │"}, {10, 11, "└────────────┘"},
@@ -186,7 +198,8 @@ constexpr Text kBackgroundTexts[] = {
     {8, 57, "┌───────────┐"}, {9, 57, "│           │"}, {10, 57, "└───────────┘"},
     // The note box whose inside the notes fill; their rule meets row 17.
     {15, 14, "╔════════════════════════════════════════════════════╗"},
-    {16, 14, "║"}, {16, 67, "║"}, {17, 14, "╟"}, {17, 67, "╢"}, {21, 14, "║"}, {21, 67, "║"},
+    {16, 14, "║"}, {16, 67, "║"}, {17, 14, "╟"}, {17, 67, "╢"}, {18, 14, "║"}, {18, 67, "║"},
+    {19, 14, "║"}, {19, 67, "║"}, {20, 14, "║"}, {20, 67, "║"}, {21, 14, "║"}, {21, 67, "║"},
     {22, 14, "╚════════════════════════════════════════════════════╝"},
     {25, 1, " Tab=Next field    Shift-Tab=Previous field    F6=Depreciation    F10=Main Menu "},
 };
@@ -212,6 +225,7 @@ constexpr Text kCategoryTexts[] = {
     {24, 3, "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"},
     {2, 22, "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"},
     {24, 22, "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"},
+    {25, 1, " ↑↓=Move    Enter=Pick up or put down    ESC=Topics    F10=Main Menu            "},
 };
 constexpr Area kCategoryAreas[] = {
     {1, 1, 1, 80, kStatus},
@@ -220,7 +234,8 @@ constexpr Area kCategoryAreas[] = {
     {3, 20, 21, 2, kShadow}, {24, 5, 1, 17, kShadow},
     {2, 20, 1, 2, kDesktop}, {24, 3, 1, 2, kDesktop},
     {2, 22, 23, 20, kDesktop},
-    {25, 2, 1, 2, kKeyName},
+    {25, 2, 1, 2, kKeyName}, {25, 13, 1, 5, kKeyName}, {25, 42, 1, 3, kKeyName}, {25, 56, 1, 3, kKeyName},
+    {25, 4, 1, 9, kStatus},
 };
 
 // ---------------------------------------------------------------- screen 15
