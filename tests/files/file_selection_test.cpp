@@ -177,6 +177,23 @@ TEST_F(FileSelectionTest, UpScrollsBackAndLeavesTheListAtTheTop) {
   EXPECT_EQ(HighlightRow(LastFrame()), 0);
 }
 
+// Runs the selection screen over a directory of vehicle files with these
+// names: Down enters the list, then the keys, then Esc. Returns the screen as
+// it was at the last key.
+Screen ListAfterKeys(const std::vector<std::string>& names, const std::vector<Key>& keys) {
+  ScratchDirectory local;
+  for (const std::string& name : names) WriteVehicleHeader(local.path() / (name + ".VTL"));
+  ScriptedConsole fresh;
+  fresh.terminal.PressScan(scan::Down);
+  for (Key k : keys) fresh.terminal.Press(k);
+  PressEsc(fresh.terminal);
+  std::string dir = local.DataDirectory();
+  std::string chosen;
+  std::uint8_t ended = 0;
+  SelectFile(fresh.console, dir, chosen, ended, "Pick:");
+  return fresh.terminal.keyFrames.back();
+}
+
 TEST_F(FileSelectionTest, PageAndEndKeys) {
   struct Case {
     const char* label;
@@ -199,17 +216,11 @@ TEST_F(FileSelectionTest, PageAndEndKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    ScratchDirectory local;
-    for (int n = 1; n <= c.files; ++n) WriteVehicleHeader(local.path() / (NumberedName(n) + ".VTL"));
-    ScriptedConsole fresh;
-    fresh.terminal.PressScan(scan::Down);
-    for (std::uint8_t k : c.keys) fresh.terminal.PressScan(k);
-    PressEsc(fresh.terminal);
-    std::string dir = local.DataDirectory();
-    std::string chosen;
-    std::uint8_t ended = 0;
-    SelectFile(fresh.console, dir, chosen, ended, "Pick:");
-    const Screen& screen = fresh.terminal.keyFrames.back();
+    std::vector<std::string> names;
+    for (int n = 1; n <= c.files; ++n) names.push_back(NumberedName(n));
+    std::vector<Key> keys;
+    for (std::uint8_t k : c.keys) keys.push_back(Key{0, k});
+    const Screen screen = ListAfterKeys(names, keys);
     EXPECT_EQ(NameInRow(screen, 10), c.firstRow);
     const int row = HighlightRow(screen);
     EXPECT_EQ(row, c.highlightRow);
@@ -248,17 +259,8 @@ TEST_F(FileSelectionTest, LetterJump) {
   std::sort(sorted.begin(), sorted.end());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    ScratchDirectory local;
-    for (int n = 0; n < c.files; ++n) WriteVehicleHeader(local.path() / (sorted[static_cast<std::size_t>(n)] + ".VTL"));
-    ScriptedConsole fresh;
-    fresh.terminal.PressScan(scan::Down);
-    for (Key k : c.keys) fresh.terminal.Press(k);
-    PressEsc(fresh.terminal);
-    std::string dir = local.DataDirectory();
-    std::string chosen;
-    std::uint8_t ended = 0;
-    SelectFile(fresh.console, dir, chosen, ended, "Pick:");
-    const Screen& screen = fresh.terminal.keyFrames.back();
+    const std::vector<std::string> names(sorted.begin(), sorted.begin() + c.files);
+    const Screen screen = ListAfterKeys(names, c.keys);
     EXPECT_EQ(NameInRow(screen, 10), c.firstRow);
     const int row = HighlightRow(screen);
     EXPECT_EQ(row, c.highlightRow);
