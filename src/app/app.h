@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screen/cell.h"
+#include "summary/range_totals.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"
 
@@ -23,6 +24,12 @@ struct App {
   bool snowCheck = false;
   int lastTopic = 1;
   StatusRow statusRow{};
+  // The figures of the summary range, shared by the summary pages and the
+  // printed summaries; each computation replaces the last.
+  RangeTotals rangeTotals;
+  // The summary page shown last: 1 fuel and mileage, 2 expenses,
+  // 3 depreciation.
+  int summaryPage = 1;
   // Where printed reports go: a file given on the command line, or the
   // print spooler when empty.
   std::optional<std::string> printerFile;

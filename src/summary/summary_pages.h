@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "app/app.h"
+#include "platform/key.h"
+
+namespace vantrell {
+
+// The keys that end a summary page and go back to the summary viewer, which
+// acts on them: PgUp/PgDn step to the next/previous page, F4 asks for a new
+// range, Esc/F6/F10 leave the viewer.
+inline constexpr KeySet kSummaryExitKeys{scan::Esc, scan::F4, scan::F6, scan::F10, scan::PgUp,
+                                         scan::PgDn};
+
+// The three summary pages. Each one:
+//  - decodes its screen in console.colourMode, puts app.statusRow (the
+//    summary header line the viewer wrote) over its row 1 with
+//    CopyStatusRow and draws it at (1, 1);
+//  - writes its figures from app.rangeTotals (the viewer has computed them
+//    over the summary range) or, for the depreciation page, from the
+//    purchase price and date;
+//  - sets app.lastTopic to its own page number (1, 2, 3), so that F6 opens
+//    the matching editor;
+//  - reads keys itself: F1 shows its help, F5 prints its summary report
+//    without a range prompt and leaves the page as it was, the page's own
+//    scrolling keys act, other keys are ignored;
+//  - returns the first key of kSummaryExitKeys, without acting on it.
+// The cursor is already parked at (25, 80) when a page starts.
+std::uint8_t ShowFuelSummaryPage(App& app);     // page 1: mileage and fuel economy
+std::uint8_t ShowExpenseSummaryPage(App& app);  // page 2: expenses by category
+std::uint8_t ShowDepreciationPage(App& app);    // page 3: depreciation schedule
+
+}  // namespace vantrell
