@@ -93,6 +93,10 @@ std::string_view ShortMonthName(int monthOfYear) {
   return kShortMonthNames[static_cast<std::size_t>(((monthOfYear % 12) + 12) % 12)];
 }
 
+std::string_view LongMonthName(int monthOfYear) {
+  return kLongMonthNames[static_cast<std::size_t>(((monthOfYear % 12) + 12) % 12)];
+}
+
 std::string ShortMonthText(int m) {
   if (m < 0) return std::string(9, ' ');
   return std::string(kShortMonthNames[MonthOfYear(m)]) + ". " + YearText(m);

@@ -35,4 +35,7 @@ std::string LongMonthText(int m);
 // The three-letter name of month of year 0..11 (0 is January).
 std::string_view ShortMonthName(int monthOfYear);
 
+// The full name of month of year 0..11 (0 is January), at most 9 characters.
+std::string_view LongMonthName(int monthOfYear);
+
 }  // namespace vantrell
