@@ -1,0 +1,106 @@
+#include "summary/range_totals.h"
+
+#include <stdexcept>
+
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+
+namespace {
+
+// Adds an entry to a sum when it counts: only entries above zero do, and a
+// sum stays NO_VALUE until the first of them.
+void AddEntry(std::int64_t& sum, std::int32_t entry) {
+  if (entry <= 0) return;
+  sum = sum == NO_VALUE ? entry : sum + entry;
+}
+
+// A sum over every month of the range, data or not. The quotient is at most
+// the largest entry, so it fits 32 bits.
+std::int32_t Average(std::int64_t sum, std::int64_t months) {
+  if (sum == NO_VALUE) return NO_VALUE;
+  return static_cast<std::int32_t>(sum / months);
+}
+
+bool HoldsMonths(MonthIndex first, MonthIndex last) {
+  return first >= 0 && first <= last && last < kMonthCount;
+}
+
+}  // namespace
+
+std::int32_t TotalsValue(const MonthTotals& totals, int position) {
+  switch (position) {
+    case kTotalExpensePosition: return totals.totalExpense;
+    case kMilesDrivenPosition: return totals.milesDriven;
+    case kCostPerMilePosition: return totals.costPerMile;
+    case kCostPerDayPosition: return totals.costPerDay;
+    case kMilesPerGallonPosition: return totals.milesPerGallon;
+    default: throw std::out_of_range("no such month totals position");
+  }
+}
+
+void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex last,
+                        RangeTotals& totals) {
+  totals = RangeTotals{};
+  totals.fieldSum.fill(NO_VALUE);
+  totals.totalSum.fill(NO_VALUE);
+  totals.fieldAverage.fill(NO_VALUE);
+  totals.totalAverage.fill(NO_VALUE);
+  // A range of no months (a cancelled report prompt on a vehicle without
+  // data leaves -1..-1) must neither read outside the table nor divide by a
+  // count of zero.
+  if (!HoldsMonths(first, last)) return;
+
+  std::int64_t days = 0;
+  for (int m = first; m <= last; ++m) {
+    const MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
+    const MonthTotals& monthTotals = vehicle.totals[static_cast<std::size_t>(m)];
+    for (int p = 0; p < MonthRecord::kValueCount; ++p) {
+      AddEntry(totals.fieldSum[static_cast<std::size_t>(p)], record.Value(p));
+    }
+    for (int p = 0; p < kTotalsValueCount; ++p) {
+      AddEntry(totals.totalSum[static_cast<std::size_t>(p)], TotalsValue(monthTotals, p));
+    }
+
+    // Strict comparisons: a later month with the same figure never displaces
+    // an earlier one.
+    const std::int32_t cost = monthTotals.totalExpense;
+    if (cost >= 0 && (totals.bestCostMonth == NO_MONTH || cost < totals.bestCost)) {
+      totals.bestCost = cost;
+      totals.bestCostMonth = static_cast<MonthIndex>(m);
+    }
+    if (cost > totals.worstCost) {
+      totals.worstCost = cost;
+      totals.worstCostMonth = static_cast<MonthIndex>(m);
+    }
+    const std::int32_t mpg = monthTotals.milesPerGallon;
+    if (mpg > totals.bestMpg) {
+      totals.bestMpg = mpg;
+      totals.bestMpgMonth = static_cast<MonthIndex>(m);
+    }
+    if (mpg >= 0 && (totals.worstMpg < 0 || mpg < totals.worstMpg)) {
+      totals.worstMpg = mpg;
+      totals.worstMpgMonth = static_cast<MonthIndex>(m);
+    }
+    days += DaysInMonth(static_cast<MonthIndex>(m));
+  }
+
+  const std::int64_t months = last - first + 1;
+  for (std::size_t p = 0; p < totals.fieldSum.size(); ++p) {
+    totals.fieldAverage[p] = Average(totals.fieldSum[p], months);
+  }
+  for (std::size_t p = 0; p < totals.totalSum.size(); ++p) {
+    totals.totalAverage[p] = Average(totals.totalSum[p], months);
+  }
+  // A range without expenses gives 0 here, as the blank marker divided by
+  // the days truncates to 0.
+  const std::int64_t cost = totals.totalSum[kTotalExpensePosition];
+  totals.averageCostPerDay = cost == NO_VALUE ? 0 : static_cast<std::int32_t>(cost / days);
+}
+
+std::int64_t Percentage(std::int64_t part, std::int64_t whole) {
+  if (part < 0 || whole <= 0) return NO_VALUE;
+  return part * 1000 / whole;
+}
+
+}  // namespace vantrell
