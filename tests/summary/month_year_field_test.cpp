@@ -1,0 +1,176 @@
+#include "summary/month_year_field.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scripted_terminal.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "support/screen_text.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowText;
+
+// The field inside the range dialog's "From" box, as the dialog shows it.
+constexpr int kDialogTop = 7;
+constexpr int kDialogLeft = 13;
+constexpr int kRow = kDialogTop + 4;
+constexpr int kColumn = kDialogLeft + 8;
+constexpr MonthIndex kCurrentMonth = 200;  // September 1991
+
+class MonthYearFieldTest : public ::testing::Test {
+ protected:
+  MonthYearFieldTest() {
+    terminal.keepFrames = true;
+    ApplyColourScheme(true, console.scheme);
+    ScreenImage box;
+    DecodeScreen(9, true, box);
+    DrawImage(console.screen, kDialogTop, kDialogLeft, box);
+  }
+
+  void Run(MonthIndex& value, std::uint8_t& key, const std::vector<Key>& keys,
+           const KeySet& exitKeys = KeySet{scan::Esc, scan::Enter, scan::Right, scan::Left}) {
+    for (const Key& k : keys) terminal.Press(k);
+    MonthYearField(console, kRow, kColumn, value, exitKeys, key, kCurrentMonth);
+  }
+
+  ScriptedTerminal terminal;
+  Console console{terminal};
+};
+
+constexpr Key K(std::uint8_t s) { return Key{0, s}; }
+const Key kUp = K(scan::Up);
+const Key kDown = K(scan::Down);
+const Key kLeft = K(scan::Left);
+const Key kRight = K(scan::Right);
+const Key kTab = Key{9, scan::Tab};
+const Key kShiftTab = K(scan::ShiftTab);
+const Key kEnter = Key{13, scan::Enter};
+const Key kEsc = Key{27, scan::Esc};
+
+MonthIndex Month(int year, int month) { return static_cast<MonthIndex>((year - 1975) * 12 + month - 1); }
+
+TEST_F(MonthYearFieldTest, KeySequences) {
+  const KeySet withoutLeftRight{scan::Esc, scan::Enter};
+  struct Case {
+    const char* name;
+    MonthIndex value;
+    std::uint8_t incoming;
+    std::vector<Key> keys;
+    KeySet exitKeys;
+    MonthIndex expected;
+    std::uint8_t key;
+  };
+  const KeySet usual{scan::Esc, scan::Enter, scan::Right, scan::Left};
+  const std::vector<Case> cases = {
+      {"Up on December gives January of the same year", Month(1980, 12), 0, {kUp, kEnter}, usual,
+       Month(1980, 1), scan::Enter},
+      {"Down on January gives December of the same year", Month(1980, 1), 0, {kDown, kEnter}, usual,
+       Month(1980, 12), scan::Enter},
+      {"Up on 2014 gives 1975", Month(2014, 6), 0, {kTab, kUp, kEnter}, usual, Month(1975, 6),
+       scan::Enter},
+      {"Down on 1975 gives 2014", Month(1975, 6), 0, {kRight, kDown, kEnter}, usual, Month(2014, 6),
+       scan::Enter},
+      {"months step several times", Month(1990, 3), 0, {kUp, kUp, kUp, kDown, kEnter}, usual,
+       Month(1990, 5), scan::Enter},
+      {"arriving with Left starts on the year", Month(1990, 3), scan::Left, {kUp, kEnter}, usual,
+       Month(1991, 3), scan::Enter},
+      {"arriving with Shift-Tab starts on the year", Month(1990, 3), scan::ShiftTab, {kDown, kEnter},
+       usual, Month(1989, 3), scan::Enter},
+      {"arriving with Right starts on the month", Month(1990, 3), scan::Right, {kUp, kEnter}, usual,
+       Month(1990, 4), scan::Enter},
+      {"Left on the year goes back to the month", Month(1990, 3), 0, {kRight, kLeft, kUp, kEnter},
+       usual, Month(1990, 4), scan::Enter},
+      {"Shift-Tab on the year goes back to the month", Month(1990, 3), 0,
+       {kTab, kShiftTab, kUp, kEnter}, usual, Month(1990, 4), scan::Enter},
+      {"Right on the year ends the field as an exit key", Month(1990, 3), 0, {kRight, kUp, kRight},
+       usual, Month(1991, 3), scan::Right},
+      {"Left on the month ends the field as an exit key", Month(1990, 3), 0, {kUp, kLeft}, usual,
+       Month(1990, 4), scan::Left},
+      {"Tab on the year is ignored when it is no exit key", Month(1990, 3), 0,
+       {kTab, kTab, kUp, kEnter}, usual, Month(1991, 3), scan::Enter},
+      {"Left on the month is ignored when it is no exit key", Month(1990, 3), 0,
+       {kLeft, kUp, kEnter}, withoutLeftRight, Month(1990, 4), scan::Enter},
+      {"other keys are ignored", Month(1990, 3), 0,
+       {KeyForCharacter('x'), K(scan::F1), K(scan::PgUp), kEnter}, usual, Month(1990, 3), scan::Enter},
+      {"Esc keeps the value however it was stepped", Month(1990, 3), 0, {kUp, kRight, kUp, kEsc},
+       usual, Month(1990, 3), scan::Esc},
+      {"December 2014 stays so on Enter", 479, 0, {kEnter}, usual, 479, scan::Enter},
+      {"January 1975 stays so on Enter", 0, 0, {kEnter}, usual, 0, scan::Enter},
+      {"no month is edited as the current month", NO_MONTH, 0, {kUp, kEnter}, usual,
+       kCurrentMonth + 1, scan::Enter},
+      {"a month past the table is edited as the current month", 480, 0, {kEnter}, usual,
+       kCurrentMonth, scan::Enter},
+      {"Esc leaves a month outside the table as it was", NO_MONTH, 0, {kUp, kEsc}, usual, NO_MONTH,
+       scan::Esc},
+  };
+  for (const Case& c : cases) {
+    terminal.keys.clear();
+    MonthIndex value = c.value;
+    std::uint8_t key = c.incoming;
+    Run(value, key, c.keys, c.exitKeys);
+    EXPECT_EQ(value, c.expected) << c.name;
+    EXPECT_EQ(key, c.key) << c.name;
+    EXPECT_TRUE(terminal.keys.empty()) << c.name << ": the field ended before its last key";
+  }
+}
+
+// Columns of the field: month box kColumn..kColumn+12, year box
+// kColumn+12..kColumn+19.
+bool BoxHasAttr(const Screen& screen, int left, int right, std::uint8_t attr) {
+  for (int r = kRow; r <= kRow + 2; ++r)
+    for (int c = left; c <= right; ++c)
+      if (screen.At(r, c).attr != attr) return false;
+  return true;
+}
+
+TEST_F(MonthYearFieldTest, ShowsTheActivePartLitWithItsCursorAfterTheText) {
+  MonthIndex value = Month(2014, 12);
+  std::uint8_t key = 0;
+  Run(value, key, {kRight, kUp, kEnter});
+  const ColourScheme& s = console.scheme;
+
+  // Waiting for the first key: December 2014 on the month part.
+  const Screen& first = terminal.frames.at(0);
+  EXPECT_EQ(RowText(first, kRow + 1, kColumn + 2, kColumn + 10), "December ");
+  EXPECT_EQ(RowText(first, kRow + 1, kColumn + 14, kColumn + 17), "2014");
+  EXPECT_TRUE(BoxHasAttr(first, kColumn, kColumn + 12, s.attrMenuBar));
+  EXPECT_TRUE(BoxHasAttr(first, kColumn + 13, kColumn + 19, s.attrMenu));
+  EXPECT_EQ(RowText(first, kRow, kColumn + 12, kColumn + 12), "┐");
+  EXPECT_EQ(RowText(first, kRow + 2, kColumn + 12, kColumn + 12), "┘");
+  EXPECT_EQ(first.cursorRow, kRow + 1);
+  EXPECT_EQ(first.cursorColumn, kColumn + 2 + 8);
+
+  // After Right: the year part lit, its corners its own, the cursor after it.
+  const Screen& onYear = terminal.frames.at(1);
+  EXPECT_TRUE(BoxHasAttr(onYear, kColumn + 12, kColumn + 19, s.attrMenuBar));
+  EXPECT_TRUE(BoxHasAttr(onYear, kColumn, kColumn + 11, s.attrMenu));
+  EXPECT_EQ(RowText(onYear, kRow, kColumn + 12, kColumn + 12), "┌");
+  EXPECT_EQ(RowText(onYear, kRow + 2, kColumn + 19, kColumn + 19), "┘");
+  EXPECT_EQ(onYear.cursorColumn, kColumn + 18);
+
+  // After Up the year wrapped.
+  EXPECT_EQ(RowText(terminal.frames.at(2), kRow + 1, kColumn + 14, kColumn + 17), "1975");
+
+  // Left: both parts plain again, the shared border joined.
+  const Screen& after = console.screen;
+  EXPECT_TRUE(BoxHasAttr(after, kColumn, kColumn + 19, s.attrMenu));
+  EXPECT_EQ(RowText(after, kRow, kColumn, kColumn + 19), "┌───────────┬──────┐");
+  EXPECT_EQ(RowText(after, kRow + 2, kColumn, kColumn + 19), "└───────────┴──────┘");
+  EXPECT_EQ(value, Month(1975, 12));
+}
+
+TEST_F(MonthYearFieldTest, ALongNameIsBlankedWhenAShortOneReplacesIt) {
+  MonthIndex value = Month(1990, 9);  // September
+  std::uint8_t key = 0;
+  Run(value, key, {kUp, kEnter});
+  EXPECT_EQ(RowText(console.screen, kRow + 1, kColumn + 2, kColumn + 10), "October  ");
+  EXPECT_EQ(console.screen.cursorColumn, kColumn + 2 + 7);
+}
+
+}  // namespace
+}  // namespace vantrell
