@@ -1,0 +1,80 @@
+#include "summary/month_range_dialog.h"
+
+#include <algorithm>
+
+#include "platform/key.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "summary/month_year_field.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kRangeBoxScreen = 9;
+constexpr int kRangeHintScreen = 10;
+constexpr int kHintRow = 25;
+constexpr int kPromptRightOffset = 54;
+constexpr int kFieldRowOffset = 4;
+constexpr int kFromColumnOffset = 8;
+constexpr int kToColumnOffset = 32;
+
+// The texts of an inactive date, as the field itself would show them.
+void DrawDate(Screen& screen, int row, int column, MonthIndex month) {
+  WriteText(screen, row, column + 2, LongMonthName(month % 12));
+  WriteText(screen, row, column + 14, ZeroPad(kFirstYear + month / 12, 4));
+}
+
+// A start that is not a month of the table is replaced, so the dialog never
+// shows or hands back a month the table does not hold.
+MonthIndex StartMonth(MonthIndex wanted, MonthIndex fallback) {
+  return wanted >= 0 && wanted < kMonthCount ? wanted : fallback;
+}
+
+}  // namespace
+
+void SelectMonthRange(Console& console, int top, int left, std::string_view prompt, MonthIndex& first,
+                      MonthIndex& last, std::uint8_t& key, MonthIndex currentMonth) {
+  Screen& screen = console.screen;
+  ScreenImage image;
+  DecodeScreen(kRangeBoxScreen, console.colourMode, image);
+  DrawImage(screen, top, left, image);
+  DecodeScreen(kRangeHintScreen, console.colourMode, image);
+  DrawImage(screen, kHintRow, 1, image);
+  WriteCentred(screen, top + 1, left, left + kPromptRightOffset, KEEP_ATTR, prompt);
+
+  const MonthIndex fallback = StartMonth(currentMonth, 0);
+  MonthIndex from = StartMonth(first, fallback);
+  MonthIndex to = StartMonth(last, from);
+  const int fieldRow = top + kFieldRowOffset;
+  DrawDate(screen, fieldRow + 1, left + kFromColumnOffset, from);
+  DrawDate(screen, fieldRow + 1, left + kToColumnOffset, to);
+
+  const KeySet fromExitKeys{scan::Esc, scan::Enter, scan::Right};
+  const KeySet toExitKeys{scan::Esc, scan::Enter, scan::Left};
+  bool onFrom = true;
+  key = 0;
+  for (;;) {
+    if (onFrom) {
+      MonthYearField(console, fieldRow, left + kFromColumnOffset, from, fromExitKeys, key, currentMonth);
+    } else {
+      MonthYearField(console, fieldRow, left + kToColumnOffset, to, toExitKeys, key, currentMonth);
+    }
+    // The key is handed on, so To opens on its month part after Right and
+    // From on its year part after Left.
+    if (key == scan::Right) {
+      onFrom = false;
+    } else if (key == scan::Left) {
+      onFrom = true;
+    } else if (key == scan::Enter) {
+      first = std::min(from, to);
+      last = std::max(from, to);
+      return;
+    } else if (key == scan::Esc) {
+      return;
+    }
+  }
+}
+
+}  // namespace vantrell
