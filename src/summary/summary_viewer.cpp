@@ -1,0 +1,83 @@
+#include "summary/summary_viewer.h"
+
+#include "files/status_line.h"
+#include "platform/key.h"
+#include "screen/drawing.h"
+#include "summary/month_range_dialog.h"
+#include "summary/range_totals.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kDescriptionColumn = 3;
+constexpr int kSummaryOfColumn = 46;
+constexpr int kRangeColumn = 57;
+constexpr int kRangeDialogRow = 7;
+constexpr int kRangeDialogColumn = 13;
+constexpr char kRangePrompt[] = "Specify a range of months to analyze:";
+constexpr std::uint8_t kDesktopChar = 177;
+
+void ComputeSummaryTotals(App& app) {
+  ComputeRangeTotals(app.vehicle, app.vehicle.summaryFirstMonth, app.vehicle.summaryLastMonth,
+                     app.rangeTotals);
+}
+
+// F4: the range dialog over a bare desktop; the page is drawn afresh after.
+void AskSummaryRange(App& app) {
+  Console& console = app.console;
+  VehicleData& vehicle = app.vehicle;
+  FillRect(console.screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop,
+           kDesktopChar);
+  std::uint8_t key = 0;
+  SelectMonthRange(console, kRangeDialogRow, kRangeDialogColumn, kRangePrompt,
+                   vehicle.summaryFirstMonth, vehicle.summaryLastMonth, key, vehicle.currentMonth);
+  DrawSummaryHeader(app);
+  if (key == scan::Enter) ComputeSummaryTotals(app);
+}
+
+int NextPage(int page) { return page % kSummaryPageCount + 1; }
+int PreviousPage(int page) { return page == 1 ? kSummaryPageCount : page - 1; }
+
+}  // namespace
+
+void DrawSummaryHeader(App& app) {
+  const VehicleData& vehicle = app.vehicle;
+  if (vehicle.summaryFirstMonth < 0) return;
+  Screen& screen = app.console.screen;
+  FillRect(screen, 1, 1, 1, Screen::kColumns, KEEP_ATTR, ' ');
+  WriteText(screen, 1, kDescriptionColumn, vehicle.description);
+  WriteText(screen, 1, kSummaryOfColumn, "Summary of");
+  WriteText(screen, 1, kRangeColumn,
+            ShortMonthText(vehicle.summaryFirstMonth) + " to " + ShortMonthText(vehicle.summaryLastMonth));
+  for (int column = 1; column <= Screen::kColumns; ++column) {
+    app.statusRow[static_cast<std::size_t>(column - 1)] = screen.At(1, column);
+  }
+}
+
+std::uint8_t RunSummaryViewer(App& app, const SummaryPages& pages) {
+  if (app.lastTopic >= 1 && app.lastTopic <= kSummaryPageCount) app.summaryPage = app.lastTopic;
+  if (app.summaryPage < 1 || app.summaryPage > kSummaryPageCount) app.summaryPage = 1;
+  ComputeSummaryTotals(app);
+  DrawSummaryHeader(app);
+
+  std::uint8_t key = 0;
+  for (;;) {
+    PlaceCursor(app.console.screen, Screen::kRows, Screen::kColumns);
+    key = pages[static_cast<std::size_t>(app.summaryPage - 1)](app);
+    if (key == scan::F4) {
+      AskSummaryRange(app);
+    } else if (key == scan::PgUp) {
+      app.summaryPage = NextPage(app.summaryPage);
+    } else if (key == scan::PgDn) {
+      app.summaryPage = PreviousPage(app.summaryPage);
+    } else if (key == scan::Esc || key == scan::F6 || key == scan::F10) {
+      break;
+    }
+  }
+  DrawStatusLine(app);
+  return key;
+}
+
+}  // namespace vantrell

@@ -1,0 +1,217 @@
+#include "summary/summary_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/status_line.h"
+#include "platform/scripted_terminal.h"
+#include "screen/drawing.h"
+#include "summary/summary_pages.h"
+#include "support/screen_text.h"
+#include "ui/keyboard.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowText;
+
+constexpr Key K(std::uint8_t s) { return Key{0, s}; }
+const Key kEnter = Key{13, scan::Enter};
+const Key kEsc = Key{27, scan::Esc};
+
+// What a page saw when it started.
+struct Visit {
+  int page;
+  std::string row1;  // the status row it was handed
+  int cursorRow;
+  int cursorColumn;
+  std::int64_t expenseSum;  // of category 1, from the shared totals
+};
+
+// Stand-ins for the three pages with the contract of summary_pages.h: each
+// notes what it was given, sets lastTopic and reads keys until one of the
+// summary exit set.
+class SummaryViewerTest : public ::testing::Test {
+ protected:
+  SummaryViewerTest() {
+    terminal.keepFrames = true;
+    ApplyColourScheme(true, app.console.scheme);
+    app.vehicle.currentMonth = 200;
+    InitNewVehicle(app.vehicle);
+    app.vehicle.fileLoaded = true;
+    app.vehicle.fileName = "CAR";
+    app.vehicle.description = "Blue Estate";
+    FillRect(app.console.screen, 1, 1, 1, Screen::kColumns, 0x70, ' ');
+    DrawStatusLine(app);
+    for (int n = 1; n <= kSummaryPageCount; ++n) {
+      pages[static_cast<std::size_t>(n - 1)] = [this, n](App& a) { return Page(a, n); };
+    }
+  }
+
+  std::uint8_t Page(App& a, int n) {
+    Screen& screen = a.console.screen;
+    std::string row1;
+    for (const Cell& cell : a.statusRow) row1 += static_cast<char>(cell.ch);
+    visits.push_back({n, row1, screen.cursorRow, screen.cursorColumn, a.rangeTotals.fieldSum[6]});
+    for (int c = 1; c <= Screen::kColumns; ++c) screen.At(1, c) = a.statusRow[static_cast<std::size_t>(c - 1)];
+    FillRect(screen, 2, 1, 23, Screen::kColumns, 0x17, static_cast<std::uint8_t>('0' + n));
+    a.lastTopic = n;
+    for (;;) {
+      const Key key = GetKey(a.console);
+      if (kSummaryExitKeys.Contains(key.scan)) return key.scan;
+    }
+  }
+
+  std::vector<int> PagesVisited() const {
+    std::vector<int> numbers;
+    for (const Visit& v : visits) numbers.push_back(v.page);
+    return numbers;
+  }
+
+  std::uint8_t Run(const std::vector<Key>& keys) {
+    for (const Key& k : keys) terminal.Press(k);
+    return RunSummaryViewer(app, pages);
+  }
+
+  ScriptedTerminal terminal;
+  App app{terminal};
+  SummaryPages pages;
+  std::vector<Visit> visits;
+};
+
+TEST_F(SummaryViewerTest, PagesAndKeys) {
+  struct Case {
+    const char* name;
+    int lastTopic;
+    int summaryPage;
+    std::vector<Key> keys;
+    std::vector<int> visited;
+    std::uint8_t result;
+    int pageAfter;
+  };
+  const std::vector<Case> cases = {
+      {"the fuel page of lastTopic 1", 1, 3, {kEsc}, {1}, scan::Esc, 1},
+      {"the expense page of lastTopic 2", 2, 1, {K(scan::F6)}, {2}, scan::F6, 2},
+      {"the depreciation page of lastTopic 3", 3, 1, {K(scan::F10)}, {3}, scan::F10, 3},
+      {"another topic keeps the page shown last", 4, 3, {kEsc}, {3}, scan::Esc, 3},
+      {"PgDn on page 1 shows page 3", 1, 1, {K(scan::PgDn), kEsc}, {1, 3}, scan::Esc, 3},
+      {"PgUp on page 3 shows page 1", 3, 1, {K(scan::PgUp), kEsc}, {3, 1}, scan::Esc, 1},
+      {"PgUp steps up through every page", 1, 1,
+       {K(scan::PgUp), K(scan::PgUp), K(scan::PgUp), kEsc}, {1, 2, 3, 1}, scan::Esc, 1},
+      {"PgDn steps down through every page", 2, 1,
+       {K(scan::PgDn), K(scan::PgDn), K(scan::PgDn), kEsc}, {2, 1, 3, 2}, scan::Esc, 2},
+      {"keys outside the exit set stay with the page", 2, 1,
+       {K(scan::Down), K(scan::F5), K(scan::F1), K(scan::F6)}, {2}, scan::F6, 2},
+      {"F4 with Esc draws the same page afresh", 2, 1, {K(scan::F4), kEsc, K(scan::F10)}, {2, 2},
+       scan::F10, 2},
+  };
+  for (const Case& c : cases) {
+    terminal.keys.clear();
+    visits.clear();
+    app.lastTopic = c.lastTopic;
+    app.summaryPage = c.summaryPage;
+    EXPECT_EQ(Run(c.keys), c.result) << c.name;
+    EXPECT_EQ(PagesVisited(), c.visited) << c.name;
+    EXPECT_EQ(app.summaryPage, c.pageAfter) << c.name;
+    EXPECT_TRUE(terminal.keys.empty()) << c.name << ": the viewer ended before its last key";
+  }
+}
+
+TEST_F(SummaryViewerTest, HeaderLineForThePagesAndTheFileLineAfter) {
+  app.vehicle.summaryFirstMonth = 146;  // March 1987
+  app.vehicle.summaryLastMonth = 157;   // February 1988
+  Run({K(scan::PgUp), kEsc});
+  ASSERT_EQ(visits.size(), 2u);
+  const std::string header = std::string(2, ' ') + "Blue Estate" + std::string(32, ' ') +
+                             "Summary of " + "Mar. 1987 to Feb. 1988" + std::string(2, ' ');
+  ASSERT_EQ(header.size(), 80u);
+  for (const Visit& v : visits) {
+    EXPECT_EQ(v.row1, header) << "page " << v.page;
+    EXPECT_EQ(v.cursorRow, 25) << "page " << v.page;
+    EXPECT_EQ(v.cursorColumn, 80) << "page " << v.page;
+  }
+  // The header takes the colours row 1 had.
+  EXPECT_EQ(app.console.screen.At(1, 50).attr, 0x70);
+  // Leaving puts the current-file line back, as the status row too.
+  EXPECT_TRUE(testing::RowContains(app.console.screen, 1, "Current file is CAR - Blue Estate"));
+  EXPECT_EQ(app.statusRow[30], app.console.screen.At(1, 31));
+}
+
+TEST_F(SummaryViewerTest, TotalsAreComputedOverTheSummaryRangeOnEntry) {
+  app.vehicle.months[10].expense[0] = 500;
+  app.vehicle.months[12].expense[0] = 700;
+  RecomputeAll(app.vehicle);
+  app.vehicle.summaryFirstMonth = 11;
+  app.vehicle.summaryLastMonth = 12;
+  Run({kEsc});
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_EQ(visits[0].expenseSum, 700);
+}
+
+TEST_F(SummaryViewerTest, F4AsksForTheRangeOverTheDesktopAndRecomputesOnEnter) {
+  app.vehicle.months[0].expense[0] = 500;
+  app.vehicle.months[13].expense[0] = 700;
+  RecomputeAll(app.vehicle);
+  app.vehicle.summaryFirstMonth = 0;
+  app.vehicle.summaryLastMonth = 0;
+  app.lastTopic = 2;
+  // From: January 1975, year up to 1976. To: year up to 1976, month up to
+  // February.
+  Run({K(scan::F4), K(scan::Right), K(scan::Up), K(scan::Right), K(scan::Right), K(scan::Up),
+       K(scan::Left), K(scan::Up), kEnter, kEsc});
+
+  // The dialog at (7, 13) over rows 2..24 of desktop.
+  const ColourScheme& s = app.console.scheme;
+  bool found = false;
+  for (const Screen& frame : terminal.frames) {
+    if (!testing::RowContains(frame, 8, "Specify a range of months to analyze:")) continue;
+    found = true;
+    EXPECT_EQ(frame.At(2, 1).ch, 177);
+    EXPECT_EQ(frame.At(2, 1).attr, s.attrDesktop);
+    EXPECT_EQ(frame.At(24, 80).ch, 177);
+    EXPECT_EQ(RowText(frame, 7, 13, 13), "╔");
+    break;
+  }
+  EXPECT_TRUE(found);
+
+  ASSERT_EQ(visits.size(), 2u);
+  EXPECT_EQ(app.vehicle.summaryFirstMonth, 12);
+  EXPECT_EQ(app.vehicle.summaryLastMonth, 13);
+  EXPECT_EQ(visits[0].expenseSum, 500);
+  EXPECT_EQ(visits[1].expenseSum, 700);
+  EXPECT_EQ(visits[1].row1.substr(56, 22), "Jan. 1976 to Feb. 1976");
+}
+
+TEST_F(SummaryViewerTest, F4WithEscKeepsRangeAndTotals) {
+  app.vehicle.months[3].expense[0] = 900;
+  RecomputeAll(app.vehicle);
+  app.vehicle.summaryFirstMonth = 0;
+  app.vehicle.summaryLastMonth = 5;
+  Run({K(scan::F4), K(scan::Up), K(scan::Right), K(scan::Up), kEsc, kEsc});
+  ASSERT_EQ(visits.size(), 2u);
+  EXPECT_EQ(app.vehicle.summaryFirstMonth, 0);
+  EXPECT_EQ(app.vehicle.summaryLastMonth, 5);
+  EXPECT_EQ(visits[1].expenseSum, 900);
+  EXPECT_EQ(visits[1].row1, visits[0].row1);
+}
+
+// A report prompt cancelled on a vehicle without data leaves the range at
+// no month: the viewer shows no header line and no figures.
+TEST_F(SummaryViewerTest, ARangeOfNoMonthShowsNoHeader) {
+  app.vehicle.months[0].expense[0] = 500;
+  RecomputeAll(app.vehicle);
+  app.vehicle.summaryFirstMonth = NO_MONTH;
+  app.vehicle.summaryLastMonth = NO_MONTH;
+  Run({kEsc});
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_NE(visits[0].row1.find("Current file is CAR"), std::string::npos);
+  EXPECT_EQ(visits[0].row1.find("Summary of"), std::string::npos);
+  EXPECT_EQ(visits[0].expenseSum, NO_VALUE);
+  EXPECT_EQ(app.rangeTotals.averageCostPerDay, NO_VALUE);
+}
+
+}  // namespace
+}  // namespace vantrell
