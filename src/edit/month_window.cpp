@@ -1,0 +1,83 @@
+#include "edit/month_window.h"
+
+#include <algorithm>
+
+#include "platform/key.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr MonthIndex kLastMonth = kMonthCount - 1;
+
+void Shift(VehicleData& vehicle, int months) {
+  vehicle.gridFirstMonth = static_cast<MonthIndex>(vehicle.gridFirstMonth + months);
+  vehicle.gridCursorMonth = static_cast<MonthIndex>(vehicle.gridCursorMonth + months);
+}
+
+WindowMove StepLeft(VehicleData& vehicle) {
+  if (vehicle.gridCursorMonth != vehicle.gridFirstMonth) {
+    --vehicle.gridCursorMonth;
+    return WindowMove::Cursor;
+  }
+  if (vehicle.gridFirstMonth == 0) return WindowMove::None;
+  Shift(vehicle, -1);
+  return WindowMove::Window;
+}
+
+WindowMove StepRight(VehicleData& vehicle) {
+  if (vehicle.gridCursorMonth != LastWindowMonth(vehicle)) {
+    ++vehicle.gridCursorMonth;
+    return WindowMove::Cursor;
+  }
+  if (LastWindowMonth(vehicle) >= kLastMonth) return WindowMove::None;
+  Shift(vehicle, 1);
+  return WindowMove::Window;
+}
+
+// Near the end the window stops at the last five months and the cursor goes
+// to the very last one, wherever it stood.
+WindowMove PageForward(VehicleData& vehicle) {
+  if (LastWindowMonth(vehicle) + kWindowColumns < kLastMonth) {
+    Shift(vehicle, kWindowColumns);
+  } else {
+    vehicle.gridFirstMonth = kLastGridFirstMonth;
+    vehicle.gridCursorMonth = kLastMonth;
+  }
+  return WindowMove::Window;
+}
+
+// Near the start the window stops at the first five months and the cursor
+// keeps its column.
+WindowMove PageBack(VehicleData& vehicle) {
+  if (vehicle.gridFirstMonth >= kWindowColumns) {
+    Shift(vehicle, -kWindowColumns);
+  } else {
+    vehicle.gridCursorMonth = static_cast<MonthIndex>(vehicle.gridCursorMonth - vehicle.gridFirstMonth);
+    vehicle.gridFirstMonth = 0;
+  }
+  return WindowMove::Window;
+}
+
+}  // namespace
+
+WindowMove MoveMonthWindow(VehicleData& vehicle, std::uint8_t key) {
+  switch (key) {
+    case scan::Left:
+    case scan::CtrlLeft: return StepLeft(vehicle);
+    case scan::Right:
+    case scan::CtrlRight: return StepRight(vehicle);
+    case scan::Tab: return PageForward(vehicle);
+    case scan::ShiftTab: return PageBack(vehicle);
+    default: return WindowMove::None;
+  }
+}
+
+void KeepMonthWindow(VehicleData& vehicle) {
+  vehicle.gridFirstMonth =
+      std::clamp<MonthIndex>(vehicle.gridFirstMonth, 0, static_cast<MonthIndex>(kLastGridFirstMonth));
+  vehicle.gridCursorMonth =
+      std::clamp<MonthIndex>(vehicle.gridCursorMonth, vehicle.gridFirstMonth, LastWindowMonth(vehicle));
+}
+
+}  // namespace vantrell

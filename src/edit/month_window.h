@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+#include "vehicle/vehicle_data.h"
+
+namespace vantrell {
+
+// The five month columns both editing grids show: months gridFirstMonth to
+// gridFirstMonth + 4, with the cursor on gridCursorMonth. The two grids share
+// the window, so switching between them keeps the same months on screen.
+
+inline constexpr int kWindowColumns = 5;
+inline constexpr int kWindowColumnStep = 12;
+
+// What a key did to the window.
+enum class WindowMove {
+  None,    // not a month key, or at the first or last month: nothing changed
+  Cursor,  // the cursor went to another column of the same window
+  Window,  // the shown months changed: the whole grid must be drawn again
+};
+
+// Acts on Left, Ctrl-Left, Right, Ctrl-Right, Tab and Shift-Tab: one column
+// left or right, scrolling the window by a month at its edges; Tab and
+// Shift-Tab page by five months, the cursor keeping its column except where
+// the table ends. Any other key does nothing.
+WindowMove MoveMonthWindow(VehicleData& vehicle, std::uint8_t key);
+
+// The last shown month.
+inline MonthIndex LastWindowMonth(const VehicleData& vehicle) {
+  return static_cast<MonthIndex>(vehicle.gridFirstMonth + kWindowColumns - 1);
+}
+
+// The screen column of month m's figures, the first column being at
+// firstColumn.
+inline int WindowColumnX(const VehicleData& vehicle, int firstColumn, MonthIndex m) {
+  return firstColumn + kWindowColumnStep * (m - vehicle.gridFirstMonth);
+}
+
+inline bool IsShownMonth(const VehicleData& vehicle, MonthIndex m) {
+  return m >= vehicle.gridFirstMonth && m <= LastWindowMonth(vehicle);
+}
+
+// Puts gridFirstMonth into 0..475 and gridCursorMonth into the window, so a
+// grid can trust both whatever set them.
+void KeepMonthWindow(VehicleData& vehicle);
+
+}  // namespace vantrell
