@@ -1,0 +1,180 @@
+#include "summary/expense_summary_page.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "files/status_line.h"
+#include "platform/key.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "summary/range_totals.h"
+#include "summary/summary_pages.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kExpenseSummaryScreen = 17;
+constexpr int kExpenseTopic = 2;
+
+// The list shows ten of the twenty categories; the top one is 1..11.
+constexpr int kListTopRow = 8;
+constexpr int kListRows = 10;
+constexpr int kListBottomRow = kListTopRow + kListRows - 1;
+constexpr int kLastTop = kCategoryCount - kListRows + 1;
+
+constexpr int kNameColumn = 4;
+constexpr int kTotalColumn = 21;
+constexpr int kShareColumn = 32;
+constexpr int kShareWidth = 5;
+constexpr int kAverageColumn = 38;
+
+// The list scrolls as three areas, one between each pair of vertical rules,
+// so that the rules stay where they are.
+struct ListArea {
+  int column;
+  int width;
+};
+constexpr std::array<ListArea, 3> kListAreas = {{{4, 15}, {21, 16}, {38, 16}}};
+
+constexpr int kMonthlyCostRow = 19;
+constexpr int kCostPerDayRow = 21;
+constexpr int kCostPerDayColumn = 39;
+
+constexpr int kBoxLeft = 60;
+constexpr int kBoxRight = 76;
+constexpr int kBestAmountRow = 8;
+constexpr int kBestMonthRow = 9;
+constexpr int kWorstAmountRow = 17;
+constexpr int kWorstMonthRow = 18;
+
+constexpr std::string_view kMoneyMask = "###,###.##";
+constexpr std::string_view kCostPerDayMask = "##,###.##";
+constexpr std::string_view kShareMask = "###.#";
+
+std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
+
+std::int64_t CategorySum(const RangeTotals& totals, int category) {
+  return totals.fieldSum[static_cast<std::size_t>(MonthRecord::kGallonsPosition + category)];
+}
+
+std::int32_t CategoryAverage(const RangeTotals& totals, int category) {
+  return totals.fieldAverage[static_cast<std::size_t>(MonthRecord::kGallonsPosition + category)];
+}
+
+class ExpenseSummaryPage {
+ public:
+  explicit ExpenseSummaryPage(App& app) : app_(app), screen_(app.console.screen) {}
+
+  void Draw() {
+    ScreenImage image;
+    DecodeScreen(kExpenseSummaryScreen, app_.console.colourMode, image);
+    CopyStatusRow(app_.statusRow, image);
+    DrawImage(screen_, 1, 1, image);
+    DrawFixedFields();
+    top_ = 1;
+    DrawList();
+  }
+
+  void OnKey(std::uint8_t scanCode) {
+    switch (scanCode) {
+      case scan::Up:
+        if (top_ == 1) return;
+        ScrollList(ScrollDirection::Down);
+        --top_;
+        DrawRow(top_, kListTopRow);
+        return;
+      case scan::Down:
+        if (Bottom() == kCategoryCount) return;
+        ScrollList(ScrollDirection::Up);
+        ++top_;
+        DrawRow(Bottom(), kListBottomRow);
+        return;
+      case scan::Home:
+        if (top_ == 1) return;
+        top_ = 1;
+        DrawList();
+        return;
+      case scan::End:
+        if (Bottom() == kCategoryCount) return;
+        top_ = kLastTop;
+        DrawList();
+        return;
+      default:
+        return;
+    }
+  }
+
+ private:
+  int Bottom() const { return top_ + kListRows - 1; }
+
+  void DrawFixedFields() {
+    const RangeTotals& totals = app_.rangeTotals;
+    WriteText(screen_, kMonthlyCostRow, kTotalColumn, Money(totals.totalSum[kTotalExpensePosition]));
+    WriteText(screen_, kMonthlyCostRow, kAverageColumn,
+              Money(totals.totalAverage[kTotalExpensePosition]));
+    WriteText(screen_, kCostPerDayRow, kCostPerDayColumn,
+              FormatNumber(totals.averageCostPerDay, 100, kCostPerDayMask));
+    DrawMonthBox(kBestAmountRow, kBestMonthRow, totals.bestCost, totals.bestCostMonth);
+    DrawMonthBox(kWorstAmountRow, kWorstMonthRow, totals.worstCost, totals.worstCostMonth);
+  }
+
+  void DrawMonthBox(int amountRow, int monthRow, std::int32_t cost, MonthIndex month) {
+    std::string amount = "$";
+    amount += TrimLeft(Money(cost));
+    WriteCentred(screen_, amountRow, kBoxLeft, kBoxRight, KEEP_ATTR, amount);
+    WriteCentred(screen_, monthRow, kBoxLeft, kBoxRight, KEEP_ATTR, LongMonthText(month));
+  }
+
+  void DrawList() {
+    for (int category = top_, row = kListTopRow; category <= kCategoryCount && row <= kListBottomRow;
+         ++category, ++row)
+      DrawRow(category, row);
+  }
+
+  void DrawRow(int category, int row) {
+    const RangeTotals& totals = app_.rangeTotals;
+    const std::int64_t sum = CategorySum(totals, category);
+    FillRect(screen_, row, kNameColumn, 1, kCategoryNameLength, KEEP_ATTR, ' ');
+    WriteText(screen_, row, kNameColumn,
+              app_.vehicle.categoryNames[static_cast<std::size_t>(category - 1)].Text());
+    WriteText(screen_, row, kTotalColumn, Money(sum));
+    // Without any expense in the range there is no whole to take shares of,
+    // and the column keeps what the screen holds.
+    const std::int64_t whole = totals.totalSum[kTotalExpensePosition];
+    if (whole > 0) {
+      if (sum == NO_VALUE)
+        FillRect(screen_, row, kShareColumn, 1, kShareWidth, KEEP_ATTR, ' ');
+      else
+        WriteText(screen_, row, kShareColumn, FormatNumber(Percentage(sum, whole), 10, kShareMask));
+    }
+    WriteText(screen_, row, kAverageColumn, Money(CategoryAverage(totals, category)));
+  }
+
+  void ScrollList(ScrollDirection direction) {
+    for (const ListArea& area : kListAreas)
+      ScrollWindow(screen_, kListTopRow, area.column, kListRows, area.width, 1, direction,
+                   app_.console.scheme.attrCell);
+  }
+
+  App& app_;
+  Screen& screen_;
+  int top_ = 1;
+};
+
+}  // namespace
+
+std::uint8_t ShowExpenseSummaryPage(App& app, const SummaryPrint& print) {
+  ExpenseSummaryPage page(app);
+  page.Draw();
+  const std::uint8_t key =
+      ReadSummaryPageKeys(app, print, [&page](std::uint8_t scanCode) { page.OnKey(scanCode); });
+  app.lastTopic = kExpenseTopic;
+  return key;
+}
+
+std::uint8_t ShowExpenseSummaryPage(App& app) { return ShowExpenseSummaryPage(app, nullptr); }
+
+}  // namespace vantrell

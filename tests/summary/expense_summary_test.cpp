@@ -1,0 +1,285 @@
+#include "summary/expense_summary_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/scripted_terminal.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "summary/range_totals.h"
+#include "summary/summary_pages.h"
+#include "summary/summary_viewer.h"
+#include "support/screen_text.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowText;
+
+constexpr MonthIndex kDec1989 = (1989 - kFirstYear) * 12 + 11;
+constexpr MonthIndex kJan1990 = kDec1989 + 1;
+constexpr MonthIndex kFeb1990 = kDec1989 + 2;
+constexpr MonthIndex kMar1990 = kDec1989 + 3;
+
+constexpr int kListTop = 8;
+constexpr int kListBottom = 17;
+
+// Three months of 1990. January: $100.00 in each of categories 1 to 3;
+// February and March: $75.00 each in category 20. That is $450.00 over
+// 90 days; categories 4 to 19 hold nothing.
+class ExpenseSummaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    terminal.keepFrames = true;
+    ApplyColourScheme(true, app.console.scheme);
+    ReadCurrentMonth(app.vehicle, CalendarDate{1990, 4, 2});
+    InitNewVehicle(app.vehicle);
+    app.vehicle.description = "Blue wagon";
+    app.vehicle.categoryNames[19].Set("Ferry Tolls");
+    for (int k = 0; k < 3; ++k) Expense(kJan1990, k + 1) = 10000;
+    Expense(kFeb1990, 20) = 7500;
+    Expense(kMar1990, 20) = 7500;
+    // A zero entry is not data: category 4 stays blank.
+    Expense(kFeb1990, 4) = 0;
+    // Outside the range, so it must not count.
+    Expense(kDec1989, 1) = 99900;
+    RecomputeAll(app.vehicle);
+    SetRange(kJan1990, kMar1990);
+  }
+
+  std::int32_t& Expense(MonthIndex m, int category) {
+    return app.vehicle.months[static_cast<std::size_t>(m)].expense[static_cast<std::size_t>(category - 1)];
+  }
+
+  // As the viewer does before it runs a page.
+  void SetRange(MonthIndex first, MonthIndex last) {
+    app.vehicle.summaryFirstMonth = first;
+    app.vehicle.summaryLastMonth = last;
+    ComputeRangeTotals(app.vehicle, first, last, app.rangeTotals);
+    DrawSummaryHeader(app);
+  }
+
+  // Runs the page over the keys, which must end with an exit key; returns
+  // that key.
+  std::uint8_t Run(const std::vector<std::uint8_t>& scans) {
+    for (std::uint8_t code : scans) terminal.PressScan(code);
+    return ShowExpenseSummaryPage(app, [this](App&) { ++prints; });
+  }
+
+  const Screen& Shown() const { return app.console.screen; }
+  std::string Text(int row, int column, int width) const {
+    return RowText(Shown(), row, column, column + width - 1);
+  }
+  std::string Name(int category) const {
+    std::string name = app.vehicle.categoryNames[static_cast<std::size_t>(category - 1)].Text();
+    return name + std::string(15 - name.size(), ' ');
+  }
+
+  ScriptedTerminal terminal;
+  App app{terminal};
+  int prints = 0;
+};
+
+TEST_F(ExpenseSummaryTest, ListRowsShowTotalShareAndAverage) {
+  Run({scan::Esc});
+  struct Row {
+    int row;
+    const char* total;
+    const char* share;
+    const char* average;
+  };
+  // Shares are cut, not rounded: 100 of 450 is 22.2; averages divide by all
+  // three months.
+  const Row rows[] = {
+      {8, "    100.00", " 22.2", "     33.33"},
+      {9, "    100.00", " 22.2", "     33.33"},
+      {10, "    100.00", " 22.2", "     33.33"},
+      {11, "          ", "     ", "          "},  // a zero entry is no data
+      {17, "          ", "     ", "          "},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(Text(r.row, 4, 15), Name(r.row - kListTop + 1)) << "row " << r.row;
+    EXPECT_EQ(Text(r.row, 21, 10), r.total) << "row " << r.row;
+    EXPECT_EQ(Text(r.row, 32, 5), r.share) << "row " << r.row;
+    EXPECT_EQ(Text(r.row, 38, 10), r.average) << "row " << r.row;
+  }
+  EXPECT_EQ(Text(19, 21, 10), "    450.00");
+  EXPECT_EQ(Text(19, 38, 10), "    150.00");
+  EXPECT_EQ(Text(21, 39, 9), "     5.00");
+  // The frame between the columns is still there.
+  EXPECT_EQ(Text(8, 19, 1), "│");
+  EXPECT_EQ(Text(8, 37, 1), "│");
+  EXPECT_EQ(Text(21, 21, 17), "Average Cost/Day:");
+}
+
+TEST_F(ExpenseSummaryTest, MonthBoxesShowCheapestAndDearestMonth) {
+  Run({scan::Esc});
+  // February and March tie at the lowest total: the earlier one is shown.
+  EXPECT_EQ(Text(8, 59, 19), "      $75.00       ");
+  EXPECT_EQ(Text(9, 59, 19), "   February 1990   ");
+  EXPECT_EQ(Text(17, 59, 19), "      $300.00      ");
+  EXPECT_EQ(Text(18, 59, 19), "   January 1990    ");
+  EXPECT_EQ(Text(6, 59, 19), "    Best Month     ");
+  EXPECT_EQ(Text(15, 59, 19), "    Worst Month    ");
+}
+
+TEST_F(ExpenseSummaryTest, RowOneIsTheSummaryHeader) {
+  Run({scan::Esc});
+  EXPECT_EQ(RowText(Shown(), 1, 3, 12), "Blue wagon");
+  EXPECT_EQ(RowText(Shown(), 1, 46, 78), "Summary of Jan. 1990 to Mar. 1990");
+  for (int c = 1; c <= Screen::kColumns; ++c)
+    ASSERT_EQ(Shown().At(1, c), app.statusRow[static_cast<std::size_t>(c - 1)]) << c;
+}
+
+TEST_F(ExpenseSummaryTest, SharesOfAllCategoriesAddUpToAboutAHundred) {
+  Run({scan::End, scan::Esc});
+  const Screen top = terminal.frames.at(0);
+  const Screen bottom = Shown();
+  int tenths = 0;
+  for (int category = 1; category <= kCategoryCount; ++category) {
+    const Screen& screen = category <= 10 ? top : bottom;
+    const int row = category <= 10 ? kListTop + category - 1 : kListTop + category - 11;
+    const std::string share = RowText(screen, row, 32, 36);
+    if (share == "     ") continue;
+    tenths += static_cast<int>(std::stod(share) * 10 + 0.5);
+  }
+  // 22.2 three times and 33.3: each share is cut by less than a tenth.
+  EXPECT_EQ(tenths, 999);
+  EXPECT_EQ(RowText(bottom, kListBottom, 32, 36), " 33.3");
+  EXPECT_EQ(RowText(bottom, kListBottom, 4, 18), "Ferry Tolls    ");
+  EXPECT_EQ(RowText(bottom, kListBottom, 21, 30), "    150.00");
+  EXPECT_EQ(RowText(bottom, kListBottom, 38, 47), "     50.00");
+}
+
+TEST_F(ExpenseSummaryTest, EqualCategoriesShowTruncatedThirds) {
+  SetRange(kJan1990, kJan1990);
+  Run({scan::Esc});
+  for (int row = 8; row <= 10; ++row) EXPECT_EQ(Text(row, 32, 5), " 33.3") << row;
+  EXPECT_EQ(Text(19, 38, 10), "    300.00");  // one month: the average is the total
+}
+
+TEST_F(ExpenseSummaryTest, RangeWithoutExpensesShowsBlanks) {
+  const MonthIndex jun1990 = kJan1990 + 5;
+  SetRange(jun1990, jun1990 + 11);
+  Run({scan::Esc});
+  ScreenImage art;
+  DecodeScreen(17, true, art);
+  for (int row = kListTop; row <= kListBottom; ++row) {
+    EXPECT_EQ(Text(row, 4, 15), Name(row - kListTop + 1)) << row;
+    // Totals, shares and averages stay as blank as the art.
+    for (int c = 19; c <= 53; ++c) ASSERT_EQ(Shown().At(row, c), art.At(row, c)) << row << "," << c;
+  }
+  EXPECT_EQ(Text(19, 21, 10), "          ");
+  EXPECT_EQ(Text(19, 38, 10), "          ");
+  EXPECT_EQ(Text(21, 39, 9), "     0.00");
+  EXPECT_EQ(Text(8, 59, 19), "         $         ");
+  EXPECT_EQ(Text(9, 59, 19), std::string(19, ' '));
+  EXPECT_EQ(Text(17, 59, 19), "         $         ");
+  EXPECT_EQ(Text(18, 59, 19), std::string(19, ' '));
+}
+
+TEST_F(ExpenseSummaryTest, ScrollingKeysMoveTheListWindow) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> keys;
+    int top;
+  };
+  const Case cases[] = {
+      {"nothing", {}, 1},
+      {"Up at the top", {scan::Up}, 1},
+      {"Home at the top", {scan::Home}, 1},
+      {"Down", {scan::Down}, 2},
+      {"Down Down Up", {scan::Down, scan::Down, scan::Up}, 2},
+      {"End", {scan::End}, 11},
+      {"Down past the bottom", std::vector<std::uint8_t>(12, scan::Down), 11},
+      {"End Down", {scan::End, scan::Down}, 11},
+      {"End Up", {scan::End, scan::Up}, 10},
+      {"End Home", {scan::End, scan::Home}, 1},
+      {"other keys", {scan::Left, scan::Right, scan::Enter, scan::F2, scan::Tab}, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> keys = c.keys;
+    keys.push_back(scan::Esc);
+    EXPECT_EQ(Run(keys), scan::Esc) << c.name;
+    for (int row = kListTop; row <= kListBottom; ++row) {
+      const int category = c.top + row - kListTop;
+      EXPECT_EQ(Text(row, 4, 15), Name(category)) << c.name << ", row " << row;
+      EXPECT_EQ(Text(row, 19, 1), "│") << c.name << ", row " << row;
+      EXPECT_EQ(Text(row, 37, 1), "│") << c.name << ", row " << row;
+      EXPECT_EQ(Text(row, 54, 1), "║") << c.name << ", row " << row;
+    }
+  }
+  EXPECT_EQ(prints, 0);
+}
+
+// Scrolling line by line must leave exactly what drawing the window afresh
+// shows, colours included.
+TEST_F(ExpenseSummaryTest, ScrolledListMatchesAFreshlyDrawnOne) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> stepwise;
+    std::vector<std::uint8_t> direct;
+  };
+  std::vector<std::uint8_t> down10(10, scan::Down);
+  std::vector<std::uint8_t> endUp10(11, scan::Up);
+  endUp10[0] = scan::End;
+  const Case cases[] = {
+      {"ten Downs against End", down10, {scan::End}},
+      {"End and ten Ups against Home", endUp10, {scan::End, scan::Home}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> keys = c.stepwise;
+    keys.push_back(scan::Esc);
+    Run(keys);
+    const Screen stepwise = Shown();
+    keys = c.direct;
+    keys.push_back(scan::Esc);
+    Run(keys);
+    for (int row = 1; row <= Screen::kRows; ++row)
+      for (int column = 1; column <= Screen::kColumns; ++column)
+        ASSERT_EQ(stepwise.At(row, column), Shown().At(row, column))
+            << c.name << " at " << row << "," << column;
+  }
+}
+
+TEST_F(ExpenseSummaryTest, ExitKeysEndThePageAndSetTheTopic) {
+  const std::uint8_t exits[] = {scan::Esc, scan::F4, scan::F6, scan::F10, scan::PgUp, scan::PgDn};
+  for (std::uint8_t key : exits) {
+    app.lastTopic = 5;
+    terminal.PressScan(key);
+    terminal.PressScan(scan::Esc);  // left for the next case: the page must stop before it
+    EXPECT_EQ(ShowExpenseSummaryPage(app, nullptr), key) << int{key};
+    EXPECT_EQ(terminal.keys.size(), 1u) << int{key};
+    EXPECT_EQ(app.lastTopic, 2) << int{key};
+    terminal.keys.clear();
+  }
+}
+
+TEST_F(ExpenseSummaryTest, HelpAndPrintLeaveThePageAsItWas) {
+  Run({scan::End, scan::F1, scan::Esc, scan::F5, scan::Esc});
+  // Frames: the page (End), the page at top 11 (F1), the help page (Esc),
+  // the page again (F5), the page after printing (Esc).
+  ASSERT_EQ(terminal.frames.size(), 5u);
+  EXPECT_TRUE(testing::ScreenContains(terminal.frames[2], "Viewing the Summary Screens"));
+  for (std::size_t f : {3u, 4u})
+    for (int row = 1; row <= Screen::kRows; ++row)
+      for (int column = 1; column <= Screen::kColumns; ++column)
+        ASSERT_EQ(terminal.frames[f].At(row, column), terminal.frames[1].At(row, column))
+            << "frame " << f << " at " << row << "," << column;
+  EXPECT_EQ(prints, 1);
+}
+
+TEST_F(ExpenseSummaryTest, ThePageBeforeThePrintedSummaryIsThere) {
+  // The program's own page list: F5 must not end the page.
+  terminal.PressScan(scan::F5);
+  terminal.PressScan(scan::PgDn);
+  EXPECT_EQ(ShowExpenseSummaryPage(app), scan::PgDn);
+  EXPECT_TRUE(terminal.keys.empty());
+}
+
+}  // namespace
+}  // namespace vantrell
