@@ -1,0 +1,108 @@
+#include "summary/fuel_summary_page.h"
+
+#include <string>
+#include <string_view>
+
+#include "files/status_line.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "summary/range_totals.h"
+#include "summary/summary_pages.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kFuelSummaryScreen = 18;
+constexpr int kFuelTopic = 1;
+
+constexpr int kMilesDrivenRow = 9;
+constexpr int kFirstClassRow = 10;  // commute; business, medical, personal below it
+constexpr int kFuelRow = 15;
+constexpr int kTotalColumn = 20;
+constexpr int kShareColumn = 31;
+constexpr int kAverageColumn = 38;
+constexpr int kMpgRow = 17;
+constexpr int kMpgColumn = 40;
+constexpr int kCostPerMileRow = 19;
+constexpr int kCostPerMileColumn = 39;
+
+constexpr int kBoxLeft = 60;
+constexpr int kBoxRight = 76;
+constexpr int kBestValueRow = 8;
+constexpr int kBestMonthRow = 9;
+constexpr int kWorstValueRow = 17;
+constexpr int kWorstMonthRow = 18;
+
+constexpr std::string_view kMilesMask = "###,###.#";
+constexpr std::string_view kGallonsMask = "###,###";
+constexpr std::string_view kShareMask = "###.#";
+constexpr std::string_view kDollarMask = " ###,###.##";
+
+std::string Miles(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
+
+std::size_t ClassPosition(int classIndex) {
+  return static_cast<std::size_t>(MonthRecord::kFirstClassPosition + classIndex);
+}
+
+int ClassRow(int classIndex) { return kFirstClassRow + classIndex; }
+
+void DrawMpgBox(Screen& screen, int valueRow, int monthRow, std::int32_t mpg, MonthIndex month) {
+  WriteCentred(screen, valueRow, kBoxLeft, kBoxRight, KEEP_ATTR, TrimLeft(Miles(mpg)) + " MPG");
+  WriteCentred(screen, monthRow, kBoxLeft, kBoxRight, KEEP_ATTR, LongMonthText(month));
+}
+
+void DrawFuelSummary(App& app) {
+  Screen& screen = app.console.screen;
+  const RangeTotals& totals = app.rangeTotals;
+  ScreenImage image;
+  DecodeScreen(kFuelSummaryScreen, app.console.colourMode, image);
+  CopyStatusRow(app.statusRow, image);
+  DrawImage(screen, 1, 1, image);
+
+  const std::int64_t milesDriven = totals.totalSum[kMilesDrivenPosition];
+  const std::int64_t gallons = totals.fieldSum[MonthRecord::kGallonsPosition];
+  WriteText(screen, kMilesDrivenRow, kTotalColumn, Miles(milesDriven));
+  for (int c = 0; c < kClassCount; ++c)
+    WriteText(screen, ClassRow(c), kTotalColumn, Miles(totals.fieldSum[ClassPosition(c)]));
+  WriteText(screen, kFuelRow, kTotalColumn, FormatNumber(gallons, 1, kGallonsMask));
+
+  // Shares, cost per mile and economy all divide by the miles driven.
+  if (milesDriven > 0) {
+    // The classes are the miles the user entered, the whole is what the
+    // odometer says, so the shares need not add up to 100.
+    for (int c = 0; c < kClassCount; ++c) {
+      const std::int64_t classMiles = totals.fieldSum[ClassPosition(c)];
+      if (classMiles != NO_VALUE)
+        WriteText(screen, ClassRow(c), kShareColumn,
+                  FormatNumber(Percentage(classMiles, milesDriven), 10, kShareMask));
+    }
+    const std::int64_t expenses = totals.totalSum[kTotalExpensePosition];
+    if (expenses != NO_VALUE)
+      WriteText(screen, kCostPerMileRow, kCostPerMileColumn,
+                AddDollarSign(FormatNumber(expenses * 10 / milesDriven, 100, kDollarMask)));
+    if (gallons > 0) WriteText(screen, kMpgRow, kMpgColumn, Miles(milesDriven / gallons));
+  }
+
+  WriteText(screen, kMilesDrivenRow, kAverageColumn, Miles(totals.totalAverage[kMilesDrivenPosition]));
+  for (int c = 0; c < kClassCount; ++c)
+    WriteText(screen, ClassRow(c), kAverageColumn, Miles(totals.fieldAverage[ClassPosition(c)]));
+  WriteText(screen, kFuelRow, kAverageColumn,
+            FormatNumber(totals.fieldAverage[MonthRecord::kGallonsPosition], 1, kGallonsMask));
+
+  DrawMpgBox(screen, kBestValueRow, kBestMonthRow, totals.bestMpg, totals.bestMpgMonth);
+  DrawMpgBox(screen, kWorstValueRow, kWorstMonthRow, totals.worstMpg, totals.worstMpgMonth);
+}
+
+}  // namespace
+
+std::uint8_t ShowFuelSummaryPage(App& app, const SummaryPrint& print) {
+  DrawFuelSummary(app);
+  app.lastTopic = kFuelTopic;
+  return ReadSummaryPageKeys(app, print, nullptr);
+}
+
+std::uint8_t ShowFuelSummaryPage(App& app) { return ShowFuelSummaryPage(app, nullptr); }
+
+}  // namespace vantrell

@@ -1,0 +1,217 @@
+#include "summary/fuel_summary_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/scripted_terminal.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "summary/range_totals.h"
+#include "summary/summary_pages.h"
+#include "summary/summary_viewer.h"
+#include "support/screen_text.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowText;
+
+constexpr MonthIndex kDec1989 = (1989 - kFirstYear) * 12 + 11;
+constexpr MonthIndex kJan1990 = kDec1989 + 1;
+constexpr MonthIndex kFeb1990 = kDec1989 + 2;
+constexpr MonthIndex kMar1990 = kDec1989 + 3;
+
+// What one month holds; NO_VALUE where nothing was entered.
+struct MonthEntry {
+  MonthIndex month;
+  std::int32_t odometer = NO_VALUE;
+  std::int32_t commute = NO_VALUE;
+  std::int32_t business = NO_VALUE;
+  std::int32_t personal = NO_VALUE;
+  std::int32_t gallons = NO_VALUE;
+  std::int32_t expense = NO_VALUE;  // category 1
+};
+
+class FuelSummaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    terminal.keepFrames = true;
+    ApplyColourScheme(true, app.console.scheme);
+    ReadCurrentMonth(app.vehicle, CalendarDate{1990, 4, 2});
+  }
+
+  // A new vehicle holding the entries, with the totals over January to
+  // March 1990 as the viewer computes them.
+  void Load(const std::vector<MonthEntry>& entries) {
+    InitNewVehicle(app.vehicle);
+    app.vehicle.description = "Blue wagon";
+    for (const MonthEntry& e : entries) {
+      MonthRecord& r = app.vehicle.months[static_cast<std::size_t>(e.month)];
+      r.odometer = e.odometer;
+      r.classMiles = {e.commute, e.business, NO_VALUE, e.personal};
+      r.gallons = e.gallons;
+      r.expense[0] = e.expense;
+    }
+    RecomputeAll(app.vehicle);
+    app.vehicle.summaryFirstMonth = kJan1990;
+    app.vehicle.summaryLastMonth = kMar1990;
+    ComputeRangeTotals(app.vehicle, kJan1990, kMar1990, app.rangeTotals);
+    DrawSummaryHeader(app);
+  }
+
+  // From 10,000.0 miles at the end of 1989: 300.0, 200.0 and 200.0 miles,
+  // 10, 8 and 8 gallons (30.0, 25.0, 25.0 MPG), $30.00 and $45.00.
+  void LoadThreeMonths() {
+    Load({{kDec1989, 100000},
+          {kJan1990, 103000, 1500, 1000, 500, 10, 3000},
+          {kFeb1990, 105000, 1200, NO_VALUE, NO_VALUE, 8, 4500},
+          {kMar1990, 107000, NO_VALUE, NO_VALUE, NO_VALUE, 8}});
+  }
+
+  std::uint8_t Run(const std::vector<std::uint8_t>& scans) {
+    for (std::uint8_t code : scans) terminal.PressScan(code);
+    return ShowFuelSummaryPage(app, [this](App&) { ++prints; });
+  }
+
+  std::string Text(int row, int column, int width) const {
+    return RowText(app.console.screen, row, column, column + width - 1);
+  }
+
+  static std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  }
+
+  ScriptedTerminal terminal;
+  App app{terminal};
+  int prints = 0;
+};
+
+TEST_F(FuelSummaryTest, TotalsSharesAndAverages) {
+  LoadThreeMonths();
+  Run({scan::Esc});
+  struct Row {
+    int row;
+    const char* label;
+    const char* total;
+    const char* share;
+    const char* average;
+  };
+  // Shares of the 700.0 miles driven, cut to a tenth; averages over three
+  // months. Medical has no entry.
+  const Row rows[] = {
+      {9, " Miles Driven  ", "    700.0", "     ", "    233.3"},
+      {10, "   Commute     ", "    270.0", " 38.5", "     90.0"},
+      {11, "   Business    ", "    100.0", " 14.2", "     33.3"},
+      {12, "   Medical     ", "         ", "     ", "         "},
+      {13, "   Personal    ", "     50.0", "  7.1", "     16.6"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(Text(r.row, 4, 15), r.label) << "row " << r.row;
+    EXPECT_EQ(Text(r.row, 20, 9), r.total) << "row " << r.row;
+    EXPECT_EQ(Text(r.row, 31, 5), r.share) << "row " << r.row;
+    EXPECT_EQ(Text(r.row, 38, 9), r.average) << "row " << r.row;
+  }
+  EXPECT_EQ(Text(15, 20, 15), "     26 gallons");
+  EXPECT_EQ(Text(15, 38, 15), "      8 gallons");
+  EXPECT_EQ(Text(17, 21, 28), "Miles per Gallon:       26.9");
+  // $75.00 over 700.0 miles is 10.7 cents a mile, cut to the cent.
+  EXPECT_EQ(Text(19, 24, 26), "Cost per Mile:       $0.10");
+}
+
+TEST_F(FuelSummaryTest, BestAndWorstEconomy) {
+  LoadThreeMonths();
+  Run({scan::Esc});
+  // February and March tie at 25.0: the earlier one is the worst.
+  EXPECT_EQ(Text(8, 59, 19), "     30.0 MPG      ");
+  EXPECT_EQ(Text(9, 59, 19), "   January 1990    ");
+  EXPECT_EQ(Text(17, 59, 19), "     25.0 MPG      ");
+  EXPECT_EQ(Text(18, 59, 19), "   February 1990   ");
+  EXPECT_EQ(RowText(app.console.screen, 1, 46, 78), "Summary of Jan. 1990 to Mar. 1990");
+}
+
+TEST_F(FuelSummaryTest, FiguresThatNeedMilesFuelOrExpenses) {
+  struct Case {
+    const char* name;
+    std::vector<MonthEntry> entries;
+    const char* milesTotal;    // row 9, column 20
+    const char* commuteShare;  // row 10, column 31
+    const char* fuelTotal;     // row 15, column 20
+    const char* mpg;           // row 17, column 40
+    const char* costPerMile;   // row 19, column 39
+    const char* bestMpg;       // row 8, centred
+  };
+  const Case cases[] = {
+      {"fuel but no miles driven",
+       {{kJan1990, NO_VALUE, 500, NO_VALUE, NO_VALUE, 10, 2000}},
+       "         ", "     ", "     10", "         ", "           ", " MPG"},
+      {"miles but no expenses",
+       {{kDec1989, 10000}, {kJan1990, 11000, 400, NO_VALUE, NO_VALUE, 4}},
+       "    100.0", " 40.0", "      4", "     25.0", "           ", "25.0 MPG"},
+      {"expenses but no fuel",
+       {{kDec1989, 10000}, {kJan1990, 11000, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, 5000}},
+       "    100.0", "     ", "       ", "         ", "      $0.50", " MPG"},
+      {"class miles above the miles driven",
+       {{kDec1989, 10000}, {kJan1990, 11000, 1500}},
+       "    100.0", "150.0", "       ", "         ", "           ", " MPG"},
+      {"cost per mile cut to the cent",
+       {{kDec1989, 10000}, {kJan1990, 13333, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, 10000}},
+       "    333.3", "     ", "       ", "         ", "      $0.30", " MPG"},
+      {"nothing at all", {}, "         ", "     ", "       ", "         ", "           ", " MPG"},
+  };
+  for (const Case& c : cases) {
+    Load(c.entries);
+    Run({scan::Esc});
+    EXPECT_EQ(Text(9, 20, 9), c.milesTotal) << c.name;
+    EXPECT_EQ(Text(10, 31, 5), c.commuteShare) << c.name;
+    EXPECT_EQ(Text(15, 20, 7), c.fuelTotal) << c.name;
+    EXPECT_EQ(Text(17, 40, 9), c.mpg) << c.name;
+    EXPECT_EQ(Text(19, 39, 11), c.costPerMile) << c.name;
+    const std::string best = c.bestMpg;
+    EXPECT_EQ(Trimmed(Text(8, 60, 17)), best.substr(best.find_first_not_of(' '))) << c.name;
+    // " MPG" keeps its blank: it is centred as four characters.
+    EXPECT_EQ(Text(8, 60, 17).find(best), (17 - best.size()) / 2) << c.name;
+    if (best == " MPG") {
+      EXPECT_EQ(Text(9, 59, 19), std::string(19, ' ')) << c.name;
+      EXPECT_EQ(Text(18, 59, 19), std::string(19, ' ')) << c.name;
+    }
+  }
+}
+
+TEST_F(FuelSummaryTest, ExitKeysEndThePageAndSetTheTopic) {
+  LoadThreeMonths();
+  const std::uint8_t exits[] = {scan::Esc, scan::F4, scan::F6, scan::F10, scan::PgUp, scan::PgDn};
+  for (std::uint8_t key : exits) {
+    app.lastTopic = 5;
+    terminal.PressScan(scan::Down);  // no list here: ignored
+    terminal.PressScan(key);
+    terminal.PressScan(scan::Esc);  // must be left unread
+    EXPECT_EQ(ShowFuelSummaryPage(app, nullptr), key) << int{key};
+    EXPECT_EQ(terminal.keys.size(), 1u) << int{key};
+    EXPECT_EQ(app.lastTopic, 1) << int{key};
+    terminal.keys.clear();
+  }
+}
+
+TEST_F(FuelSummaryTest, HelpAndPrintLeaveThePageAsItWas) {
+  LoadThreeMonths();
+  Run({scan::F1, scan::Esc, scan::F5, scan::Home, scan::Esc});
+  // Frames: the page (F1), the help page (Esc), the page (F5), after
+  // printing (Home), after an ignored key (Esc).
+  ASSERT_EQ(terminal.frames.size(), 5u);
+  EXPECT_TRUE(testing::ScreenContains(terminal.frames[1], "Viewing the Summary Screens"));
+  for (std::size_t f : {2u, 3u, 4u})
+    for (int row = 1; row <= Screen::kRows; ++row)
+      for (int column = 1; column <= Screen::kColumns; ++column)
+        ASSERT_EQ(terminal.frames[f].At(row, column), terminal.frames[0].At(row, column))
+            << "frame " << f << " at " << row << "," << column;
+  EXPECT_EQ(prints, 1);
+}
+
+}  // namespace
+}  // namespace vantrell
