@@ -1,5 +1,6 @@
 #include "app/topic_editors.h"
 
+#include "edit/background_info.h"
 #include "files/file_info_screen.h"
 #include "platform/key.h"
 
@@ -8,10 +9,10 @@ namespace vantrell {
 std::uint8_t RunTopicEditor(App& app, int topic) {
   switch (static_cast<Topic>(topic)) {
     case Topic::Description: return FileInfoScreen(app);
+    case Topic::BackgroundInfo: return BackgroundInfo(app);
     default:
-      // The grids, the background form and the category editor are not
-      // part of the program yet: the topic is remembered and the submenu
-      // comes back.
+      // The grids and the category editor are not part of the program
+      // yet: the topic is remembered and the submenu comes back.
       app.lastTopic = topic;
       return scan::Esc;
   }

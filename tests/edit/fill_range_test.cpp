@@ -103,25 +103,25 @@ TEST_F(FillRangeTest, ExpenseFillCopiesDividesAndClears) {
        Keys({ToTheToMonth(), Scan(scan::Up, 11), Text("\r"), Text("250\r")}), kJan1990,
        std::vector<std::int32_t>(12, 25000)},
       {"divide 100.00 over three months", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Scan(scan::Tab), Text("100\r")}),
+       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("\t"), Text("100\r")}),
        kJan1990, {3334, 3333, 3333}},
       {"divide 100.01 typed before switching", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("100.01"), Scan(scan::Tab),
+       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("100.01"), Text("\t"),
              Text("\r")}),
        kJan1990, {3334, 3334, 3333}},
       {"divide 0.05 over twelve months", kJan1990,
        Keys({ToTheToMonth(), Scan(scan::Up, 11), Text("\r"), Scan(scan::ShiftTab), Text(".05\r")}),
        kJan1990, {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
       {"divide over one month stores the value", kMar1990,
-       Keys({Text("\r"), Scan(scan::Tab), Text("55.55\r")}), kMar1990, {5555}},
+       Keys({Text("\r"), Text("\t"), Text("55.55\r")}), kMar1990, {5555}},
       {"tab twice is copy again", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up), Text("\r"), Text("9"), Scan(scan::Tab, 2), Text("\r")}),
+       Keys({ToTheToMonth(), Scan(scan::Up), Text("\r"), Text("9"), Text("\t\t"), Text("\r")}),
        kJan1990, {900, 900}},
       {"a blank copy clears the range", kJan1990,
        Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("\r")}), kJan1990,
        {NO_VALUE, NO_VALUE, NO_VALUE}},
       {"a blank divide clears the range", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Scan(scan::Tab), Text("\r")}),
+       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("\t"), Text("\r")}),
        kJan1990, {NO_VALUE, NO_VALUE, NO_VALUE}},
       {"From after To fills the range in order", kMar1990,
        Keys({Scan(scan::Up, 2), Text("\r"), Text("7\r")}), kMar1990, {700, 700, 700}},
@@ -168,7 +168,7 @@ TEST_F(FillRangeTest, EscLeavesTheDataAndTheFileStateAlone) {
   const std::vector<AbandonCase> cases = {
       {"expenses, Esc in the range dialog", false, Keys({Scan(scan::Up), Scan(scan::Esc)})},
       {"expenses, Esc in the value field", false,
-       Keys({ToTheToMonth(), Scan(scan::Up), Text("\r"), Text("12"), Scan(scan::Tab),
+       Keys({ToTheToMonth(), Scan(scan::Up), Text("\r"), Text("12"), Text("\t"),
              Scan(scan::Esc)})},
       {"fuel, Esc in the range dialog", true, Scan(scan::Esc)},
       {"fuel, Esc in the value field", true, Keys({Text("\r"), Text("5"), Scan(scan::Esc)})},
@@ -200,7 +200,7 @@ TEST_F(FillRangeTest, EscLeavesTheDataAndTheFileStateAlone) {
 
 TEST_F(FillRangeTest, ExpenseBoxShowsTheRowTheMonthsAndTheAction) {
   app.vehicle.categoryNames[2].Set("Insurance");
-  Queue(Keys({ToTheToMonth(), Scan(scan::Up, 11), Text("\r"), Scan(scan::Tab), Scan(scan::F1),
+  Queue(Keys({ToTheToMonth(), Scan(scan::Up, 11), Text("\r"), Text("\t"), Scan(scan::F1),
               Scan(scan::Esc), Scan(scan::Esc)}));
   FillExpenses(kJan1990, 3);
   const ColourScheme& s = app.console.scheme;

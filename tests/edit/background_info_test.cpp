@@ -1,0 +1,247 @@
+#include "edit/background_info.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scripted_terminal.h"
+#include "screen/colour_scheme.h"
+#include "screen/screen_library.h"
+#include "support/screen_text.h"
+#include "vehicle/formatting.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowText;
+using Script = std::vector<Key>;
+
+constexpr MonthIndex kJune2010 = (2010 - kFirstYear) * 12 + 5;
+
+constexpr std::string_view kPricePrompt = "Enter the original purchase price of this vehicle:";
+constexpr std::string_view kDatePrompt = "Enter the date of purchase of this vehicle:";
+constexpr std::string_view kOdometerPrompt = "Enter the odometer value at the date of purchase:";
+
+Script Keys(std::initializer_list<Script> parts) {
+  Script keys;
+  for (const Script& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+  return keys;
+}
+Script Text(std::string_view text) {
+  Script keys;
+  for (char c : text) keys.push_back(KeyForCharacter(c));
+  return keys;
+}
+Script Scan(std::uint8_t code, int times = 1) {
+  return Script(static_cast<std::size_t>(times), Key{0, code});
+}
+
+// Which field a frame shows as active, told by the prompt of row 4.
+std::string ActiveField(const Screen& screen) {
+  const std::string prompt = TrimLeft(RowText(screen, 4, 8, 72));
+  if (prompt.starts_with(kPricePrompt)) return "price";
+  if (prompt.starts_with(kDatePrompt)) return "date";
+  if (prompt.starts_with(kOdometerPrompt)) return "odometer";
+  return "?" + prompt;
+}
+
+// A new vehicle as the create command leaves it, with the form about to open.
+class BackgroundInfoTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+
+  void Reset() {
+    terminal.keepFrames = true;
+    terminal.frames.clear();
+    terminal.bells = 0;
+    app.vehicle = VehicleData{};
+    ReadCurrentMonth(app.vehicle, CalendarDate{2010, 6, 15});
+    InitNewVehicle(app.vehicle);
+    app.vehicle.purchaseDate = app.vehicle.currentMonth;
+    app.lastTopic = 1;
+    ApplyColourScheme(true, app.console.scheme);
+  }
+
+  std::uint8_t Run(const Script& keys) {
+    for (const Key& k : keys) terminal.Press(k);
+    const std::uint8_t key = BackgroundInfo(app);
+    EXPECT_TRUE(terminal.keys.empty()) << "the form ended before its keys ran out";
+    return key;
+  }
+
+  ScriptedTerminal terminal;
+  App app{terminal};
+};
+
+TEST_F(BackgroundInfoTest, ANewVehicleOpensOnThePrice) {
+  EXPECT_EQ(Run(Scan(scan::Esc)), scan::Esc);
+  const Screen& open = terminal.frames.at(0);
+  const ColourScheme& s = app.console.scheme;
+  EXPECT_EQ(ActiveField(open), "price");
+  EXPECT_EQ(RowText(open, 9, 13, 22), "          ");
+  EXPECT_EQ(RowText(open, 9, 31, 34), "June");
+  EXPECT_EQ(RowText(open, 9, 43, 46), "2010");
+  EXPECT_EQ(RowText(open, 9, 59, 67), "      0.0");
+  // The price box is lit as a whole while its field is edited.
+  for (int r = 8; r <= 10; ++r)
+    for (int c = 11; c <= 24; ++c) ASSERT_EQ(open.At(r, c).attr, s.attrMenuBar) << r << "," << c;
+  EXPECT_NE(open.At(9, 10).attr, s.attrMenuBar);
+  EXPECT_NE(open.At(9, 25).attr, s.attrMenuBar);
+  ScreenImage note;
+  DecodeScreen(32, true, note);
+  for (int r = 1; r <= 6; ++r)
+    for (int c = 1; c <= 52; ++c) ASSERT_EQ(open.At(15 + r, 14 + c), note.At(r, c)) << r << "," << c;
+  // The prompt is centred between columns 8 and 72.
+  EXPECT_EQ(RowText(open, 4, 15, 15 + static_cast<int>(kPricePrompt.size()) - 1), kPricePrompt);
+
+  EXPECT_EQ(app.lastTopic, 3);
+  EXPECT_FALSE(app.vehicle.fileModified);
+  for (int c = 11; c <= 24; ++c) EXPECT_EQ(app.console.screen.At(9, c).attr, s.attrMenu) << c;
+}
+
+struct NavigationCase {
+  std::string name;
+  Script keys;
+  std::vector<std::string> fields;  // the active field as each key is read
+  std::uint8_t leavingKey;
+  int beeps = 0;
+};
+
+TEST_F(BackgroundInfoTest, FieldsAreVisitedInACycle) {
+  const std::vector<NavigationCase> cases = {
+      {"Tab goes round, through both parts of the date", Text("\t\t\t\t\t"),
+       {"price", "date", "date", "odometer", "price", "date", "?"}, scan::Tab},
+      {"Enter steps to the next field", Keys({Text("\r\r\r"), Scan(scan::F10)}),
+       {"price", "date", "odometer", "price"}, scan::F10},
+      {"Shift-Tab from the price goes to the odometer", Keys({Scan(scan::ShiftTab), Scan(scan::F6)}),
+       {"price", "odometer"}, scan::F6},
+      {"Right first on the price opens the date", Keys({Scan(scan::Right), Scan(scan::F4)}),
+       {"price", "date"}, scan::F4},
+      {"Left first on the odometer opens the date", Keys({Scan(scan::ShiftTab), Scan(scan::Left),
+                                                          Scan(scan::Left), Scan(scan::Esc)}),
+       {"price", "odometer", "date", "date"}, scan::Esc},
+      {"after typing Left moves inside the number and beeps at its start",
+       Keys({Text("12"), Scan(scan::Left, 8), Text("\t"), Scan(scan::Esc)}),
+       {"price", "price", "price", "price", "price", "price", "price", "price", "price", "price",
+        "price", "date"},
+       scan::Esc, 1},
+  };
+  for (const NavigationCase& c : cases) {
+    Reset();
+    // A script that runs out is the way a case without a leaving key ends.
+    std::uint8_t key = 0;
+    bool ranOut = false;
+    for (const Key& k : c.keys) terminal.Press(k);
+    try {
+      key = BackgroundInfo(app);
+    } catch (const ScriptExhausted&) {
+      ranOut = true;
+    }
+    std::vector<std::string> seen;
+    for (const Screen& frame : terminal.frames) seen.push_back(ActiveField(frame));
+    if (ranOut) seen.push_back("?");
+    EXPECT_EQ(seen, std::vector<std::string>(c.fields)) << c.name;
+    if (!ranOut) EXPECT_EQ(key, c.leavingKey) << c.name;
+    EXPECT_EQ(terminal.bells, c.beeps) << c.name;
+  }
+}
+
+TEST_F(BackgroundInfoTest, TheDateOpensOnThePartItWasEnteredFrom) {
+  Run(Keys({Scan(scan::Right), Scan(scan::Right), Scan(scan::Right), Scan(scan::Left),
+            Scan(scan::Esc)}));
+  const ColourScheme& s = app.console.scheme;
+  // Entered with Right: the month part is lit.
+  EXPECT_EQ(terminal.frames.at(1).At(9, 31).attr, s.attrMenuBar);
+  EXPECT_NE(terminal.frames.at(1).At(9, 43).attr, s.attrMenuBar);
+  // Entered back from the odometer with Left: the year part is lit.
+  EXPECT_EQ(ActiveField(terminal.frames.at(4)), "date");
+  EXPECT_EQ(terminal.frames.at(4).At(9, 43).attr, s.attrMenuBar);
+  EXPECT_NE(terminal.frames.at(4).At(9, 31).attr, s.attrMenuBar);
+  // While the date is edited the price box is plain again.
+  EXPECT_EQ(terminal.frames.at(1).At(9, 13).attr, s.attrMenu);
+  // Each field brings its own note into the box.
+  const std::vector<std::pair<int, int>> notes = {{0, 32}, {1, 33}, {3, 34}, {4, 33}};
+  for (const auto& [frame, screen] : notes) {
+    ScreenImage note;
+    DecodeScreen(screen, true, note);
+    for (int r = 1; r <= 6; ++r)
+      for (int c = 1; c <= 52; ++c)
+        ASSERT_EQ(terminal.frames.at(frame).At(15 + r, 14 + c), note.At(r, c))
+            << "frame " << frame << " at " << r << "," << c;
+  }
+}
+
+struct ValueCase {
+  std::string name;
+  std::int32_t price;
+  Script keys;
+  std::int32_t expectedPrice;
+  MonthIndex expectedDate;
+  std::int32_t expectedOdometer;
+  bool modified;
+};
+
+TEST_F(BackgroundInfoTest, ValuesAreStoredAsTheFieldsAreLeft) {
+  const std::vector<ValueCase> cases = {
+      {"a typed price", NO_VALUE, Keys({Text("12345.67"), Scan(scan::Esc)}), 1234567, kJune2010, 0,
+       true},
+      {"Backspace empties the price", 500000, Keys({Scan(scan::End), Text("\b\b\b\b\b\b\b\b\b"),
+                                                   Scan(scan::F10)}),
+       NO_VALUE, kJune2010, 0, true},
+      {"a month stepped on", NO_VALUE, Keys({Text("\r"), Scan(scan::Up), Text("\r"),
+                                             Scan(scan::Esc)}),
+       NO_VALUE, kJune2010 + 1, 0, true},
+      {"a year stepped back", NO_VALUE, Keys({Text("\r"), Text("\t"), Scan(scan::Down),
+                                              Scan(scan::F6)}),
+       NO_VALUE, kJune2010 - 12, 0, true},
+      {"a date stepped forward and back", NO_VALUE,
+       Keys({Text("\r"), Scan(scan::Up, 2), Scan(scan::Down, 2), Text("\r"), Scan(scan::Esc)}),
+       NO_VALUE, kJune2010, 0, false},
+      {"fields left untouched", 250000, Keys({Text("\r\r\r"), Scan(scan::Esc)}), 250000, kJune2010,
+       0, false},
+      {"an odometer", NO_VALUE, Keys({Scan(scan::ShiftTab), Text("15000"), Scan(scan::F10)}),
+       NO_VALUE, kJune2010, 150000, true},
+  };
+  for (const ValueCase& c : cases) {
+    Reset();
+    app.vehicle.purchasePrice = c.price;
+    Run(c.keys);
+    const VehicleData& v = app.vehicle;
+    EXPECT_EQ(v.purchasePrice, c.expectedPrice) << c.name;
+    EXPECT_EQ(v.purchaseDate, c.expectedDate) << c.name;
+    EXPECT_EQ(v.purchaseOdometer, c.expectedOdometer) << c.name;
+    EXPECT_EQ(v.fileModified, c.modified) << c.name;
+    EXPECT_EQ(app.lastTopic, 3) << c.name;
+  }
+}
+
+struct MilesCase {
+  std::string name;
+  bool odometerInFirstDataMonth;
+};
+
+TEST_F(BackgroundInfoTest, LeavingMeasuresTheFirstReadingFromTheNewPurchaseOdometer) {
+  const std::vector<MilesCase> cases = {
+      {"the first month with data holds the reading", true},
+      {"the reading comes in a later month", false},
+  };
+  for (const MilesCase& c : cases) {
+    Reset();
+    VehicleData& v = app.vehicle;
+    const MonthIndex first = kJune2010 + 1;
+    const MonthIndex reading = c.odometerInFirstDataMonth ? first : first + 2;
+    v.months[first].expense[0] = 1000;
+    v.months[reading].odometer = 158200;
+    v.months[reading + 1].odometer = 158500;
+    RecomputeAll(v);
+    ASSERT_EQ(v.totals[reading].milesDriven, 158200) << c.name;
+    Run(Keys({Scan(scan::ShiftTab), Text("15000"), Scan(scan::F10)}));
+    EXPECT_EQ(v.totals[reading].milesDriven, 8200) << c.name;
+    EXPECT_EQ(v.totals[reading + 1].milesDriven, 300) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vantrell
