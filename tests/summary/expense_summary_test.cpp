@@ -182,6 +182,16 @@ TEST_F(ExpenseSummaryTest, RangeWithoutExpensesShowsBlanks) {
   EXPECT_EQ(Text(18, 59, 19), std::string(19, ' '));
 }
 
+// What a cancelled report prompt can leave on a vehicle without data.
+TEST_F(ExpenseSummaryTest, RangeOfNoMonthShowsNothingToDivide) {
+  SetRange(NO_MONTH, NO_MONTH);
+  EXPECT_EQ(Run({scan::End, scan::Up, scan::Esc}), scan::Esc);
+  EXPECT_EQ(Text(19, 21, 10), "          ");
+  EXPECT_EQ(Text(21, 39, 9), "         ");
+  EXPECT_EQ(Text(17, 4, 15), Name(19));
+  EXPECT_EQ(Text(8, 59, 19), "         $         ");
+}
+
 TEST_F(ExpenseSummaryTest, ScrollingKeysMoveTheListWindow) {
   struct Case {
     const char* name;
