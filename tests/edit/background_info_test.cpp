@@ -111,8 +111,9 @@ struct NavigationCase {
 
 TEST_F(BackgroundInfoTest, FieldsAreVisitedInACycle) {
   const std::vector<NavigationCase> cases = {
-      {"Tab goes round, through both parts of the date", Text("\t\t\t\t\t"),
-       {"price", "date", "date", "odometer", "price", "date", "?"}, scan::Tab},
+      {"Tab goes round, through both parts of the date",
+       Keys({Text("\t\t\t\t\t"), Scan(scan::Esc)}),
+       {"price", "date", "date", "odometer", "price", "date"}, scan::Esc},
       {"Enter steps to the next field", Keys({Text("\r\r\r"), Scan(scan::F10)}),
        {"price", "date", "odometer", "price"}, scan::F10},
       {"Shift-Tab from the price goes to the odometer", Keys({Scan(scan::ShiftTab), Scan(scan::F6)}),
@@ -130,20 +131,11 @@ TEST_F(BackgroundInfoTest, FieldsAreVisitedInACycle) {
   };
   for (const NavigationCase& c : cases) {
     Reset();
-    // A script that runs out is the way a case without a leaving key ends.
-    std::uint8_t key = 0;
-    bool ranOut = false;
-    for (const Key& k : c.keys) terminal.Press(k);
-    try {
-      key = BackgroundInfo(app);
-    } catch (const ScriptExhausted&) {
-      ranOut = true;
-    }
+    const std::uint8_t key = Run(c.keys);
     std::vector<std::string> seen;
     for (const Screen& frame : terminal.frames) seen.push_back(ActiveField(frame));
-    if (ranOut) seen.push_back("?");
-    EXPECT_EQ(seen, std::vector<std::string>(c.fields)) << c.name;
-    if (!ranOut) EXPECT_EQ(key, c.leavingKey) << c.name;
+    EXPECT_EQ(seen, c.fields) << c.name;
+    EXPECT_EQ(key, c.leavingKey) << c.name;
     EXPECT_EQ(terminal.bells, c.beeps) << c.name;
   }
 }
