@@ -1,0 +1,89 @@
+#include "summary/depreciation_page.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "files/status_line.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "summary/depreciation.h"
+#include "summary/summary_pages.h"
+#include "ui/help_pager.h"
+#include "ui/keyboard.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kDepreciationScreen = 19;
+constexpr int kDepreciationTopic = 3;
+
+constexpr int kOriginalRow = 8;
+constexpr int kPriceColumn = 30;
+constexpr int kPurchaseMonthColumn = 63;  // inside the parentheses of "Original value ( )"
+constexpr int kFirstYearRow = 10;         // then every other row down to 20
+constexpr int kYearColumn = 6;
+constexpr int kAmountColumn = 14;
+constexpr int kAdjustedColumn = 30;
+constexpr int kCommentColumn = 47;
+
+constexpr std::string_view kMoneyMask = "###,###.##";
+constexpr std::string_view kLimitMask = "#,###";
+
+// About the schedule first, then the page all summaries share; both float
+// centred with a shadow.
+constexpr std::array<HelpPage, 2> kDepreciationHelp{HelpPage{31, 0, 0, 1}, HelpPage{30, 0, 0, 1}};
+
+std::string Money(std::int32_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
+
+void DrawDepreciation(App& app) {
+  Screen& screen = app.console.screen;
+  ScreenImage image;
+  DecodeScreen(kDepreciationScreen, app.console.colourMode, image);
+  CopyStatusRow(app.statusRow, image);
+  DrawImage(screen, 1, 1, image);
+
+  const std::int32_t price = app.vehicle.purchasePrice;
+  const MonthIndex purchased = app.vehicle.purchaseDate;
+  // A price of zero has nothing to write off; it reads as not entered.
+  if (price <= 0) {
+    WriteText(screen, kOriginalRow, kCommentColumn, "Purchase price not entered.");
+    return;
+  }
+  WriteText(screen, kOriginalRow, kPriceColumn, Money(price));
+  WriteText(screen, kOriginalRow, kPurchaseMonthColumn, ShortMonthText(purchased));
+
+  const DepreciationRows rows = DepreciationSchedule(price, purchased);
+  for (int i = 0; i < kDepreciationYears; ++i) {
+    const DepreciationYear& row = rows[static_cast<std::size_t>(i)];
+    const int screenRow = kFirstYearRow + 2 * i;
+    WriteText(screen, screenRow, kYearColumn, ZeroPad(row.year, 4));
+    WriteText(screen, screenRow, kAmountColumn, Money(row.amount));
+    WriteText(screen, screenRow, kAdjustedColumn, Money(row.adjusted));
+    if (row.overLimit)
+      WriteText(screen, screenRow, kCommentColumn,
+                "MACRS limit is $" +
+                    FormatNumber(macrsLimits[static_cast<std::size_t>(i)], 100, kLimitMask));
+  }
+}
+
+}  // namespace
+
+std::uint8_t ShowDepreciationPage(App& app, const SummaryPrint& print) {
+  DrawDepreciation(app);
+  app.lastTopic = kDepreciationTopic;
+  for (;;) {
+    const std::uint8_t scanCode = GetKey(app.console).scan;
+    if (kSummaryExitKeys.Contains(scanCode)) return scanCode;
+    if (scanCode == scan::F1)
+      ShowHelp(app.console, kDepreciationHelp);
+    else if (scanCode == scan::F5 && print)
+      print(app);
+  }
+}
+
+std::uint8_t ShowDepreciationPage(App& app) { return ShowDepreciationPage(app, nullptr); }
+
+}  // namespace vantrell
