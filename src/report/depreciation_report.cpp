@@ -1,0 +1,70 @@
+#include <string>
+#include <string_view>
+
+#include "report/printer.h"
+#include "report/summary_reports.h"
+#include "summary/depreciation.h"
+#include "ui/message_box.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr std::string_view kTitle = "Depreciation Summary";
+constexpr std::string_view kColumnHeadings = "Year        Depreciation    Adjusted Value";
+constexpr std::string_view kColumnRule = "------      --------------  ----------------";
+constexpr std::string_view kFootnote[] = {
+    " (*) For cars placed in service after 1986, the Modified Accelerated Cost",
+    "     Recovery System (MACRS) limits on maximum depreciation allowed may apply.",
+    "     See the chapter on depreciation in the Vantrell user's guide",
+    "     for more information.",
+};
+
+std::string DollarAmount(std::int64_t cents) {
+  return AddDollarSign(FormatNumber(cents, 100, " ###,###.##"));
+}
+
+}  // namespace
+
+void PrintDepreciationSummary(App& app) {
+  const VehicleData& vehicle = app.vehicle;
+  if (vehicle.purchasePrice <= 0) {
+    MessageBox(app.console, "You must first enter a purchase price on the \"Original Values\"",
+               "edit screen, before you can print a Depreciation Summary.     ",
+               MessageMode::Acknowledge, app.console.scheme.attrMessage);
+    return;
+  }
+  PrintJob job(app);
+  if (!BeginReport(job, kTitle, true)) return;
+  PrintPageHeading(job, 1, 1, kTitle, NO_MONTH, NO_MONTH);
+  PrintEmptyLine(job);
+  PrintLine(job, InField(kColumnHeadings, 45));
+  PrintLine(job, InField(kColumnRule, 46));
+  PrintEmptyLine(job);
+  PrintLine(job, InField(DollarAmount(vehicle.purchasePrice), 43) + std::string(5, ' ') +
+                     "Original purchase price.");
+  PrintLine(job, std::string(48, ' ') + LongMonthText(vehicle.purchaseDate));
+  PrintEmptyLine(job);
+  bool anyFlagged = false;
+  const auto schedule = DepreciationSchedule(vehicle.purchasePrice, vehicle.purchaseDate);
+  for (std::size_t i = 0; i < schedule.size(); ++i) {
+    const auto& row = schedule[i];
+    std::string line = InField(ZeroPad(row.year, 4), 7);
+    line += InField(i == 0 ? DollarAmount(row.amount) : FormatNumber(row.amount, 100, "###,###.##"), 19);
+    line += InField(FormatNumber(row.adjusted, 100, "###,###.##"), 17);
+    if (row.overLimit) {
+      line += "     (*) MACRS limit is $" + FormatNumber(macrsLimits[i], 100, "#,###");
+      anyFlagged = true;
+    }
+    PrintLine(job, line);
+    PrintEmptyLine(job);
+  }
+  if (anyFlagged) {
+    PrintEmptyLine(job);
+    for (std::string_view note : kFootnote) PrintLine(job, note);
+  }
+  EndReport(job, true);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,98 @@
+#include "report/summary_reports.h"
+
+#include <string>
+#include <string_view>
+
+#include "report/printer.h"
+#include "summary/range_totals.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr std::string_view kTitle = "Operating Expense Summary";
+constexpr std::string_view kColumnHeadings =
+    "Expense Category       Total Cost     %          Average Cost";
+constexpr std::string_view kColumnRule =
+    "-------------------    ----------------------     --------------";
+
+std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, "###,###.##"); }
+
+// An amount with a blank before it for the dollar sign, so that a sum as
+// wide as the mask still gets one; a blank amount stays blank.
+std::string DollarMoney(std::int64_t cents) {
+  std::string text(1, ' ');
+  text += Money(cents);
+  return AddDollarSign(text);
+}
+
+// The first category's figures carry the dollar sign; the blank before the
+// amount gives it room, so the columns still line up with the others.
+std::string MoneyCell(std::int64_t cents, int blanks, bool dollar) {
+  std::string cell(static_cast<std::size_t>(dollar ? blanks - 1 : blanks), ' ');
+  cell += dollar ? DollarMoney(cents) : Money(cents);
+  return cell;
+}
+
+std::string CategoryLine(const App& app, int k) {
+  const RangeTotals& totals = app.rangeTotals;
+  const std::size_t position = static_cast<std::size_t>(MonthRecord::kFirstExpensePosition + k - 1);
+  const std::int64_t sum = totals.fieldSum[position];
+  const bool first = k == 1;
+  std::string line(10, ' ');
+  line += PadRight(app.vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text(), 15);
+  line += MoneyCell(sum, 8, first);
+  if (totals.totalSum[kTotalExpensePosition] > 0 && sum > 0) {
+    line += "   ";
+    line += FormatNumber(Percentage(sum, totals.totalSum[kTotalExpensePosition]), 10, "###.#");
+  } else {
+    line += std::string(8, ' ');
+  }
+  line += MoneyCell(totals.fieldAverage[position], 9, first);
+  return line;
+}
+
+std::string MonthLine(std::string_view label, std::int32_t cost, MonthIndex month) {
+  std::string line = InField(label, 34);
+  line += DollarMoney(cost);
+  line += "   ";
+  line += LongMonthText(month);
+  return line;
+}
+
+}  // namespace
+
+void PrintExpenseSummary(App& app, bool fromSummary) {
+  PrintJob job(app);
+  if (!BeginReport(job, kTitle, fromSummary)) return;
+  const VehicleData& vehicle = app.vehicle;
+  const RangeTotals& totals = app.rangeTotals;
+  PrintPageHeading(job, 1, 1, kTitle, vehicle.summaryFirstMonth, vehicle.summaryLastMonth);
+  PrintEmptyLine(job);
+  PrintLine(job, InField(kColumnHeadings, 71));
+  PrintLine(job, InField(kColumnRule, 72));
+  if (ReportAborted(job)) return;
+  for (int k = 1; k <= kCategoryCount; ++k) {
+    PrintLine(job, CategoryLine(app, k));
+    if (k == 5 || k == 10 || k == 15) PrintEmptyLine(job);
+    if (k >= 2 && ReportAborted(job)) return;
+  }
+  PrintLine(job, InField(kColumnRule, 72));
+  std::string monthlyCost(10, ' ');
+  monthlyCost += "Total Monthly Cost      ";
+  monthlyCost += DollarMoney(totals.totalSum[kTotalExpensePosition]);
+  monthlyCost += std::string(16, ' ');
+  monthlyCost += DollarMoney(totals.totalAverage[kTotalExpensePosition]);
+  PrintLine(job, monthlyCost);
+  PrintEmptyLine(job);
+  PrintEmptyLine(job);
+  PrintLine(job, InField("Average Cost per Day: ", 34) + DollarMoney(totals.averageCostPerDay));
+  PrintEmptyLine(job);
+  if (ReportAborted(job)) return;
+  PrintLine(job, MonthLine("Best Month: ", totals.bestCost, totals.bestCostMonth));
+  PrintLine(job, MonthLine("Worst Month: ", totals.worstCost, totals.worstCostMonth));
+  EndReport(job, true);
+}
+
+}  // namespace vantrell
