@@ -1,6 +1,7 @@
 #include "app/topic_editors.h"
 
 #include "edit/background_info.h"
+#include "edit/fuel_grid.h"
 #include "files/file_info_screen.h"
 #include "platform/key.h"
 
@@ -8,6 +9,7 @@ namespace vantrell {
 
 std::uint8_t RunTopicEditor(App& app, int topic) {
   switch (static_cast<Topic>(topic)) {
+    case Topic::FuelAndMileage: return FuelGrid(app);
     case Topic::Description: return FileInfoScreen(app);
     case Topic::BackgroundInfo: return BackgroundInfo(app);
     default:

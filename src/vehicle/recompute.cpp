@@ -28,16 +28,6 @@ std::int32_t Clamp32(std::int64_t v) {
   return static_cast<std::int32_t>(std::min<std::int64_t>(v, kClampedValue));
 }
 
-// The reading month m is measured from when the caller has none: the latest
-// entered odometer before it, else the odometer at purchase.
-std::int32_t LookUpPreviousReading(const VehicleData& vehicle, MonthIndex m) {
-  for (int k = m - 1; k >= 0; --k) {
-    const std::int32_t reading = vehicle.months[static_cast<std::size_t>(k)].odometer;
-    if (reading >= 0) return reading;
-  }
-  return vehicle.purchaseOdometer;
-}
-
 void UpdateDataRange(VehicleData& vehicle, MonthIndex m) {
   if (!MonthIsEmpty(vehicle, m)) {
     if (m > vehicle.lastDataMonth || vehicle.lastDataMonth == NO_MONTH) vehicle.lastDataMonth = m;
@@ -64,6 +54,20 @@ void UpdateDataRange(VehicleData& vehicle, MonthIndex m) {
 }
 
 }  // namespace
+
+std::int32_t LookUpPreviousReading(const VehicleData& vehicle, MonthIndex m) {
+  for (int k = m - 1; k >= 0; --k) {
+    const std::int32_t reading = vehicle.months[static_cast<std::size_t>(k)].odometer;
+    if (reading >= 0) return reading;
+  }
+  return vehicle.purchaseOdometer;
+}
+
+MonthIndex NextReadingMonth(const VehicleData& vehicle, MonthIndex m) {
+  for (int n = std::max(m + 1, 0); n < kMonthCount; ++n)
+    if (vehicle.months[static_cast<std::size_t>(n)].odometer >= 0) return static_cast<MonthIndex>(n);
+  return NO_MONTH;
+}
 
 void InitNewVehicle(VehicleData& vehicle) {
   vehicle.fileModified = false;

@@ -29,6 +29,15 @@ bool MonthIsEmpty(const VehicleData& vehicle, MonthIndex m);
 // sum, not from the clamped total.
 void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousReading);
 
+// The reading month m is measured from when the caller has none: the latest
+// entered odometer before it, else the odometer at purchase (which may be
+// blank).
+std::int32_t LookUpPreviousReading(const VehicleData& vehicle, MonthIndex m);
+
+// The first month after m whose odometer is entered, or NO_MONTH. Its miles
+// are measured from m's reading (or from the one m was measured from).
+MonthIndex NextReadingMonth(const VehicleData& vehicle, MonthIndex m);
+
 // Recomputes every month, then puts the grid window on the last month with
 // data and the summary range over the months with data.
 void RecomputeAll(VehicleData& vehicle);

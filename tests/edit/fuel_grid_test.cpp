@@ -1,0 +1,492 @@
+#include "edit/fuel_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scripted_terminal.h"
+#include "screen/screen_library.h"
+#include "support/screen_text.h"
+#include "vehicle/formatting.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowText;
+using testing::ScreenContains;
+using Script = std::vector<Key>;
+
+constexpr MonthIndex kJan1990 = (1990 - kFirstYear) * 12;
+constexpr MonthIndex kFeb1990 = kJan1990 + 1;
+constexpr MonthIndex kMar1990 = kJan1990 + 2;
+constexpr MonthIndex kApr1990 = kJan1990 + 3;
+constexpr MonthIndex kMay1990 = kJan1990 + 4;
+
+// Rows of the figures.
+constexpr int kHeadingRow = 4;
+constexpr int kOdometerRow = 7;
+constexpr int kMilesDrivenRow = 9;
+constexpr int kCommuteRow = 11;
+constexpr int kPersonalRow = 14;
+constexpr int kCostPerMileRow = 16;
+constexpr int kGallonsRow = 19;
+constexpr int kMilesPerGallonRow = 21;
+
+constexpr std::string_view kBlank9 = "         ";
+constexpr std::string_view kExceeds = "Total of mileage classes already exceeds number of miles driven.";
+constexpr std::string_view kOnlyOdometer = "You can only calculate the odometer and mileage fields.";
+
+Script Keys(std::initializer_list<Script> parts) {
+  Script keys;
+  for (const Script& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+  return keys;
+}
+Script Text(std::string_view text) {
+  Script keys;
+  for (char c : text) keys.push_back(KeyForCharacter(c));
+  return keys;
+}
+Script Scan(std::uint8_t code, int times = 1) {
+  return Script(static_cast<std::size_t>(times), Key{0, code});
+}
+
+class FuelGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+
+  // Each case of a table starts from a new vehicle with the window on
+  // March to July 1990 and the cursor on March.
+  void Reset() {
+    terminal.keepFrames = true;
+    terminal.frames.clear();
+    terminal.keys.clear();
+    terminal.bells = 0;
+    app.vehicle = VehicleData{};
+    ReadCurrentMonth(app.vehicle, CalendarDate{1990, 3, 15});
+    InitNewVehicle(app.vehicle);
+    app.vehicle.fileLoaded = true;
+    app.lastTopic = 1;
+    ApplyColourScheme(true, app.console.scheme);
+    SetWindow(kMar1990, kMar1990);
+  }
+
+  void SetWindow(MonthIndex first, MonthIndex cursor) {
+    app.vehicle.gridFirstMonth = first;
+    app.vehicle.gridCursorMonth = cursor;
+  }
+
+  MonthRecord& Month(MonthIndex m) { return app.vehicle.months[m]; }
+  const MonthTotals& Totals(MonthIndex m) const { return app.vehicle.totals[m]; }
+
+  // The totals as a load leaves them, with the window kept where the test
+  // put it and the file unchanged.
+  void Recompute() {
+    std::int32_t reading = NO_VALUE;
+    for (int m = 0; m < kMonthCount; ++m) RecomputeMonth(app.vehicle, static_cast<MonthIndex>(m), reading);
+    app.vehicle.fileModified = false;
+  }
+
+  // Runs the grid over the keys; the last key should leave it.
+  std::uint8_t Run(const Script& keys) {
+    for (const Key& k : keys) terminal.Press(k);
+    const std::uint8_t key = FuelGrid(app);
+    EXPECT_TRUE(terminal.keys.empty()) << "the grid ended before its keys ran out";
+    return key;
+  }
+
+  bool AnyFrameShows(std::string_view text) const {
+    for (const Screen& frame : terminal.frames)
+      if (ScreenContains(frame, std::string(text))) return true;
+    return false;
+  }
+
+  int ColumnX(MonthIndex m) const { return 20 + 12 * (m - app.vehicle.gridFirstMonth); }
+  std::string Figure(int row, MonthIndex m, int width = 9) const {
+    return RowText(app.console.screen, row, ColumnX(m), ColumnX(m) + width - 1);
+  }
+
+  ScriptedTerminal terminal;
+  App app{terminal};
+};
+
+TEST_F(FuelGridTest, DrawsEveryFigureOfTheFiveMonths) {
+  Month(kFeb1990).odometer = 100000;
+  Month(kMar1990).odometer = 104567;
+  Month(kMar1990).classMiles = {1200, 355, NO_VALUE, 0};
+  Month(kMar1990).gallons = 20;
+  Month(kMar1990).expense[0] = 12345;
+  Recompute();
+  Run(Scan(scan::Esc));
+  const Screen& screen = app.console.screen;
+  EXPECT_EQ(RowText(screen, kHeadingRow, 20, 28), "Mar. 1990");
+  EXPECT_EQ(RowText(screen, kHeadingRow, 68, 76), "Jul. 1990");
+  EXPECT_EQ(Figure(kOdometerRow, kMar1990), " 10,456.7");
+  EXPECT_EQ(Figure(kMilesDrivenRow, kMar1990), "    456.7");
+  EXPECT_EQ(Figure(kCommuteRow, kMar1990), "    120.0");
+  EXPECT_EQ(Figure(kCommuteRow + 1, kMar1990), "     35.5");
+  EXPECT_EQ(Figure(kCommuteRow + 2, kMar1990), std::string(kBlank9));
+  EXPECT_EQ(Figure(kPersonalRow, kMar1990), "      0.0");
+  EXPECT_EQ(Figure(kCostPerMileRow, kMar1990), "     0.27");
+  EXPECT_EQ(Figure(kGallonsRow, kMar1990, 7), "     20");
+  EXPECT_EQ(Figure(kMilesPerGallonRow, kMar1990), "     22.8");
+  EXPECT_EQ(Figure(kOdometerRow, kApr1990), std::string(kBlank9));
+  // The labels and frames of the art are left as they were.
+  EXPECT_EQ(RowText(screen, kOdometerRow, 3, 15), "Odometer @EOM");
+  EXPECT_EQ(RowText(screen, kOdometerRow, 30, 30), "│");
+}
+
+TEST_F(FuelGridTest, TheCursorCellIsOpenOnTheOdometer) {
+  Run(Scan(scan::Esc));
+  const Screen& waiting = terminal.frames.back();
+  for (int c = 20; c <= 28; ++c)
+    EXPECT_EQ(waiting.At(kOdometerRow, c).attr, app.console.scheme.attrCellEdit) << c;
+  EXPECT_EQ(waiting.At(kOdometerRow, 32).attr, app.console.scheme.attrCell);
+  // Left again it carries the cells' colour.
+  EXPECT_EQ(app.console.screen.At(kOdometerRow, 20).attr, app.console.scheme.attrCell);
+}
+
+struct OdometerCase {
+  std::string name;
+  MonthIndex first;  // where the window starts
+};
+
+// Readings 10,000.0 in March and 10,450.5 in May with April blank: a new
+// March reading moves May's miles at once, shown or not.
+TEST_F(FuelGridTest, AnOdometerReadingRemeasuresTheNextMonthWithAReading) {
+  const std::vector<OdometerCase> cases = {
+      {"May shown", kMar1990},
+      {"May beyond the window", kMar1990 - 4},
+  };
+  for (const OdometerCase& c : cases) {
+    Reset();
+    SetWindow(c.first, kMar1990);
+    Month(kMar1990).odometer = 100000;
+    Month(kMay1990).odometer = 104505;
+    Recompute();
+    ASSERT_EQ(Totals(kMay1990).milesDriven, 4505) << c.name;
+    Run(Keys({Scan(scan::F7), Text("10100"), Scan(scan::Down), Scan(scan::Esc)}));
+    EXPECT_EQ(Month(kMar1990).odometer, 101000) << c.name;
+    EXPECT_EQ(Totals(kMay1990).milesDriven, 3505) << c.name;
+    EXPECT_EQ(Totals(kApr1990).milesDriven, NO_VALUE) << c.name;
+    EXPECT_EQ(Figure(kOdometerRow, kMar1990), " 10,100.0") << c.name;
+    if (app.vehicle.gridFirstMonth == kMar1990) {
+      EXPECT_EQ(Figure(kMilesDrivenRow, kMay1990), "    350.5") << c.name;
+      EXPECT_EQ(Figure(kMilesDrivenRow, kApr1990), std::string(kBlank9)) << c.name;
+    }
+    EXPECT_TRUE(app.vehicle.fileModified) << c.name;
+  }
+}
+
+TEST_F(FuelGridTest, ClearingAReadingMeasuresTheNextOneFromTheOneBefore) {
+  Month(kFeb1990).odometer = 100000;
+  Month(kMar1990).odometer = 101000;
+  Month(kApr1990).odometer = 102500;
+  Recompute();
+  Run(Keys({Scan(scan::F7), Scan(scan::Esc)}));
+  EXPECT_EQ(Month(kMar1990).odometer, NO_VALUE);
+  EXPECT_EQ(Totals(kApr1990).milesDriven, 2500);
+  EXPECT_EQ(Figure(kMilesDrivenRow, kApr1990), "    250.0");
+  EXPECT_EQ(Figure(kOdometerRow, kMar1990), std::string(kBlank9));
+}
+
+TEST_F(FuelGridTest, TheFirstReadingIsMeasuredFromThePurchaseOdometer) {
+  app.vehicle.purchaseOdometer = 50000;
+  Recompute();
+  Run(Keys({Text("5120.5"), Scan(scan::Enter), Scan(scan::Esc)}));
+  EXPECT_EQ(Month(kMar1990).odometer, 51205);
+  EXPECT_EQ(Figure(kMilesDrivenRow, kMar1990), "    120.5");
+}
+
+TEST_F(FuelGridTest, GallonsGiveMilesPerGallonAndF7ClearsThem) {
+  Month(kFeb1990).odometer = 100000;
+  Month(kMar1990).odometer = 104567;
+  Month(kMar1990).expense[0] = 12345;
+  Recompute();
+  // Down five times from the odometer reaches the gallons.
+  Run(Keys({Scan(scan::End), Text("20"), Scan(scan::Up), Scan(scan::Esc)}));
+  EXPECT_EQ(Month(kMar1990).gallons, 20);
+  EXPECT_EQ(Figure(kMilesPerGallonRow, kMar1990), "     22.8");
+  EXPECT_EQ(Figure(kGallonsRow, kMar1990, 7), "     20");
+  EXPECT_TRUE(app.vehicle.fileModified);
+
+  Run(Keys({Scan(scan::Down, 5), Scan(scan::F7), Scan(scan::Esc)}));
+  EXPECT_EQ(Month(kMar1990).gallons, NO_VALUE);
+  EXPECT_EQ(Totals(kMar1990).milesPerGallon, NO_VALUE);
+  EXPECT_EQ(Figure(kMilesPerGallonRow, kMar1990), std::string(kBlank9));
+  // The cost per mile does not hang on the gallons.
+  EXPECT_EQ(Figure(kCostPerMileRow, kMar1990), "     0.27");
+}
+
+TEST_F(FuelGridTest, AClassIsStoredAndShownAndMovesNoOtherFigure) {
+  Month(kFeb1990).odometer = 100000;
+  Month(kMar1990).odometer = 105000;
+  Recompute();
+  Run(Keys({Scan(scan::Down), Text("12.5"), Scan(scan::Down), Scan(scan::Esc)}));
+  EXPECT_EQ(Month(kMar1990).classMiles[0], 125);
+  EXPECT_EQ(Figure(kCommuteRow, kMar1990), "     12.5");
+  EXPECT_EQ(Totals(kMar1990).milesDriven, 5000);
+  EXPECT_TRUE(app.vehicle.fileModified);
+  // A month with only a class now has data.
+  EXPECT_EQ(app.vehicle.lastDataMonth, kMar1990);
+}
+
+struct CalculateCase {
+  std::string name;
+  Script moveToField;  // from the odometer
+  bool earlierReading;
+  std::int32_t purchaseOdometer;
+  std::int32_t odometer;  // of the cursor month, March
+  std::array<std::int32_t, 4> classes;
+  int field;  // 1 odometer, 2..5 classes, 6 gallons
+  std::int32_t want;
+  std::string_view message;  // empty: none
+};
+
+TEST_F(FuelGridTest, F2CalculatesTheOdometerOrAClass) {
+  const std::vector<CalculateCase> cases = {
+      {"odometer from the previous reading", {}, true, 0, NO_VALUE, {1200, 355, NO_VALUE, 0}, 1,
+       101555, ""},
+      {"odometer from the purchase odometer", {}, false, 100000, NO_VALUE,
+       {1200, 355, NO_VALUE, 0}, 1, 101555, ""},
+      {"odometer with no classes is the previous reading", {}, true, 0, 123456,
+       {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE}, 1, 100000, ""},
+      {"personal takes the leftover miles", Scan(scan::Down, 4), true, 0, 105000,
+       {3000, 1500, NO_VALUE, 77}, 5, 500, ""},
+      {"personal when the classes exceed the miles", Scan(scan::Down, 4), true, 0, 105000,
+       {4000, 1500, NO_VALUE, 77}, 5, NO_VALUE, kExceeds},
+      {"a class in a month without miles driven", Scan(scan::Down), true, 0, NO_VALUE,
+       {100, NO_VALUE, NO_VALUE, NO_VALUE}, 2, NO_VALUE, kExceeds},
+      {"commute equal to the miles left", Scan(scan::Down), true, 0, 105000,
+       {9999, 5000, NO_VALUE, NO_VALUE}, 2, 0, ""},
+  };
+  for (const CalculateCase& c : cases) {
+    Reset();
+    if (c.earlierReading) Month(kJan1990).odometer = 100000;
+    app.vehicle.purchaseOdometer = c.purchaseOdometer;
+    Month(kMar1990).odometer = c.odometer;
+    Month(kMar1990).classMiles = c.classes;
+    Month(kApr1990).odometer = 110000;
+    Recompute();
+    const bool message = !c.message.empty();
+    Run(Keys({c.moveToField, Scan(scan::F2), message ? Text(" ") : Script{}, Scan(scan::Esc)}));
+    const std::int32_t got =
+        c.field == 1 ? Month(kMar1990).odometer : Month(kMar1990).classMiles[c.field - 2];
+    EXPECT_EQ(got, c.want) << c.name;
+    if (message) {
+      EXPECT_TRUE(AnyFrameShows(c.message)) << c.name;
+      EXPECT_EQ(terminal.bells, 1) << c.name;
+    }
+    // The month, and the next one with a reading, are measured again.
+    std::int32_t reading = NO_VALUE;
+    const VehicleData before = app.vehicle;
+    RecomputeMonth(app.vehicle, kMar1990, reading);
+    RecomputeMonth(app.vehicle, kApr1990, reading);
+    EXPECT_EQ(Totals(kApr1990).milesDriven, before.totals[kApr1990].milesDriven) << c.name;
+    EXPECT_EQ(Totals(kMar1990).milesDriven, before.totals[kMar1990].milesDriven) << c.name;
+    EXPECT_TRUE(app.vehicle.fileModified) << c.name;
+  }
+}
+
+TEST_F(FuelGridTest, F2OnTheOdometerShowsTheSumAndRemeasuresTheNextReading) {
+  Month(kJan1990).odometer = 100000;
+  Month(kMar1990).classMiles = {1200, 355, NO_VALUE, 0};
+  Month(kApr1990).odometer = 102000;
+  Recompute();
+  Run(Keys({Scan(scan::F2), Scan(scan::Esc)}));
+  EXPECT_EQ(Figure(kOdometerRow, kMar1990), " 10,155.5");
+  EXPECT_EQ(Figure(kMilesDrivenRow, kMar1990), "    155.5");
+  EXPECT_EQ(Figure(kMilesDrivenRow, kApr1990), "     44.5");
+}
+
+TEST_F(FuelGridTest, F2OnTheGallonsOnlyExplains) {
+  Month(kMar1990).gallons = 12;
+  Recompute();
+  Run(Keys({Scan(scan::End), Scan(scan::F2), Text(" "), Scan(scan::Esc)}));
+  EXPECT_EQ(Month(kMar1990).gallons, 12);
+  EXPECT_FALSE(app.vehicle.fileModified);
+  EXPECT_TRUE(AnyFrameShows(kOnlyOdometer));
+  EXPECT_EQ(terminal.bells, 1);
+}
+
+// With the purchase odometer emptied and no earlier reading there is no base
+// to add the classes to.
+TEST_F(FuelGridTest, F2OnTheOdometerWithoutAnyBaseIsRefused) {
+  app.vehicle.purchaseOdometer = NO_VALUE;
+  Month(kMar1990).classMiles = {1200, NO_VALUE, NO_VALUE, NO_VALUE};
+  Recompute();
+  Run(Keys({Scan(scan::F2), Scan(scan::Esc)}));
+  EXPECT_EQ(Month(kMar1990).odometer, NO_VALUE);
+  EXPECT_EQ(terminal.bells, 1);
+  EXPECT_FALSE(app.vehicle.fileModified);
+}
+
+TEST_F(FuelGridTest, F8ClearsTheFuelAndMileageOfTheMonthOnYes) {
+  for (const bool yes : {true, false}) {
+    Reset();
+    Month(kFeb1990).odometer = 100000;
+    Month(kMar1990) = MonthRecord{};
+    Month(kMar1990).odometer = 101000;
+    Month(kMar1990).classMiles = {1, 2, 3, 4};
+    Month(kMar1990).gallons = 5;
+    Month(kMar1990).expense[2] = 999;
+    Month(kMay1990).odometer = 103000;
+    Recompute();
+    const MonthRecord before = Month(kMar1990);
+    Run(Keys({Scan(scan::F8), Text(yes ? "y" : "n"), Scan(scan::Esc)}));
+    const std::string line2 = "mileage entries for March 1990?";
+    EXPECT_TRUE(ScreenContains(terminal.frames.at(1), line2)) << yes;
+    const MonthRecord& after = Month(kMar1990);
+    if (yes) {
+      EXPECT_EQ(after.odometer, NO_VALUE);
+      EXPECT_EQ(after.classMiles, (std::array<std::int32_t, 4>{NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE}));
+      EXPECT_EQ(after.gallons, NO_VALUE);
+      EXPECT_EQ(after.expense[2], 999);
+      EXPECT_EQ(Totals(kMay1990).milesDriven, 3000);
+      EXPECT_EQ(Figure(kMilesDrivenRow, kMay1990), "    300.0");
+      EXPECT_TRUE(app.vehicle.fileModified);
+    } else {
+      EXPECT_EQ(after.odometer, before.odometer);
+      EXPECT_EQ(after.classMiles, before.classMiles);
+      EXPECT_EQ(after.gallons, before.gallons);
+      EXPECT_EQ(Totals(kMay1990).milesDriven, 2000);
+      EXPECT_FALSE(app.vehicle.fileModified);
+    }
+  }
+}
+
+struct MoveCase {
+  std::string name;
+  MonthIndex first;
+  MonthIndex cursor;
+  Script keys;
+  MonthIndex wantFirst;
+  MonthIndex wantCursor;
+  int wantBells;
+};
+
+TEST_F(FuelGridTest, MovementKeysMoveTheCursorAndTheWindow) {
+  const MonthIndex kLast = kMonthCount - 1;
+  const std::vector<MoveCase> cases = {
+      {"Right to the next column", kMar1990, kMar1990, Scan(scan::Right), kMar1990, kApr1990, 0},
+      {"Right in the last column scrolls", kMar1990, kMar1990 + 4, Scan(scan::Right),
+       kMar1990 + 1, kMar1990 + 5, 0},
+      {"Left at January 1975 stays", 0, 0, Scan(scan::Left), 0, 0, 0},
+      {"Right at December 2014 stays", kLast - 4, kLast, Scan(scan::CtrlRight), kLast - 4, kLast,
+       0},
+      {"Tab pages five months", kMar1990, kApr1990, Text("\t"), kMar1990 + 5, kApr1990 + 5, 0},
+      {"Shift-Tab near the start", 2, 4, Scan(scan::ShiftTab), 0, 2, 0},
+      {"PgUp and PgDn change nothing", kMar1990, kApr1990,
+       Keys({Scan(scan::PgUp), Scan(scan::PgDn)}), kMar1990, kApr1990, 0},
+      {"Left after a digit moves inside the number", kMar1990, kApr1990,
+       Keys({Text("1"), Scan(scan::Left)}), kMar1990, kApr1990, 0},
+      {"a key the grid does not take beeps", kMar1990, kApr1990, Scan(scan::F5), kMar1990,
+       kApr1990, 1},
+  };
+  for (const MoveCase& c : cases) {
+    Reset();
+    SetWindow(c.first, c.cursor);
+    Run(Keys({c.keys, Scan(scan::Esc)}));
+    EXPECT_EQ(app.vehicle.gridFirstMonth, c.wantFirst) << c.name;
+    EXPECT_EQ(app.vehicle.gridCursorMonth, c.wantCursor) << c.name;
+    EXPECT_EQ(terminal.bells, c.wantBells) << c.name;
+    // The headings follow the window; the cursor cell is where the month is.
+    EXPECT_EQ(RowText(app.console.screen, kHeadingRow, 20, 28), ShortMonthText(c.wantFirst)) << c.name;
+    EXPECT_EQ(RowText(app.console.screen, kHeadingRow, 68, 76), ShortMonthText(c.wantFirst + 4))
+        << c.name;
+    const Screen& waiting = terminal.frames.back();
+    EXPECT_EQ(waiting.At(kOdometerRow, ColumnX(c.wantCursor)).attr, app.console.scheme.attrCellEdit)
+        << c.name;
+  }
+}
+
+TEST_F(FuelGridTest, UpDownHomeEndAndEnterMoveBetweenTheSixFields) {
+  struct FieldCase {
+    std::string name;
+    Script keys;
+    int wantRow;
+  };
+  const std::vector<FieldCase> cases = {
+      {"starts on the odometer", {}, kOdometerRow},
+      {"Up on the odometer stays", Scan(scan::Up), kOdometerRow},
+      {"Down skips miles driven", Scan(scan::Down), kCommuteRow},
+      {"Enter goes down", Text("\r\r"), kCommuteRow + 1},
+      {"End on the gallons", Scan(scan::End), kGallonsRow},
+      {"Down on the gallons stays", Keys({Scan(scan::End), Scan(scan::Down)}), kGallonsRow},
+      {"Up from the gallons skips cost per mile", Keys({Scan(scan::End), Scan(scan::Up)}),
+       kPersonalRow},
+      {"Home back to the odometer", Keys({Scan(scan::Down, 3), Scan(scan::Home)}), kOdometerRow},
+  };
+  for (const FieldCase& c : cases) {
+    Reset();
+    Run(Keys({c.keys, Scan(scan::Esc)}));
+    const Screen& waiting = terminal.frames.back();
+    EXPECT_EQ(waiting.At(c.wantRow, 20).attr, app.console.scheme.attrCellEdit) << c.name;
+    EXPECT_FALSE(app.vehicle.fileModified) << c.name;
+  }
+}
+
+TEST_F(FuelGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
+  struct LeaveCase {
+    std::uint8_t key;
+    int wantTopic;
+  };
+  for (const LeaveCase& c : {LeaveCase{scan::F4, 2}, LeaveCase{scan::F6, 1}, LeaveCase{scan::Esc, 1},
+                             LeaveCase{scan::F10, 1}}) {
+    Reset();
+    app.lastTopic = 3;
+    SetWindow(kMar1990, kApr1990);
+    // The cursor field does not survive; the window does.
+    EXPECT_EQ(Run(Keys({Scan(scan::Down, 2), Scan(scan::Right), Scan(c.key)})), c.key);
+    EXPECT_EQ(app.lastTopic, c.wantTopic) << int{c.key};
+    EXPECT_EQ(app.vehicle.gridFirstMonth, kMar1990) << int{c.key};
+    EXPECT_EQ(app.vehicle.gridCursorMonth, kApr1990 + 1) << int{c.key};
+    EXPECT_FALSE(app.vehicle.fileModified) << int{c.key};
+  }
+}
+
+TEST_F(FuelGridTest, F1ShowsTheFivePagesAndPutsTheGridBack) {
+  Run(Keys({Scan(scan::F1), Scan(scan::PgDn, 3), Scan(scan::Esc), Scan(scan::Esc)}));
+  ScreenImage overlay;
+  DecodeScreen(22, true, overlay);
+  const Screen& first = terminal.frames.at(1);
+  EXPECT_EQ(first.At(6, 18), overlay.At(1, 1));
+  ScreenImage centred;
+  DecodeScreen(25, true, centred);
+  const Screen& fourth = terminal.frames.at(4);
+  const int top = (24 - centred.height) / 2 + 1;
+  const int left = (78 - centred.width) / 2 + 1;
+  EXPECT_EQ(fourth.At(top, left), centred.At(1, 1));
+  EXPECT_TRUE(testing::RowContains(fourth, 25, " 4 of  5"));
+  // After Esc the grid waits again exactly as before F1.
+  EXPECT_EQ(terminal.frames.at(5).cells, terminal.frames.at(0).cells);
+}
+
+TEST_F(FuelGridTest, F3FillsTheCursorFieldAndRedrawsTheGrid) {
+  // Range: the cursor month to April; value 15.0 commute miles.
+  Run(Keys({Scan(scan::Down), Scan(scan::F3), Scan(scan::Right, 2), Scan(scan::Up), Text("\r"),
+            Text("15\r"), Scan(scan::Esc)}));
+  EXPECT_EQ(Month(kMar1990).classMiles[0], 150);
+  EXPECT_EQ(Month(kApr1990).classMiles[0], 150);
+  EXPECT_EQ(Figure(kCommuteRow, kApr1990), "     15.0");
+  EXPECT_TRUE(app.vehicle.fileModified);
+  // The grid's frames and key line are back.
+  ScreenImage art;
+  DecodeScreen(7, true, art);
+  EXPECT_EQ(RowText(app.console.screen, 25), RowText(terminal.frames.at(0), 25));
+  EXPECT_EQ(app.console.screen.At(10, 30), art.At(10, 30));
+}
+
+TEST_F(FuelGridTest, MovingWithoutTypingChangesNothing) {
+  Month(kMar1990).odometer = 100000;
+  Recompute();
+  const VehicleData before = app.vehicle;
+  Run(Keys({Scan(scan::Down, 6), Scan(scan::Right), Scan(scan::Left), Scan(scan::Home),
+            Scan(scan::Esc)}));
+  EXPECT_FALSE(app.vehicle.fileModified);
+  EXPECT_EQ(Month(kMar1990).odometer, before.months[kMar1990].odometer);
+}
+
+}  // namespace
+}  // namespace vantrell
