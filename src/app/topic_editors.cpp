@@ -1,6 +1,8 @@
 #include "app/topic_editors.h"
 
+#include "app/show_summaries.h"
 #include "edit/background_info.h"
+#include "edit/category_editor.h"
 #include "edit/fuel_grid.h"
 #include "files/file_info_screen.h"
 #include "platform/key.h"
@@ -12,17 +14,15 @@ std::uint8_t RunTopicEditor(App& app, int topic) {
     case Topic::FuelAndMileage: return FuelGrid(app);
     case Topic::Description: return FileInfoScreen(app);
     case Topic::BackgroundInfo: return BackgroundInfo(app);
+    case Topic::ExpenseCategories: return CategoryEditor(app);
     default:
-      // The grids and the category editor are not part of the program
-      // yet: the topic is remembered and the submenu comes back.
+      // The expense grid is not part of the program yet: the topic is
+      // remembered and the submenu comes back.
       app.lastTopic = topic;
       return scan::Esc;
   }
 }
 
-std::uint8_t RunSummaries(App&) {
-  // The summary pages are not part of the program yet.
-  return scan::Esc;
-}
+std::uint8_t RunSummaries(App& app) { return ShowSummaries(app); }
 
 }  // namespace vantrell

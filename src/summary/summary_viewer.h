@@ -23,9 +23,6 @@ using SummaryPages = std::array<SummaryPage, kSummaryPageCount>;
 // to 1, PgDn from 1 to 3); F4 asks for a new summary range.
 std::uint8_t RunSummaryViewer(App& app, const SummaryPages& pages);
 
-// The summary viewer over the program's three pages.
-std::uint8_t ShowSummaries(App& app);
-
 // Row 1 for a summary: the description, "Summary of" and the range; kept as
 // app.statusRow. Nothing is written for a range without months.
 void DrawSummaryHeader(App& app);

@@ -1,0 +1,130 @@
+#include "app/topic_editors.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "app/start_up.h"
+#include "files/vehicle_file_testing.h"
+#include "platform/scripted_terminal.h"
+#include "support/screen_text.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowContains;
+
+constexpr MonthIndex kJanuary1990 = 180;
+
+// A user who types nothing while a report prints: the scripted keys wait for
+// the screens that read them after printing.
+class QuietWhilePrinting : public ScriptedTerminal {
+ public:
+  std::optional<Key> PollKey() override {
+    ++polls;
+    return std::nullopt;
+  }
+};
+
+// The summaries as the main menu and F6 open them, over the real pages: a
+// vehicle with three months of expenses and miles in 1990.
+class SummariesTest : public ::testing::Test {
+ protected:
+  SummariesTest() {
+    terminal.keepFrames = true;
+    StartUp(app, {"nt"}, true, CalendarDate{2026, 12, 22});
+    VehicleData& v = app.vehicle;
+    InitNewVehicle(v);
+    v.fileLoaded = true;
+    v.fileName = "CAR";
+    v.description = "Blue Estate";
+    v.purchasePrice = 2000000;
+    v.purchaseDate = kJanuary1990;
+    v.purchaseOdometer = 100000;
+    for (int i = 0; i < 3; ++i) {
+      MonthRecord& month = v.months[static_cast<std::size_t>(kJanuary1990 + i)];
+      month.odometer = 100000 + 10000 * (i + 1);
+      month.gallons = 40;
+      month.expense[0] = 5000 * (i + 1);
+    }
+    RecomputeAll(v);
+    app.printerFile = (scratch.path() / "printer.txt").string();
+  }
+
+  std::string Printed() const {
+    std::ifstream in(*app.printerFile, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  testing::ScratchDirectory scratch;
+  QuietWhilePrinting terminal;
+  App app{terminal};
+};
+
+TEST_F(SummariesTest, PgUpStepsThroughThePagesUnderTheHeaderLine) {
+  app.lastTopic = 1;
+  terminal.PressScan(scan::PgUp);
+  terminal.PressScan(scan::PgUp);
+  terminal.PressScan(scan::Esc);
+  EXPECT_EQ(RunSummaries(app), scan::Esc);
+
+  const char* titles[] = {"Summary of Mileage and Fuel Economy", "Expenses by Category",
+                          "Depreciation Schedule"};
+  for (std::size_t page = 0; page < 3; ++page) {
+    const Screen& shown = terminal.frames.at(page);
+    EXPECT_TRUE(RowContains(shown, 3, titles[page])) << "page " << page + 1;
+    EXPECT_EQ(testing::RowText(shown, 1, 3, 13), "Blue Estate") << "page " << page + 1;
+    EXPECT_EQ(testing::RowText(shown, 1, 46, 78), "Summary of Jan. 1990 to Mar. 1990")
+        << "page " << page + 1;
+  }
+  // The fuel page shows the range's miles: 3,000.0 over three months.
+  EXPECT_TRUE(RowContains(terminal.frames.at(0), 9, "3,000.0"));
+  // The depreciation page is the topic now, and the file line is back.
+  EXPECT_EQ(app.lastTopic, 3);
+  EXPECT_TRUE(RowContains(app.console.screen, 1, "Current file is CAR - Blue Estate"));
+}
+
+TEST_F(SummariesTest, F5PrintsThePageSummaryOverTheRangeShownAndLeavesThePage) {
+  app.lastTopic = 2;
+  terminal.PressScan(scan::F5);
+  terminal.Type("p");
+  terminal.PressScan(scan::Esc);
+  EXPECT_EQ(RunSummaries(app), scan::Esc);
+
+  const std::string printed = Printed();
+  EXPECT_NE(printed.find("Operating Expense Summary"), std::string::npos);
+  EXPECT_NE(printed.find("January 1990 to March 1990"), std::string::npos);
+  EXPECT_NE(printed.find("300.00"), std::string::npos) << "the fuel category's total";
+  // The page comes back as it was before printing.
+  const Screen& before = terminal.frames.front();
+  const Screen& after = terminal.frames.back();
+  for (int r = 1; r <= Screen::kRows; ++r) EXPECT_EQ(testing::RowText(after, r), testing::RowText(before, r)) << r;
+}
+
+TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {
+  app.lastTopic = 1;
+  // "to" month down from March to January: a range of January 1990 alone.
+  terminal.PressScan(scan::F4);
+  terminal.PressScan(scan::Right);
+  terminal.PressScan(scan::Right);
+  terminal.PressScan(scan::Down);
+  terminal.PressScan(scan::Down);
+  terminal.Type("\r");
+  terminal.PressScan(scan::PgUp);
+  terminal.PressScan(scan::F10);
+  EXPECT_EQ(RunSummaries(app), scan::F10);
+
+  EXPECT_EQ(app.vehicle.summaryFirstMonth, kJanuary1990);
+  EXPECT_EQ(app.vehicle.summaryLastMonth, kJanuary1990);
+  const Screen& fuel = terminal.frames.at(6);
+  EXPECT_EQ(testing::RowText(fuel, 1, 46, 78), "Summary of Jan. 1990 to Jan. 1990");
+  EXPECT_TRUE(RowContains(fuel, 9, "1,000.0"));
+  EXPECT_TRUE(RowContains(terminal.frames.at(7), 3, "Expenses by Category"));
+}
+
+}  // namespace
+}  // namespace vantrell
