@@ -1,0 +1,117 @@
+#pragma once
+// An App that prints to a file in a fresh directory, over a terminal whose
+// key polls (the checks while printing) have a queue of their own, so that
+// keys meant for the prompts and menus after a report are never taken by it.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/app.h"
+#include "platform/clock.h"
+#include "platform/scripted_terminal.h"
+#include "screen/colour_scheme.h"
+#include "vehicle/formatting.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell::testing {
+
+class PrintingTerminal : public ScriptedTerminal {
+ public:
+  std::optional<Key> PollKey() override {
+    ++polls;
+    if (pollKeys.empty()) return std::nullopt;
+    const Key key = pollKeys.front();
+    pollKeys.pop_front();
+    return key;
+  }
+  std::deque<Key> pollKeys;
+};
+
+class TempDirectory {
+ public:
+  TempDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantrell-print-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDirectory(const TempDirectory&) = delete;
+  TempDirectory& operator=(const TempDirectory&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+inline std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// January to May 1987. January and February have mileage, fuel and
+// expenses; March is empty; April has only an insurance payment; May only
+// an odometer reading and medical miles.
+inline constexpr MonthIndex kJanuary1987 = 144;
+inline constexpr MonthIndex kMay1987 = 148;
+
+inline void FillFixtureVehicle(VehicleData& v) {
+  v.currentMonth = kMay1987;
+  InitNewVehicle(v);
+  v.fileName = "CAR";
+  v.description = "Blue van";
+  v.fileLoaded = true;
+  v.purchaseOdometer = 100000;
+  MonthRecord& jan = v.months[kJanuary1987];
+  jan.odometer = 110000;
+  jan.classMiles = {6000, NO_VALUE, NO_VALUE, 4000};
+  jan.gallons = 40;
+  jan.expense[0] = 5000;
+  jan.expense[1] = 2000;
+  MonthRecord& feb = v.months[kJanuary1987 + 1];
+  feb.odometer = 115000;
+  feb.classMiles = {NO_VALUE, 5000, NO_VALUE, NO_VALUE};
+  feb.gallons = 20;
+  feb.expense[0] = 3000;
+  v.months[kJanuary1987 + 3].expense[14] = 60000;
+  MonthRecord& may = v.months[kMay1987];
+  may.odometer = 120000;
+  may.classMiles = {NO_VALUE, NO_VALUE, 5000, NO_VALUE};
+  RecomputeAll(v);
+}
+
+struct PrintHarness {
+  PrintHarness() {
+    ApplyColourScheme(app.console.colourMode, app.console.scheme);
+    FillFixtureVehicle(app.vehicle);
+    app.printerFile = output();
+  }
+  std::string output() const { return directory.path() + "/printed.txt"; }
+  std::string Printed() const { return ReadWholeFile(output()); }
+
+  TempDirectory directory;
+  PrintingTerminal terminal;
+  App app{terminal};
+};
+
+// The page heading's date line for today, laid out field by field.
+inline std::string DateLine(int page, int pages) {
+  const CalendarDate today = SystemDate();
+  char text[96];
+  std::snprintf(text, sizeof text, "%2d-%s-%2d%59sP. %2d of %2d", today.day,
+                std::string(ShortMonthName(today.month - 1)).c_str(), today.year % 100, "", page, pages);
+  return text;
+}
+
+}  // namespace vantrell::testing
