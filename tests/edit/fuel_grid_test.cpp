@@ -204,7 +204,7 @@ TEST_F(FuelGridTest, GallonsGiveMilesPerGallonAndF7ClearsThem) {
   Month(kMar1990).odometer = 104567;
   Month(kMar1990).expense[0] = 12345;
   Recompute();
-  // Down five times from the odometer reaches the gallons.
+  // End as the first key goes straight to the gallons.
   Run(Keys({Scan(scan::End), Text("20"), Scan(scan::Up), Scan(scan::Esc)}));
   EXPECT_EQ(Month(kMar1990).gallons, 20);
   EXPECT_EQ(Figure(kMilesPerGallonRow, kMar1990), "     22.8");
