@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,8 @@ void PrintDepreciationSummary(App& app) {
                MessageMode::Acknowledge, app.console.scheme.attrMessage);
     return;
   }
+  // The schedule hangs on the purchase alone, so there is no range to ask
+  // for and no totals to compute, wherever the report is started from.
   PrintJob job(app);
   if (!BeginReport(job, kTitle, true)) return;
   PrintPageHeading(job, 1, 1, kTitle, NO_MONTH, NO_MONTH);

@@ -1,5 +1,7 @@
 #include "report/summary_reports.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
