@@ -6,8 +6,11 @@
 
 namespace vantrell {
 
-// The expenses-by-category page with F5 bound to print: what
-// ShowExpenseSummaryPage (summary_pages.h) runs with the printed summary.
+// The expenses-by-category page, as summary_pages.h describes every page.
+// F5 runs print, the printed summary over the range shown; the program binds
+// it where the viewer is started (app/show_summaries.cpp), because the
+// reports are built on the summaries and not the other way round. An empty
+// print leaves F5 without effect.
 std::uint8_t ShowExpenseSummaryPage(App& app, const SummaryPrint& print);
 
 }  // namespace vantrell

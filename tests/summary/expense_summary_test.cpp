@@ -283,12 +283,16 @@ TEST_F(ExpenseSummaryTest, HelpAndPrintLeaveThePageAsItWas) {
   EXPECT_EQ(prints, 1);
 }
 
-TEST_F(ExpenseSummaryTest, ThePageBeforeThePrintedSummaryIsThere) {
-  // The program's own page list: F5 must not end the page.
+TEST_F(ExpenseSummaryTest, F5WithoutAPrinterBoundChangesNothing) {
   terminal.PressScan(scan::F5);
   terminal.PressScan(scan::PgDn);
-  EXPECT_EQ(ShowExpenseSummaryPage(app), scan::PgDn);
+  EXPECT_EQ(ShowExpenseSummaryPage(app, nullptr), scan::PgDn);
   EXPECT_TRUE(terminal.keys.empty());
+  ASSERT_EQ(terminal.frames.size(), 2u);
+  for (int row = 1; row <= Screen::kRows; ++row)
+    for (int column = 1; column <= Screen::kColumns; ++column)
+      ASSERT_EQ(terminal.frames[1].At(row, column), terminal.frames[0].At(row, column))
+          << row << "," << column;
 }
 
 }  // namespace
