@@ -3,6 +3,7 @@
 #include "app/show_summaries.h"
 #include "edit/background_info.h"
 #include "edit/category_editor.h"
+#include "edit/expense_grid.h"
 #include "edit/fuel_grid.h"
 #include "files/file_info_screen.h"
 #include "platform/key.h"
@@ -12,12 +13,13 @@ namespace vantrell {
 std::uint8_t RunTopicEditor(App& app, int topic) {
   switch (static_cast<Topic>(topic)) {
     case Topic::FuelAndMileage: return FuelGrid(app);
+    case Topic::MonthlyExpenses: return ExpenseGrid(app);
     case Topic::Description: return FileInfoScreen(app);
     case Topic::BackgroundInfo: return BackgroundInfo(app);
     case Topic::ExpenseCategories: return CategoryEditor(app);
     default:
-      // The expense grid is not part of the program yet: the topic is
-      // remembered and the submenu comes back.
+      // No editor has this number: the topic is remembered and the submenu
+      // comes back.
       app.lastTopic = topic;
       return scan::Esc;
   }
