@@ -33,6 +33,8 @@ struct App {
   // Where printed reports go: a file given on the command line, or the
   // print spooler when empty.
   std::optional<std::string> printerFile;
+  // The print menu's current line, kept between visits.
+  int printMenuItem = 1;
 };
 
 }  // namespace vantrell

@@ -3,6 +3,7 @@
 #include "app/edit_or_view.h"
 #include "files/file_commands.h"
 #include "files/status_line.h"
+#include "report/print_menu.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
@@ -28,8 +29,7 @@ bool RunItem(App& app, int& item, bool& redraw) {
     case kItemLoad: LoadOrCreateCommand(app); break;
     case kItemEdit:
     case kItemView: EditOrView(app, item, redraw); break;
-    // The print menu is not part of the program yet; the menu is redrawn.
-    case kItemPrint: break;
+    case kItemPrint: PrintMenu(app, redraw); break;
     case kItemSave: SaveCommand(app); break;
     case kItemReturn: return true;
     default: break;

@@ -1,0 +1,100 @@
+#include "report/print_menu.h"
+
+#include "report/monthly_reports.h"
+#include "report/summary_reports.h"
+#include "screen/colour_scheme.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "ui/help_pager.h"
+#include "ui/menu.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kPrintLineRow = 13;  // "Print reports" on the main menu
+constexpr int kPrintLineColumn = 25;
+constexpr int kPrintLineWidth = 27;
+constexpr std::uint8_t kBlink = 128;
+constexpr int kBlockTop = 5;  // the main menu's box and what lies beside it
+constexpr int kBlockLeft = 13;
+constexpr int kBlockHeight = 20;
+constexpr int kBlockWidth = 67;
+constexpr int kMenuScreen = 4;
+constexpr int kMenuTop = 12;
+constexpr int kMenuLeft = 44;
+constexpr int kMenuFirstRow = 16;
+constexpr int kMenuWidth = 29;
+// One character a line; the blank is the empty line between the monthly
+// reports and the summaries.
+constexpr char kHotKeys[] = "FM FMD";
+constexpr int kHelpScreen = 21;
+constexpr std::uint8_t kDesktopChar = 177;
+
+enum PrintMenuItem {
+  kFuelMileageReport = 1,
+  kExpenseReport = 2,
+  kFuelMileageSummary = 4,
+  kExpenseSummary = 5,
+  kDepreciationSummary = 6,
+};
+
+void RunReport(App& app, int item) {
+  switch (item) {
+    case kFuelMileageReport: PrintFuelMileageReport(app); break;
+    case kExpenseReport: PrintExpenseReport(app); break;
+    case kFuelMileageSummary: PrintFuelMileageSummary(app, false); break;
+    case kExpenseSummary: PrintExpenseSummary(app, false); break;
+    case kDepreciationSummary: PrintDepreciationSummary(app); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void PrintMenu(App& app, bool& redraw) {
+  Console& console = app.console;
+  Screen& screen = console.screen;
+  SetAttr(screen, kPrintLineRow, kPrintLineColumn, 1, kPrintLineWidth,
+          static_cast<std::uint8_t>(console.scheme.attrMenu | kBlink));
+  ScreenImage mainBlock;
+  SaveRect(screen, kBlockTop, kBlockLeft, kBlockHeight, kBlockWidth, mainBlock);
+  DrawImage(screen, kBlockTop, 1, mainBlock);
+  ScreenImage menuImage;
+  DecodeScreen(kMenuScreen, console.colourMode, menuImage);
+  DrawImage(screen, kMenuTop, kMenuLeft, menuImage);
+  ScreenImage withMenu;
+  SaveRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, withMenu);
+
+  const KeySet exitKeys{scan::Esc, scan::Enter, scan::AltS, scan::AltC, scan::F1, scan::Left};
+  bool open = true;
+  while (open) {
+    std::uint8_t key = 0;
+    RunMenu(console, kMenuFirstRow, kMenuLeft, kMenuWidth, kHotKeys, exitKeys, app.printMenuItem, key,
+            console.scheme.attrMenu, console.scheme.attrMenuBar);
+    switch (key) {
+      case scan::Esc:
+      case scan::Left:
+        redraw = false;
+        open = false;
+        break;
+      case scan::F1: ShowHelpPage(console, 0, 0, 1, kHelpScreen); break;
+      case scan::AltS: console.soundOn = !console.soundOn; break;
+      case scan::AltC:
+        console.colourMode = !console.colourMode;
+        ApplyColourScheme(console.colourMode, console.scheme);
+        open = false;
+        break;
+      case scan::Enter:
+        FillRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop,
+                 kDesktopChar);
+        RunReport(app, app.printMenuItem);
+        DrawImage(screen, 2, 1, withMenu);
+        break;
+      default: break;
+    }
+  }
+  DrawImage(screen, kBlockTop, kBlockLeft, mainBlock);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,130 @@
+#include "report/print_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "report/print_harness.h"
+#include "screen/colour_scheme.h"
+#include "support/screen_text.h"
+#include "ui/patterned_screen.h"
+
+namespace vantrell {
+namespace {
+
+using testing::PrintHarness;
+using testing::RowText;
+
+constexpr std::uint8_t kEsc = 1;
+constexpr std::uint8_t kLeft = 75;
+constexpr std::uint8_t kAltS = 31;
+constexpr std::uint8_t kAltC = 46;
+constexpr std::uint8_t kF1 = 59;
+
+struct MenuRun {
+  MenuRun() {
+    FillWithPattern(h.app.console.screen);
+    before = h.app.console.screen;
+    blinkingMenuAttr = static_cast<std::uint8_t>(h.app.console.scheme.attrMenu | 128);
+    h.terminal.keepFrames = true;
+  }
+  // The screen as the menu leaves it: the main menu's block back in place
+  // with its "Print reports" line blinking; the twelve columns left of the
+  // block keep what the moved block put there (on the main menu, desktop
+  // over desktop). Where the menu left the cursor does not matter.
+  Screen ExpectedAfterClosing() const {
+    Screen expected = before;
+    expected.cursorRow = h.app.console.screen.cursorRow;
+    expected.cursorColumn = h.app.console.screen.cursorColumn;
+    for (int c = 25; c <= 51; ++c) expected.At(13, c).attr = blinkingMenuAttr;
+    for (int r = 5; r <= 24; ++r)
+      for (int c = 1; c <= 12; ++c) expected.At(r, c) = expected.At(r, c + 12);
+    return expected;
+  }
+  bool Run() {
+    bool redraw = true;
+    PrintMenu(h.app, redraw);
+    return redraw;
+  }
+
+  PrintHarness h;
+  Screen before;
+  std::uint8_t blinkingMenuAttr = 0;
+};
+
+TEST(PrintMenuTest, KeysThatCloseTheMenu) {
+  struct Case {
+    const char* name;
+    std::uint8_t scan;
+    bool redraw;
+  };
+  const Case cases[] = {
+      {"Esc", kEsc, false},
+      {"Left", kLeft, false},
+      {"Alt-C", kAltC, true},
+  };
+  for (const Case& c : cases) {
+    MenuRun run;
+    const bool colourBefore = run.h.app.console.colourMode;
+    run.h.terminal.PressScan(c.scan);
+    EXPECT_EQ(run.Run(), c.redraw) << c.name;
+    EXPECT_TRUE(run.h.terminal.keys.empty()) << c.name;
+    const Screen& shown = run.h.terminal.frames.front();
+    // The main menu block moved 12 columns left, the menu box over it.
+    EXPECT_EQ(shown.At(5, 1), run.before.At(5, 13)) << c.name;
+    EXPECT_EQ(shown.At(24, 67), run.before.At(24, 79)) << c.name;
+    EXPECT_EQ(RowText(shown, 13, 46, 70), "Select a report to print:") << c.name;
+    EXPECT_EQ(RowText(shown, 16, 46, 68), "Fuel and Mileage Report") << c.name;
+    EXPECT_EQ(FirstDifference(run.h.app.console.screen, run.ExpectedAfterClosing()), "") << c.name;
+    EXPECT_EQ(run.h.app.console.colourMode, c.scan == kAltC ? !colourBefore : colourBefore) << c.name;
+    ColourScheme expectedScheme;
+    ApplyColourScheme(run.h.app.console.colourMode, expectedScheme);
+    EXPECT_EQ(run.h.app.console.scheme.attrMenu, expectedScheme.attrMenu) << c.name;
+  }
+}
+
+TEST(PrintMenuTest, SoundAndHelpKeepTheMenuOpen) {
+  MenuRun run;
+  run.h.terminal.PressScan(kAltS);
+  run.h.terminal.PressScan(kF1);
+  run.h.terminal.PressScan(kEsc);  // leaves the help page
+  run.h.terminal.PressScan(kEsc);
+  const bool soundBefore = run.h.app.console.soundOn;
+  EXPECT_FALSE(run.Run());
+  EXPECT_EQ(run.h.app.console.soundOn, !soundBefore);
+  bool helpShown = false;
+  for (const Screen& frame : run.h.terminal.frames) helpShown |= testing::ScreenContains(frame, "Using the Menus");
+  EXPECT_TRUE(helpShown);
+  EXPECT_TRUE(run.h.terminal.keys.empty());
+  EXPECT_EQ(FirstDifference(run.h.app.console.screen, run.ExpectedAfterClosing()), "");
+}
+
+TEST(PrintMenuTest, EnterPrintsTheReportOfTheLineAndTheLineIsKept) {
+  MenuRun run;
+  // "M" is the second line's hot key: the monthly expense report.
+  run.h.terminal.Type("M\r\rP");
+  run.h.terminal.PressScan(kEsc);
+  run.Run();
+  EXPECT_TRUE(run.h.terminal.keys.empty());
+  EXPECT_NE(run.h.Printed().find("Expense Report\r\n"), std::string::npos);
+  EXPECT_EQ(run.h.app.printMenuItem, 2);
+  bool desktopWhilePrinting = false;
+  for (const Screen& frame : run.h.terminal.frames) {
+    if (testing::ScreenContains(frame, "Printing Expense Report")) {
+      desktopWhilePrinting = frame.At(3, 1).ch == 177 && frame.At(24, 80).ch == 177;
+    }
+  }
+  EXPECT_TRUE(desktopWhilePrinting);
+  EXPECT_EQ(FirstDifference(run.h.app.console.screen, run.ExpectedAfterClosing()), "");
+
+  // The next visit starts on the same line.
+  MenuRun again;
+  again.h.app.printMenuItem = run.h.app.printMenuItem;
+  again.h.terminal.Type("\r\rP");
+  again.h.terminal.PressScan(kEsc);
+  again.Run();
+  EXPECT_NE(again.h.Printed().find("Expense Report\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantrell
