@@ -59,6 +59,10 @@ void PrintMenu(App& app, bool& redraw) {
           static_cast<std::uint8_t>(console.scheme.attrMenu | kBlink));
   ScreenImage mainBlock;
   SaveRect(screen, kBlockTop, kBlockLeft, kBlockHeight, kBlockWidth, mainBlock);
+  // The moved block reaches left of where it came from (the menu box starts
+  // ten columns into it), so closing puts back those columns as well.
+  ScreenImage leftOfBlock;
+  SaveRect(screen, kBlockTop, 1, kBlockHeight, kBlockLeft - 1, leftOfBlock);
   DrawImage(screen, kBlockTop, 1, mainBlock);
   ScreenImage menuImage;
   DecodeScreen(kMenuScreen, console.colourMode, menuImage);
@@ -94,6 +98,7 @@ void PrintMenu(App& app, bool& redraw) {
       default: break;
     }
   }
+  DrawImage(screen, kBlockTop, 1, leftOfBlock);
   DrawImage(screen, kBlockTop, kBlockLeft, mainBlock);
 }
 

@@ -28,17 +28,15 @@ struct MenuRun {
     blinkingMenuAttr = static_cast<std::uint8_t>(h.app.console.scheme.attrMenu | 128);
     h.terminal.keepFrames = true;
   }
-  // The screen as the menu leaves it: the main menu's block back in place
-  // with its "Print reports" line blinking; the twelve columns left of the
-  // block keep what the moved block put there (on the main menu, desktop
-  // over desktop). Where the menu left the cursor does not matter.
+  // The screen as the menu leaves it: as it was, but for the blinking
+  // "Print reports" line of the main menu; the columns the moved block
+  // covered left of its place are put back too. Where the menu left the
+  // cursor does not matter.
   Screen ExpectedAfterClosing() const {
     Screen expected = before;
     expected.cursorRow = h.app.console.screen.cursorRow;
     expected.cursorColumn = h.app.console.screen.cursorColumn;
     for (int c = 25; c <= 51; ++c) expected.At(13, c).attr = blinkingMenuAttr;
-    for (int r = 5; r <= 24; ++r)
-      for (int c = 1; c <= 12; ++c) expected.At(r, c) = expected.At(r, c + 12);
     return expected;
   }
   bool Run() {
