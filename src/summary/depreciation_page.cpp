@@ -84,6 +84,4 @@ std::uint8_t ShowDepreciationPage(App& app, const SummaryPrint& print) {
   }
 }
 
-std::uint8_t ShowDepreciationPage(App& app) { return ShowDepreciationPage(app, nullptr); }
-
 }  // namespace vantrell

@@ -175,7 +175,4 @@ std::uint8_t ShowExpenseSummaryPage(App& app, const SummaryPrint& print) {
   return key;
 }
 
-// summary_pages.h's form, with no printer bound: F5 does nothing there.
-std::uint8_t ShowExpenseSummaryPage(App& app) { return ShowExpenseSummaryPage(app, nullptr); }
-
 }  // namespace vantrell

@@ -103,7 +103,4 @@ std::uint8_t ShowFuelSummaryPage(App& app, const SummaryPrint& print) {
   return ReadSummaryPageKeys(app, print, nullptr);
 }
 
-// summary_pages.h's form, with no printer bound: F5 does nothing there.
-std::uint8_t ShowFuelSummaryPage(App& app) { return ShowFuelSummaryPage(app, nullptr); }
-
 }  // namespace vantrell

@@ -12,7 +12,10 @@ namespace vantrell {
 inline constexpr KeySet kSummaryExitKeys{scan::Esc, scan::F4, scan::F6, scan::F10, scan::PgUp,
                                          scan::PgDn};
 
-// The three summary pages. Each one:
+// The three summary pages (fuel_summary_page.h, expense_summary_page.h,
+// depreciation_page.h; page 1 mileage and fuel economy, 2 expenses by
+// category, 3 depreciation schedule) each take the report that F5 prints.
+// Each one:
 //  - decodes its screen in console.colourMode, puts app.statusRow (the
 //    summary header line the viewer wrote) over its row 1 with
 //    CopyStatusRow and draws it at (1, 1);
@@ -26,8 +29,5 @@ inline constexpr KeySet kSummaryExitKeys{scan::Esc, scan::F4, scan::F6, scan::F1
 //    scrolling keys act, other keys are ignored;
 //  - returns the first key of kSummaryExitKeys, without acting on it.
 // The cursor is already parked at (25, 80) when a page starts.
-std::uint8_t ShowFuelSummaryPage(App& app);     // page 1: mileage and fuel economy
-std::uint8_t ShowExpenseSummaryPage(App& app);  // page 2: expenses by category
-std::uint8_t ShowDepreciationPage(App& app);    // page 3: depreciation schedule
 
 }  // namespace vantrell
