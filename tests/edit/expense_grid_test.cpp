@@ -1,0 +1,386 @@
+#include "edit/expense_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scripted_terminal.h"
+#include "screen/screen_library.h"
+#include "support/screen_text.h"
+#include "vehicle/formatting.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowText;
+using testing::ScreenContains;
+using Script = std::vector<Key>;
+
+constexpr MonthIndex kMar1990 = (1990 - kFirstYear) * 12 + 2;
+constexpr MonthIndex kApr1990 = kMar1990 + 1;
+constexpr MonthIndex kLastMonth = kMonthCount - 1;
+
+constexpr int kHeadingRow = 3;
+constexpr int kTopRow = 6;
+constexpr int kBottomRow = 18;
+constexpr int kTotalRow = 20;
+constexpr int kCostPerDayRow = 23;
+
+constexpr std::string_view kBlank10 = "          ";
+
+Script Keys(std::initializer_list<Script> parts) {
+  Script keys;
+  for (const Script& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+  return keys;
+}
+Script Text(std::string_view text) {
+  Script keys;
+  for (char c : text) keys.push_back(KeyForCharacter(c));
+  return keys;
+}
+Script Scan(std::uint8_t code, int times = 1) {
+  return Script(static_cast<std::size_t>(times), Key{0, code});
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+class ExpenseGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+
+  // Each case of a table starts from a new vehicle with the window on
+  // March to July 1990 and the cursor on March. Categories 18 to 20 have no
+  // name in a new vehicle; they get one so that every row can be told apart.
+  void Reset() {
+    terminal.keepFrames = true;
+    terminal.frames.clear();
+    terminal.keys.clear();
+    terminal.bells = 0;
+    app.vehicle = VehicleData{};
+    ReadCurrentMonth(app.vehicle, CalendarDate{1990, 3, 15});
+    InitNewVehicle(app.vehicle);
+    for (int k = 18; k <= kCategoryCount; ++k)
+      app.vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Set("Spare " + std::to_string(k));
+    app.vehicle.fileLoaded = true;
+    app.lastTopic = 2;
+    ApplyColourScheme(true, app.console.scheme);
+    SetWindow(kMar1990, kMar1990);
+  }
+
+  void SetWindow(MonthIndex first, MonthIndex cursor) {
+    app.vehicle.gridFirstMonth = first;
+    app.vehicle.gridCursorMonth = cursor;
+  }
+
+  std::int32_t& Expense(MonthIndex m, int category) {
+    return app.vehicle.months[static_cast<std::size_t>(m)].expense[static_cast<std::size_t>(category - 1)];
+  }
+  const MonthTotals& Totals(MonthIndex m) const { return app.vehicle.totals[static_cast<std::size_t>(m)]; }
+  std::string Name(int category) const {
+    return app.vehicle.categoryNames[static_cast<std::size_t>(category - 1)].Text();
+  }
+
+  // The totals as a load leaves them, with the file unchanged.
+  void Recompute() {
+    std::int32_t reading = NO_VALUE;
+    for (int m = 0; m < kMonthCount; ++m) RecomputeMonth(app.vehicle, static_cast<MonthIndex>(m), reading);
+    app.vehicle.fileModified = false;
+  }
+
+  // Runs the grid over the keys; the last key should leave it.
+  std::uint8_t Run(const Script& keys) {
+    for (const Key& k : keys) terminal.Press(k);
+    const std::uint8_t key = ExpenseGrid(app);
+    EXPECT_TRUE(terminal.keys.empty()) << "the grid ended before its keys ran out";
+    return key;
+  }
+
+  int ColumnX(MonthIndex m) const { return 21 + 12 * (m - app.vehicle.gridFirstMonth); }
+  std::string Amount(const Screen& screen, int row, MonthIndex m) const {
+    return RowText(screen, row, ColumnX(m), ColumnX(m) + 9);
+  }
+  std::string Amount(int row, MonthIndex m) const { return Amount(app.console.screen, row, m); }
+
+  ScriptedTerminal terminal;
+  App app{terminal};
+};
+
+TEST_F(ExpenseGridTest, DrawsNamesAmountsAndTotalsOfTheFiveMonths) {
+  Expense(kMar1990, 1) = 12345;
+  Expense(kMar1990, 13) = 0;
+  Expense(kApr1990, 2) = 99999999;
+  Expense(kApr1990, 14) = 5000;  // below the window: shown only in the total
+  Recompute();
+  Run(Scan(scan::Esc));
+  const Screen& screen = app.console.screen;
+  EXPECT_EQ(RowText(screen, kHeadingRow, 22, 30), "Mar. 1990");
+  EXPECT_EQ(RowText(screen, kHeadingRow, 70, 78), "Jul. 1990");
+  for (int k = 1; k <= 13; ++k)
+    EXPECT_EQ(RowText(screen, kTopRow + k - 1, 3, 17), Padded(Name(k), 15)) << k;
+  EXPECT_EQ(Amount(kTopRow, kMar1990), "    123.45");
+  EXPECT_EQ(Amount(kBottomRow, kMar1990), "      0.00");
+  EXPECT_EQ(Amount(kTopRow + 1, kMar1990), std::string(kBlank10));
+  EXPECT_EQ(Amount(kTopRow + 1, kApr1990), "999,999.99");
+  EXPECT_EQ(Amount(kTotalRow, kMar1990), "    123.45");
+  EXPECT_EQ(Amount(kCostPerDayRow, kMar1990), "      3.98");  // (12345 + 15) / 31
+  // A total past 999,999.99 cannot be laid on the mask.
+  EXPECT_EQ(Amount(kTotalRow, kApr1990), " Overflow ");
+  EXPECT_EQ(Amount(kTotalRow, kApr1990 + 1), std::string(kBlank10));
+  // The frames and labels of the art are left as they were.
+  ScreenImage art;
+  DecodeScreen(6, true, art);
+  for (int row : {kHeadingRow, kTopRow, kBottomRow, kTotalRow, kCostPerDayRow})
+    for (int c : {20, 32, 44, 56, 68, 80}) EXPECT_EQ(screen.At(row, c), art.At(row, c)) << row << "," << c;
+  EXPECT_EQ(RowText(screen, kTotalRow, 3, 17), "Total for Month");
+  for (int c = 1; c <= 80; ++c) EXPECT_EQ(screen.At(25, c), art.At(25, c)) << c;
+}
+
+TEST_F(ExpenseGridTest, TheCursorCellIsOpenOnTheFirstCategory) {
+  Run(Scan(scan::Esc));
+  const Screen& waiting = terminal.frames.back();
+  // The edit field is the right-hand nine places of the shown amount.
+  EXPECT_EQ(waiting.At(kTopRow, 21).attr, app.console.scheme.attrCell);
+  for (int c = 22; c <= 30; ++c) EXPECT_EQ(waiting.At(kTopRow, c).attr, app.console.scheme.attrCellEdit) << c;
+  EXPECT_EQ(waiting.At(kTopRow + 1, 22).attr, app.console.scheme.attrCell);
+  EXPECT_EQ(app.console.screen.At(kTopRow, 22).attr, app.console.scheme.attrCell);
+}
+
+TEST_F(ExpenseGridTest, TypingInFuelStoresCentsAndRepaintsTheMonthsTotals) {
+  Expense(kMar1990, 2) = 1000;
+  Recompute();
+  Run(Keys({Text("12.5"), Scan(scan::Down), Scan(scan::Esc)}));
+  EXPECT_EQ(Expense(kMar1990, 1), 1250);
+  EXPECT_EQ(Totals(kMar1990).totalExpense, 2250);
+  EXPECT_EQ(Amount(kTopRow, kMar1990), "     12.50");
+  EXPECT_EQ(Amount(kTotalRow, kMar1990), "     22.50");
+  EXPECT_EQ(Amount(kCostPerDayRow, kMar1990), "      0.73");  // (2250 + 15) / 31
+  EXPECT_TRUE(app.vehicle.fileModified);
+  // Down went on to Oil.
+  EXPECT_EQ(terminal.frames.back().At(kTopRow + 1, 22).attr, app.console.scheme.attrCellEdit);
+  // No other month moved.
+  EXPECT_EQ(Amount(kTotalRow, kApr1990), std::string(kBlank10));
+}
+
+TEST_F(ExpenseGridTest, TheNumberFieldRulesHoldInTheGrid) {
+  struct CellCase {
+    std::string name;
+    Script keys;  // typed into Fuel of April, the second column; Esc follows
+    std::int32_t wantFuel;
+    MonthIndex wantCursor;
+    bool wantModified;
+    int wantBells = 0;
+  };
+  const std::vector<CellCase> cases = {
+      {"moving without typing changes nothing",
+       Keys({Scan(scan::Down), Scan(scan::Up), Scan(scan::Right), Scan(scan::Left)}), 700, kApr1990, false},
+      {"Left as the first key goes to the previous month", Scan(scan::Left), 700, kMar1990, false},
+      {"Left after a digit moves inside the number", Keys({Text("1"), Scan(scan::Left)}), 7100, kApr1990,
+       true},
+      {"Left at the start of the number goes to the previous month",
+       Keys({Text("1"), Scan(scan::Home), Scan(scan::Left)}), 7100, kMar1990, true},
+      {"Esc after typing keeps what was typed: a digit joins the value", Text("5"), 7500, kApr1990, true},
+      {"a letter beeps and changes nothing", Text("x"), 700, kApr1990, false, 1},
+  };
+  for (const CellCase& c : cases) {
+    Reset();
+    SetWindow(kMar1990, kApr1990);
+    Expense(kApr1990, 1) = 700;
+    Recompute();
+    EXPECT_EQ(Run(Keys({c.keys, Scan(scan::Esc)})), scan::Esc) << c.name;
+    EXPECT_EQ(Expense(kApr1990, 1), c.wantFuel) << c.name;
+    EXPECT_EQ(app.vehicle.gridCursorMonth, c.wantCursor) << c.name;
+    EXPECT_EQ(app.vehicle.fileModified, c.wantModified) << c.name;
+    EXPECT_EQ(terminal.bells, c.wantBells) << c.name;
+    EXPECT_EQ(Totals(kApr1990).totalExpense, c.wantFuel) << c.name;
+    EXPECT_EQ(Amount(kTotalRow, kApr1990), FormatNumber(c.wantFuel, 100, "###,###.##")) << c.name;
+  }
+}
+
+TEST_F(ExpenseGridTest, CategoryKeysMoveTheCursorAndScrollTheNames) {
+  struct CategoryCase {
+    std::string name;
+    Script keys;
+    int wantTop;
+    int wantCategory;
+  };
+  const std::vector<CategoryCase> cases = {
+      {"Up on category 1 stays", Scan(scan::Up), 1, 1},
+      {"Down on row 18 scrolls one category", Scan(scan::Down, 13), 2, 14},
+      {"Down to the last category", Scan(scan::Down, 19), 8, 20},
+      {"Enter on category 20 stays", Keys({Scan(scan::PgDn), Text("\r")}), 8, 20},
+      {"Up on row 6 scrolls back one", Keys({Scan(scan::PgDn), Scan(scan::Up, 13)}), 7, 7},
+      {"Home from category 5", Keys({Scan(scan::Down, 4), Scan(scan::Home)}), 1, 1},
+      {"Home on the top category goes to category 1", Keys({Scan(scan::PgDn), Scan(scan::Home, 2)}), 1, 1},
+      {"End goes to the bottom category", Scan(scan::End), 1, 13},
+      {"End again shows 8 to 20", Scan(scan::End, 2), 8, 20},
+      {"End on category 20 stays", Keys({Scan(scan::PgDn), Scan(scan::End)}), 8, 20},
+      {"PgUp keeps the row", Keys({Scan(scan::PgDn), Scan(scan::Up, 5), Scan(scan::PgUp)}), 1, 8},
+      {"PgDn goes to category 20", Scan(scan::PgDn), 8, 20},
+  };
+  for (const CategoryCase& c : cases) {
+    Reset();
+    for (int k = 1; k <= kCategoryCount; ++k) Expense(kApr1990, k) = k * 100;
+    Recompute();
+    // A digit typed in the cursor cell tells which category it is on.
+    Run(Keys({c.keys, Text("9"), Scan(scan::Esc)}));
+    const int cursorRow = kTopRow + c.wantCategory - c.wantTop;
+    EXPECT_EQ(Expense(kMar1990, c.wantCategory), 900) << c.name;
+    EXPECT_EQ(Amount(cursorRow, kMar1990), "      9.00") << c.name;
+    EXPECT_EQ(terminal.frames.back().At(cursorRow, 22).attr, app.console.scheme.attrCellEdit) << c.name;
+    // Every row shows its own category whole, with the frames between.
+    ScreenImage art;
+    DecodeScreen(6, true, art);
+    for (int row = kTopRow; row <= kBottomRow; ++row) {
+      const int k = c.wantTop + row - kTopRow;
+      EXPECT_EQ(RowText(app.console.screen, row, 3, 17), Padded(Name(k), 15)) << c.name << " row " << row;
+      EXPECT_EQ(Amount(row, kApr1990), FormatNumber(k * 100, 100, "###,###.##")) << c.name << " row " << row;
+      for (int col : {2, 20, 32, 80})
+        EXPECT_EQ(app.console.screen.At(row, col), art.At(row, col)) << c.name << " row " << row << "," << col;
+      EXPECT_EQ(app.console.screen.At(row, 40).attr, art.At(row, 40).attr) << c.name << " row " << row;
+    }
+    EXPECT_EQ(terminal.bells, 0) << c.name;
+  }
+}
+
+TEST_F(ExpenseGridTest, MonthKeysMoveTheCursorAndTheWindow) {
+  struct MoveCase {
+    std::string name;
+    MonthIndex first;
+    MonthIndex cursor;
+    Script keys;
+    MonthIndex wantFirst;
+    MonthIndex wantCursor;
+  };
+  const std::vector<MoveCase> cases = {
+      {"Right to the next column", kMar1990, kMar1990, Scan(scan::Right), kMar1990, kApr1990},
+      {"Right in the last column scrolls", kMar1990, kMar1990 + 4, Scan(scan::Right), kMar1990 + 1,
+       kMar1990 + 5},
+      {"Left in the first column scrolls", kMar1990, kMar1990, Scan(scan::CtrlLeft), kMar1990 - 1,
+       kMar1990 - 1},
+      {"Left at January 1975 stays", 0, 0, Scan(scan::Left), 0, 0},
+      {"Right at December 2014 stays", kLastMonth - 4, kLastMonth, Scan(scan::CtrlRight), kLastMonth - 4,
+       kLastMonth},
+      {"Tab near the end goes to December 2014", kLastMonth - 5, kLastMonth - 4, Text("\t"), kLastMonth - 4,
+       kLastMonth},
+      {"Tab pages five months", kLastMonth - 11, kLastMonth - 10, Text("\t"), kLastMonth - 6,
+       kLastMonth - 5},
+      {"Shift-Tab near the start keeps the column", 2, 4, Scan(scan::ShiftTab), 0, 2},
+  };
+  for (const MoveCase& c : cases) {
+    Reset();
+    SetWindow(c.first, c.cursor);
+    for (MonthIndex m = 0; m < kMonthCount; ++m) Expense(m, 1) = m;
+    Recompute();
+    Run(Keys({c.keys, Scan(scan::Esc)}));
+    EXPECT_EQ(app.vehicle.gridFirstMonth, c.wantFirst) << c.name;
+    EXPECT_EQ(app.vehicle.gridCursorMonth, c.wantCursor) << c.name;
+    EXPECT_EQ(terminal.bells, 0) << c.name;
+    // Headings and amounts follow the window; the cursor cell is on its month.
+    for (MonthIndex m = c.wantFirst; m <= c.wantFirst + 4; ++m) {
+      EXPECT_EQ(RowText(app.console.screen, kHeadingRow, ColumnX(m) + 1, ColumnX(m) + 9), ShortMonthText(m))
+          << c.name;
+      EXPECT_EQ(Amount(kTopRow, m), FormatNumber(m, 100, "###,###.##")) << c.name;
+    }
+    EXPECT_EQ(terminal.frames.back().At(kTopRow, ColumnX(c.wantCursor) + 1).attr,
+              app.console.scheme.attrCellEdit)
+        << c.name;
+  }
+}
+
+TEST_F(ExpenseGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
+  struct LeaveCase {
+    std::uint8_t key;
+    int wantTopic;
+  };
+  for (const LeaveCase& c : {LeaveCase{scan::F4, 1}, LeaveCase{scan::F6, 2}, LeaveCase{scan::Esc, 2},
+                             LeaveCase{scan::F10, 2}}) {
+    Reset();
+    app.lastTopic = 3;
+    SetWindow(kMar1990, kApr1990);
+    // The category window does not survive; the month window does.
+    EXPECT_EQ(Run(Keys({Scan(scan::Down, 14), Scan(scan::Right), Scan(c.key)})), c.key);
+    EXPECT_EQ(app.lastTopic, c.wantTopic) << int{c.key};
+    EXPECT_EQ(app.vehicle.gridFirstMonth, kMar1990) << int{c.key};
+    EXPECT_EQ(app.vehicle.gridCursorMonth, kApr1990 + 1) << int{c.key};
+    EXPECT_FALSE(app.vehicle.fileModified) << int{c.key};
+  }
+  // Opened again, the grid starts at category 1.
+  Run(Keys({Text("3"), Scan(scan::Esc)}));
+  EXPECT_EQ(Expense(kApr1990 + 1, 1), 300);
+}
+
+TEST_F(ExpenseGridTest, F7ClearsTheCellWithoutAsking) {
+  for (const std::int32_t before : {4321, NO_VALUE}) {
+    Reset();
+    Expense(kMar1990, 2) = before;
+    Expense(kMar1990, 3) = 1000;
+    Recompute();
+    Run(Keys({Scan(scan::Down), Scan(scan::F7), Scan(scan::Esc)}));
+    EXPECT_EQ(Expense(kMar1990, 2), NO_VALUE) << before;
+    EXPECT_EQ(Amount(kTopRow + 1, kMar1990), std::string(kBlank10)) << before;
+    EXPECT_EQ(Amount(kTotalRow, kMar1990), "     10.00") << before;
+    // Even a blank cell cleared counts as a change.
+    EXPECT_TRUE(app.vehicle.fileModified) << before;
+  }
+}
+
+TEST_F(ExpenseGridTest, F8ClearsTheExpensesOfTheMonthOnYes) {
+  for (const bool yes : {true, false}) {
+    Reset();
+    MonthRecord& march = app.vehicle.months[kMar1990];
+    for (int k = 1; k <= kCategoryCount; ++k) Expense(kMar1990, k) = k;
+    march.odometer = 12345;
+    march.gallons = 9;
+    Expense(kApr1990, 1) = 50;
+    Recompute();
+    Run(Keys({Scan(scan::F8), Text(yes ? "y" : "n"), Scan(scan::Esc)}));
+    EXPECT_TRUE(ScreenContains(terminal.frames.at(1), "Are you sure you want to clear the expenses for March 1990?"))
+        << yes;
+    for (int k = 1; k <= kCategoryCount; ++k) EXPECT_EQ(Expense(kMar1990, k), yes ? NO_VALUE : k) << yes << k;
+    EXPECT_EQ(march.odometer, 12345) << yes;
+    EXPECT_EQ(march.gallons, 9) << yes;
+    EXPECT_EQ(Expense(kApr1990, 1), 50) << yes;
+    EXPECT_EQ(app.vehicle.fileModified, yes) << yes;
+    EXPECT_EQ(Amount(kTotalRow, kMar1990), yes ? std::string(kBlank10) : "      2.10") << yes;
+    EXPECT_EQ(Amount(kBottomRow, kMar1990), yes ? std::string(kBlank10) : "      0.13") << yes;
+    // The box is gone and the grid's frames are back.
+    EXPECT_FALSE(ScreenContains(app.console.screen, "Are you sure")) << yes;
+  }
+}
+
+TEST_F(ExpenseGridTest, F1ShowsTheTwoPagesAndPutsTheGridBack) {
+  Run(Keys({Scan(scan::F1), Scan(scan::PgDn), Scan(scan::Esc), Scan(scan::Esc)}));
+  for (const auto& [frame, page] : {std::pair{1, 27}, std::pair{2, 28}}) {
+    ScreenImage image;
+    DecodeScreen(page, true, image);
+    const Screen& shown = terminal.frames.at(static_cast<std::size_t>(frame));
+    const int top = (24 - image.height) / 2 + 1;
+    const int left = (78 - image.width) / 2 + 1;
+    EXPECT_EQ(shown.At(top, left), image.At(1, 1)) << page;
+  }
+  EXPECT_EQ(terminal.frames.at(3).cells, terminal.frames.at(0).cells);
+}
+
+TEST_F(ExpenseGridTest, F3FillsTheCursorCategoryAndRedrawsTheGrid) {
+  // Range: March to April; 100.01 divided over the two months.
+  Run(Keys({Scan(scan::Down), Scan(scan::F3), Scan(scan::Right, 2), Scan(scan::Up), Text("\r"),
+            Text("100.01\t\r"), Scan(scan::Esc)}));
+  EXPECT_EQ(Expense(kMar1990, 2), 5001);
+  EXPECT_EQ(Expense(kApr1990, 2), 5000);
+  EXPECT_EQ(Amount(kTopRow + 1, kMar1990), "     50.01");
+  EXPECT_EQ(Amount(kTotalRow, kApr1990), "     50.00");
+  EXPECT_TRUE(app.vehicle.fileModified);
+  ScreenImage art;
+  DecodeScreen(6, true, art);
+  for (int c = 1; c <= 80; ++c) EXPECT_EQ(app.console.screen.At(25, c), art.At(25, c)) << c;
+  EXPECT_EQ(app.console.screen.At(10, 32), art.At(10, 32));
+  EXPECT_EQ(RowText(app.console.screen, kTopRow + 2, 3, 17), Padded(Name(3), 15));
+}
+
+}  // namespace
+}  // namespace vantrell
