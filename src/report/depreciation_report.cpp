@@ -19,7 +19,7 @@ constexpr std::string_view kColumnRule = "------      --------------  ----------
 constexpr std::string_view kFootnote[] = {
     " (*) For cars placed in service after 1986, the Modified Accelerated Cost",
     "     Recovery System (MACRS) limits on maximum depreciation allowed may apply.",
-    "     See the chapter on depreciation in the Vantrell user's guide",
+    "     See the help on the depreciation summary screen (F1 there)",
     "     for more information.",
 };
 

@@ -88,7 +88,7 @@ class DepreciationReportTest : public testing::SummaryReportTest {
       lines.push_back("");
       lines.push_back(" (*) For cars placed in service after 1986, the Modified Accelerated Cost");
       lines.push_back("     Recovery System (MACRS) limits on maximum depreciation allowed may apply.");
-      lines.push_back("     See the chapter on depreciation in the Vantrell user's guide");
+      lines.push_back("     See the help on the depreciation summary screen (F1 there)");
       lines.push_back("     for more information.");
     }
     lines.push_back(testing::kFormFeed);
