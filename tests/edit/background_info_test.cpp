@@ -8,6 +8,7 @@
 #include "platform/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "screen/screen_library.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
@@ -16,27 +17,16 @@ namespace vantrell {
 namespace {
 
 using testing::RowText;
-using Script = std::vector<Key>;
+using Script = testing::KeyScript;
+using testing::Keys;
+using testing::Scan;
+using testing::Text;
 
 constexpr MonthIndex kJune2010 = (2010 - kFirstYear) * 12 + 5;
 
 constexpr std::string_view kPricePrompt = "Enter the original purchase price of this vehicle:";
 constexpr std::string_view kDatePrompt = "Enter the date of purchase of this vehicle:";
 constexpr std::string_view kOdometerPrompt = "Enter the odometer value at the date of purchase:";
-
-Script Keys(std::initializer_list<Script> parts) {
-  Script keys;
-  for (const Script& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
-Script Text(std::string_view text) {
-  Script keys;
-  for (char c : text) keys.push_back(KeyForCharacter(c));
-  return keys;
-}
-Script Scan(std::uint8_t code, int times = 1) {
-  return Script(static_cast<std::size_t>(times), Key{0, code});
-}
 
 // Which field a frame shows as active, told by the prompt of row 4.
 std::string ActiveField(const Screen& screen) {

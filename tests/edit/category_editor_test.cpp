@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "platform/scripted_terminal.h"
 #include "screen/colour_scheme.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "vehicle/recompute.h"
 
@@ -19,27 +20,16 @@ namespace {
 
 using testing::RowText;
 using testing::ScreenContains;
-using Script = std::vector<Key>;
+using Script = testing::KeyScript;
+using testing::Keys;
+using testing::Scan;
+using testing::Text;
 using Order = std::array<int, kCategoryCount>;
 
 constexpr MonthIndex kJan1990 = (1990 - kFirstYear) * 12;
 constexpr MonthIndex kMar1990 = kJan1990 + 2;
 constexpr MonthIndex kDec1999 = (2000 - kFirstYear) * 12 - 1;
 constexpr std::string_view kRearranging = "Your data is being rearranged.";
-
-Script Keys(std::initializer_list<Script> parts) {
-  Script keys;
-  for (const Script& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
-Script Text(std::string_view text) {
-  Script keys;
-  for (char c : text) keys.push_back(KeyForCharacter(c));
-  return keys;
-}
-Script Scan(std::uint8_t code, int times = 1) {
-  return Script(static_cast<std::size_t>(times), Key{0, code});
-}
 
 std::string OriginalName(int category) {
   char name[8];

@@ -7,6 +7,7 @@
 
 #include "platform/scripted_terminal.h"
 #include "screen/screen_library.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
@@ -16,7 +17,10 @@ namespace {
 
 using testing::RowText;
 using testing::ScreenContains;
-using Script = std::vector<Key>;
+using Script = testing::KeyScript;
+using testing::Keys;
+using testing::Scan;
+using testing::Text;
 
 constexpr MonthIndex kMar1990 = (1990 - kFirstYear) * 12 + 2;
 constexpr MonthIndex kApr1990 = kMar1990 + 1;
@@ -29,20 +33,6 @@ constexpr int kTotalRow = 20;
 constexpr int kCostPerDayRow = 23;
 
 constexpr std::string_view kBlank10 = "          ";
-
-Script Keys(std::initializer_list<Script> parts) {
-  Script keys;
-  for (const Script& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
-Script Text(std::string_view text) {
-  Script keys;
-  for (char c : text) keys.push_back(KeyForCharacter(c));
-  return keys;
-}
-Script Scan(std::uint8_t code, int times = 1) {
-  return Script(static_cast<std::size_t>(times), Key{0, code});
-}
 
 std::string Padded(std::string text, std::size_t width) {
   text.resize(width, ' ');

@@ -9,6 +9,7 @@
 #include "platform/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "vehicle/recompute.h"
 
@@ -16,25 +17,15 @@ namespace vantrell {
 namespace {
 
 using testing::RowText;
-using Script = std::vector<Key>;
+using Script = testing::KeyScript;
+using testing::Keys;
+using testing::Scan;
+using testing::Text;
 
 constexpr MonthIndex kJan1990 = (1990 - kFirstYear) * 12;
 constexpr MonthIndex kMar1990 = kJan1990 + 2;
 constexpr std::int32_t kUntouched = 4242;
 
-Script Keys(std::initializer_list<Script> parts) {
-  Script keys;
-  for (const Script& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
-Script Text(std::string_view text) {
-  Script keys;
-  for (char c : text) keys.push_back(KeyForCharacter(c));
-  return keys;
-}
-Script Scan(std::uint8_t code, int times = 1) {
-  return Script(static_cast<std::size_t>(times), Key{0, code});
-}
 // In the range dialog: from the From month part to the To month part.
 Script ToTheToMonth() { return Scan(scan::Right, 2); }
 

@@ -7,6 +7,7 @@
 
 #include "platform/scripted_terminal.h"
 #include "screen/screen_library.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
@@ -16,7 +17,10 @@ namespace {
 
 using testing::RowText;
 using testing::ScreenContains;
-using Script = std::vector<Key>;
+using Script = testing::KeyScript;
+using testing::Keys;
+using testing::Scan;
+using testing::Text;
 
 constexpr MonthIndex kJan1990 = (1990 - kFirstYear) * 12;
 constexpr MonthIndex kFeb1990 = kJan1990 + 1;
@@ -37,20 +41,6 @@ constexpr int kMilesPerGallonRow = 21;
 constexpr std::string_view kBlank9 = "         ";
 constexpr std::string_view kExceeds = "Total of mileage classes already exceeds number of miles driven.";
 constexpr std::string_view kOnlyOdometer = "You can only calculate the odometer and mileage fields.";
-
-Script Keys(std::initializer_list<Script> parts) {
-  Script keys;
-  for (const Script& part : parts) keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
-Script Text(std::string_view text) {
-  Script keys;
-  for (char c : text) keys.push_back(KeyForCharacter(c));
-  return keys;
-}
-Script Scan(std::uint8_t code, int times = 1) {
-  return Script(static_cast<std::size_t>(times), Key{0, code});
-}
 
 class FuelGridTest : public ::testing::Test {
  protected:
