@@ -1,0 +1,86 @@
+// The switching between editors and summary pages that F6 and F4 do from the
+// main menu's "Edit the current file", with the real screens.
+#include "app/edit_or_view.h"
+
+#include <gtest/gtest.h>
+
+#include "app/start_up.h"
+#include "platform/scripted_terminal.h"
+#include "support/screen_text.h"
+
+namespace vantrell {
+namespace {
+
+using testing::RowContains;
+using testing::ScreenContains;
+
+class EditOrViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    terminal.keepFrames = true;
+    StartUp(app, {"nt"}, true, CalendarDate{2026, 12, 22});
+    app.vehicle.fileLoaded = true;
+    app.vehicle.fileName = "CAR";
+  }
+  // The frame shown when the n-th key (0-based) was asked for.
+  const Screen& FrameAtKey(std::size_t n) const { return terminal.frames.at(n); }
+
+  ScriptedTerminal terminal;
+  App app{terminal};
+};
+
+constexpr const char* kFuelGrid = "Odometer @EOM";
+constexpr const char* kExpenseGrid = "Total for Month";
+constexpr const char* kFuelSummary = "Summary of Mileage and Fuel Economy";
+
+TEST_F(EditOrViewTest, F6AlternatesBetweenTheFuelGridAndItsSummary) {
+  terminal.Type("E\r");              // 0, 1: main menu
+  terminal.Type("F\r");              // 2, 3: submenu, then the fuel grid
+  terminal.PressScan(scan::F6);      // 4: fuel grid
+  terminal.PressScan(scan::F6);      // 5: fuel summary
+  terminal.PressScan(scan::Esc);     // 6: fuel grid again, without the submenu
+  terminal.PressScan(scan::Esc);     // 7: the submenu over a redrawn main menu
+  terminal.Type("R\r");              // 8, 9: main menu
+  RunApplication(app);
+  EXPECT_TRUE(ScreenContains(FrameAtKey(4), kFuelGrid));
+  EXPECT_TRUE(ScreenContains(FrameAtKey(5), kFuelSummary));
+  EXPECT_TRUE(ScreenContains(FrameAtKey(6), kFuelGrid));
+  const Screen& submenu = FrameAtKey(7);
+  EXPECT_TRUE(ScreenContains(submenu, "Select topic:"));
+  EXPECT_TRUE(ScreenContains(submenu, "Load or Create a file"));
+  EXPECT_TRUE(RowContains(submenu, 1, "Current file is CAR"));
+}
+
+TEST_F(EditOrViewTest, F4SwitchesGridsWithoutTheSubmenu) {
+  terminal.Type("E\r");
+  terminal.Type("F\r");              // 2, 3
+  terminal.PressScan(scan::F4);      // 4: fuel grid
+  terminal.PressScan(scan::F4);      // 5: expense grid
+  terminal.PressScan(scan::F10);     // 6: fuel grid again
+  terminal.Type("R\r");              // 7, 8: main menu
+  RunApplication(app);
+  EXPECT_TRUE(ScreenContains(FrameAtKey(4), kFuelGrid));
+  EXPECT_TRUE(ScreenContains(FrameAtKey(5), kExpenseGrid));
+  EXPECT_FALSE(ScreenContains(FrameAtKey(5), "Select topic:"));
+  EXPECT_TRUE(ScreenContains(FrameAtKey(6), kFuelGrid));
+  EXPECT_TRUE(ScreenContains(FrameAtKey(7), "Return to Pellowin"));
+  EXPECT_FALSE(ScreenContains(FrameAtKey(7), "Select topic:"));
+}
+
+TEST_F(EditOrViewTest, ViewingOpensTheSummaryOfTheLastTopic) {
+  app.lastTopic = 2;
+  terminal.Type("V\r");              // 0, 1
+  terminal.PressScan(scan::F6);      // 2: expense summary
+  terminal.PressScan(scan::Esc);     // 3: expense grid, straight from the summary
+  terminal.PressScan(scan::Esc);     // 4: the submenu, on the expense topic
+  terminal.Type("R\r");              // 5, 6: main menu
+  RunApplication(app);
+  EXPECT_TRUE(ScreenContains(FrameAtKey(2), "Expenses by Category"));
+  EXPECT_TRUE(ScreenContains(FrameAtKey(3), kExpenseGrid));
+  EXPECT_FALSE(ScreenContains(FrameAtKey(3), "Select topic:"));
+  EXPECT_TRUE(ScreenContains(FrameAtKey(4), "Select topic:"));
+  EXPECT_EQ(FrameAtKey(4).At(15, 60).attr, app.console.scheme.attrMenuBar);  // "Monthly Expenses"
+}
+
+}  // namespace
+}  // namespace vantrell
