@@ -63,6 +63,12 @@ class ExpenseGridScreen {
 
   std::uint8_t Run();
 
+  // The steps RunMonthGrid takes.
+  void DrawScreen();
+  void DrawWholeGrid();
+  void EditCursorCell(std::uint8_t& key);
+  bool ActOnKey(std::uint8_t key);
+
  private:
   Screen& screen() { return console_.screen; }
   int ColumnX(MonthIndex m) const { return WindowColumnX(vehicle_, kFirstColumnX, m); }
@@ -74,17 +80,13 @@ class ExpenseGridScreen {
   }
   const MonthTotals& Totals(MonthIndex m) const { return vehicle_.totals[static_cast<std::size_t>(m)]; }
 
-  void DrawScreen();
   void DrawCategoryRow(int row, int category);
   void DrawMonthTotals(MonthIndex m);
   void DrawColumn(MonthIndex m);
-  void DrawWholeGrid();
-  void EditCursorCell(std::uint8_t& key);
   void CursorCellChanged();
   void ScrollCategories(ScrollDirection direction);
   void ShowCategories(int top, int category);
   void ClearMonth();
-  bool ActOnKey(std::uint8_t key);
 
   App& app_;
   VehicleData& vehicle_;
@@ -219,26 +221,14 @@ bool ExpenseGridScreen::ActOnKey(std::uint8_t key) {
       CursorCellChanged();
       return false;
     case scan::F8: ClearMonth(); return false;
-    case scan::F4:
-    case scan::F6:
-    case scan::Esc:
-    case scan::F10: return true;
     default:
+      if (IsGridLeavingKey(key)) return true;
       if (MoveMonthWindow(vehicle_, key) == WindowMove::Window) DrawWholeGrid();
       return false;
   }
 }
 
-std::uint8_t ExpenseGridScreen::Run() {
-  KeepMonthWindow(vehicle_);
-  DrawScreen();
-  DrawWholeGrid();
-  std::uint8_t key = 0;
-  do {
-    EditCursorCell(key);
-  } while (!ActOnKey(key));
-  return key;
-}
+std::uint8_t ExpenseGridScreen::Run() { return RunMonthGrid(vehicle_, *this); }
 
 }  // namespace
 

@@ -110,19 +110,21 @@ class FuelGridScreen {
 
   std::uint8_t Run();
 
+  // The steps RunMonthGrid takes.
+  void DrawScreen();
+  void DrawWholeGrid();
+  void EditCursorCell(std::uint8_t& key);
+  bool ActOnKey(std::uint8_t key);
+
  private:
   Screen& screen() { return console_.screen; }
   int CursorX() const { return WindowColumnX(vehicle_, kFirstColumnX, vehicle_.gridCursorMonth); }
 
-  void DrawScreen();
   void DrawColumn(MonthIndex m);
-  void DrawWholeGrid();
-  void EditCursorCell(std::uint8_t& key);
   void CursorMonthChanged();
   void FuelMonthChanged();
   void CalculateMileage();
   void ClearMonth();
-  bool ActOnKey(std::uint8_t key);
 
   App& app_;
   VehicleData& vehicle_;
@@ -260,27 +262,15 @@ bool FuelGridScreen::ActOnKey(std::uint8_t key) {
       FuelMonthChanged();
       return false;
     case scan::F8: ClearMonth(); return false;
-    case scan::F4:
-    case scan::F6:
-    case scan::Esc:
-    case scan::F10: return true;
     default:
+      if (IsGridLeavingKey(key)) return true;
       // The month keys; PgUp and PgDn have nothing to page here.
       if (MoveMonthWindow(vehicle_, key) == WindowMove::Window) DrawWholeGrid();
       return false;
   }
 }
 
-std::uint8_t FuelGridScreen::Run() {
-  KeepMonthWindow(vehicle_);
-  DrawScreen();
-  DrawWholeGrid();
-  std::uint8_t key = 0;
-  do {
-    EditCursorCell(key);
-  } while (!ActOnKey(key));
-  return key;
-}
+std::uint8_t FuelGridScreen::Run() { return RunMonthGrid(vehicle_, *this); }
 
 }  // namespace
 

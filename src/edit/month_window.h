@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/key.h"
 #include "vehicle/vehicle_data.h"
 
 namespace vantrell {
@@ -40,8 +41,30 @@ inline bool IsShownMonth(const VehicleData& vehicle, MonthIndex m) {
   return m >= vehicle.gridFirstMonth && m <= LastWindowMonth(vehicle);
 }
 
+// The keys that end either grid and go back to its caller.
+inline constexpr bool IsGridLeavingKey(std::uint8_t key) {
+  return key == scan::F4 || key == scan::F6 || key == scan::Esc || key == scan::F10;
+}
+
 // Puts gridFirstMonth into 0..475 and gridCursorMonth into the window, so a
 // grid can trust both whatever set them.
 void KeepMonthWindow(VehicleData& vehicle);
+
+// The key loop of both grids: the window is put in order, the screen and the
+// whole grid drawn, then the cursor cell is edited and the key that left it
+// acted on until one ends the grid. A grid provides DrawScreen, DrawWholeGrid,
+// EditCursorCell (which sets the key that ended the cell) and ActOnKey (true
+// when the key ends the grid).
+template <class Grid>
+std::uint8_t RunMonthGrid(VehicleData& vehicle, Grid& grid) {
+  KeepMonthWindow(vehicle);
+  grid.DrawScreen();
+  grid.DrawWholeGrid();
+  std::uint8_t key = 0;
+  do {
+    grid.EditCursorCell(key);
+  } while (!grid.ActOnKey(key));
+  return key;
+}
 
 }  // namespace vantrell
