@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/loaded_vehicle_test_base.h"
 #include "app/start_up.h"
 #include "platform/scripted_terminal.h"
 #include "support/screen_text.h"
@@ -14,20 +15,7 @@ namespace {
 using testing::RowContains;
 using testing::ScreenContains;
 
-class EditOrViewTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    terminal.keepFrames = true;
-    StartUp(app, {"nt"}, true, CalendarDate{2026, 12, 22});
-    app.vehicle.fileLoaded = true;
-    app.vehicle.fileName = "CAR";
-  }
-  // The frame shown when the n-th key (0-based) was asked for.
-  const Screen& FrameAtKey(std::size_t n) const { return terminal.frames.at(n); }
-
-  ScriptedTerminal terminal;
-  App app{terminal};
-};
+using EditOrViewTest = testing::LoadedVehicleTest;
 
 constexpr const char* kFuelGrid = "Odometer @EOM";
 constexpr const char* kExpenseGrid = "Total for Month";

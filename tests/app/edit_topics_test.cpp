@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/loaded_vehicle_test_base.h"
 #include "app/start_up.h"
 #include "platform/scripted_terminal.h"
 #include "screen/screen_library.h"
@@ -12,19 +13,7 @@ namespace {
 
 using testing::RowContains;
 
-class EditTopicsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    terminal.keepFrames = true;
-    StartUp(app, {"nt"}, true, CalendarDate{2026, 12, 22});
-    app.vehicle.fileLoaded = true;
-    app.vehicle.fileName = "CAR";
-  }
-  const Screen& FrameAtKey(std::size_t n) const { return terminal.frames.at(n); }
-
-  ScriptedTerminal terminal;
-  App app{terminal};
-};
+using EditTopicsTest = testing::LoadedVehicleTest;
 
 TEST_F(EditTopicsTest, SubmenuOpensBesideTheBlinkingItem) {
   terminal.Type("E\r");

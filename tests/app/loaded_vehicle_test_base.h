@@ -1,0 +1,27 @@
+#pragma once
+// The program started by the menu shell with a vehicle file "CAR" loaded
+// (and nothing in it), on a scripted terminal that keeps every frame.
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/start_up.h"
+#include "platform/scripted_terminal.h"
+
+namespace vantrell::testing {
+
+class LoadedVehicleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    terminal.keepFrames = true;
+    StartUp(app, {"nt"}, true, CalendarDate{2026, 12, 22});
+    app.vehicle.fileLoaded = true;
+    app.vehicle.fileName = "CAR";
+  }
+  // The frame shown when the n-th key (0-based) was asked for.
+  const Screen& FrameAtKey(std::size_t n) const { return terminal.frames.at(n); }
+
+  ScriptedTerminal terminal;
+  App app{terminal};
+};
+
+}  // namespace vantrell::testing
