@@ -184,12 +184,8 @@ void StoreFuel(VehicleData& vehicle, int field, MonthIndex from, MonthIndex to,
   }
   // The next month with a reading is measured from the range's last reading,
   // whether or not the grid shows it.
-  for (int n = to + 1; n < kMonthCount; ++n) {
-    if (vehicle.months[static_cast<std::size_t>(n)].odometer >= 0) {
-      RecomputeMonth(vehicle, static_cast<MonthIndex>(n), reading);
-      break;
-    }
-  }
+  if (const MonthIndex next = NextReadingMonth(vehicle, to); next != NO_MONTH)
+    RecomputeMonth(vehicle, next, reading);
 }
 
 }  // namespace
