@@ -12,10 +12,10 @@
 namespace vantrell {
 namespace {
 
-using testing::RowContains;
-using testing::ScreenContains;
+using test_support::RowContains;
+using test_support::ScreenContains;
 
-using EditOrViewTest = testing::LoadedVehicleTest;
+using EditOrViewTest = test_support::LoadedVehicleTest;
 
 constexpr const char* kFuelGrid = "Odometer @EOM";
 constexpr const char* kExpenseGrid = "Total for Month";

@@ -11,9 +11,9 @@
 namespace vantrell {
 namespace {
 
-using testing::RowContains;
+using test_support::RowContains;
 
-using EditTopicsTest = testing::LoadedVehicleTest;
+using EditTopicsTest = test_support::LoadedVehicleTest;
 
 TEST_F(EditTopicsTest, SubmenuOpensBesideTheBlinkingItem) {
   terminal.Type("E\r");

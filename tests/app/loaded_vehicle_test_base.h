@@ -7,7 +7,7 @@
 #include "app/start_up.h"
 #include "platform/scripted_terminal.h"
 
-namespace vantrell::testing {
+namespace vantrell::test_support {
 
 class LoadedVehicleTest : public ::testing::Test {
  protected:
@@ -24,4 +24,4 @@ class LoadedVehicleTest : public ::testing::Test {
   App app{terminal};
 };
 
-}  // namespace vantrell::testing
+}  // namespace vantrell::test_support

@@ -10,8 +10,8 @@
 namespace vantrell {
 namespace {
 
-using testing::RowContains;
-using testing::RowText;
+using test_support::RowContains;
+using test_support::RowText;
 
 class MainMenuTest : public ::testing::Test {
  protected:

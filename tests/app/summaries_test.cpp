@@ -16,7 +16,7 @@
 namespace vantrell {
 namespace {
 
-using testing::RowContains;
+using test_support::RowContains;
 
 constexpr MonthIndex kJanuary1990 = 180;
 
@@ -60,7 +60,7 @@ class SummariesTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  testing::ScratchDirectory scratch;
+  test_support::ScratchDirectory scratch;
   QuietWhilePrinting terminal;
   App app{terminal};
 };
@@ -77,8 +77,8 @@ TEST_F(SummariesTest, PgUpStepsThroughThePagesUnderTheHeaderLine) {
   for (std::size_t page = 0; page < 3; ++page) {
     const Screen& shown = terminal.frames.at(page);
     EXPECT_TRUE(RowContains(shown, 3, titles[page])) << "page " << page + 1;
-    EXPECT_EQ(testing::RowText(shown, 1, 3, 13), "Blue Estate") << "page " << page + 1;
-    EXPECT_EQ(testing::RowText(shown, 1, 46, 78), "Summary of Jan. 1990 to Mar. 1990")
+    EXPECT_EQ(test_support::RowText(shown, 1, 3, 13), "Blue Estate") << "page " << page + 1;
+    EXPECT_EQ(test_support::RowText(shown, 1, 46, 78), "Summary of Jan. 1990 to Mar. 1990")
         << "page " << page + 1;
   }
   // The fuel page shows the range's miles: 3,000.0 over three months.
@@ -102,7 +102,7 @@ TEST_F(SummariesTest, F5PrintsThePageSummaryOverTheRangeShownAndLeavesThePage) {
   // The page comes back as it was before printing.
   const Screen& before = terminal.frames.front();
   const Screen& after = terminal.frames.back();
-  for (int r = 1; r <= Screen::kRows; ++r) EXPECT_EQ(testing::RowText(after, r), testing::RowText(before, r)) << r;
+  for (int r = 1; r <= Screen::kRows; ++r) EXPECT_EQ(test_support::RowText(after, r), test_support::RowText(before, r)) << r;
 }
 
 TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {
@@ -121,7 +121,7 @@ TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {
   EXPECT_EQ(app.vehicle.summaryFirstMonth, kJanuary1990);
   EXPECT_EQ(app.vehicle.summaryLastMonth, kJanuary1990);
   const Screen& fuel = terminal.frames.at(6);
-  EXPECT_EQ(testing::RowText(fuel, 1, 46, 78), "Summary of Jan. 1990 to Jan. 1990");
+  EXPECT_EQ(test_support::RowText(fuel, 1, 46, 78), "Summary of Jan. 1990 to Jan. 1990");
   EXPECT_TRUE(RowContains(fuel, 9, "1,000.0"));
   EXPECT_TRUE(RowContains(terminal.frames.at(7), 3, "Expenses by Category"));
 }

@@ -13,6 +13,7 @@
 #include <stdlib.h>
 
 #include "e2e/tmux_session.h"
+#include "support/scratch_directory.h"
 
 namespace vantrell::e2e {
 namespace {
@@ -102,7 +103,8 @@ TEST(ProgramCommandLine, LongOptionsAndMissingTerminal) {
   EXPECT_EQ(RunShell(program + " --frobnicate 2> /dev/null < /dev/null"), 2);
   EXPECT_EQ(RunShell(program + " < /dev/null > /dev/null 2>&1"), 2);
   // The errors are one line on standard error.
-  const auto out = std::filesystem::temp_directory_path() / "vantrell-e2e-stderr.txt";
+  const test_support::ScratchDirectory scratch;
+  const auto out = scratch.path() / "stderr.txt";
   RunShell(program + " --frobnicate 2> \"" + out.string() + "\"");
   std::FILE* f = std::fopen(out.c_str(), "r");
   ASSERT_NE(f, nullptr);
@@ -111,7 +113,6 @@ TEST(ProgramCommandLine, LongOptionsAndMissingTerminal) {
   EXPECT_NE(std::string(line).find("unknown option '--frobnicate'"), std::string::npos) << line;
   EXPECT_EQ(std::fgetc(f), EOF);
   std::fclose(f);
-  std::filesystem::remove(out);
 }
 
 }  // namespace
@@ -125,9 +126,8 @@ namespace {
 TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
   for (const int signalNumber : {SIGHUP, SIGTERM}) {
     SCOPED_TRACE(signalNumber);
-    char pattern[] = "/tmp/vantrell-e2e-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::filesystem::path directory = pattern;
+    const test_support::ScratchDirectory scratch;
+    const std::filesystem::path& directory = scratch.path();
     TmuxSession::Options options;
     options.program = VANTRELL_BINARY;
     options.arguments = {"nt"};
@@ -161,7 +161,6 @@ TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
     EXPECT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
     std::fclose(f);
     EXPECT_NE(std::string(header, sizeof header).find("Green van"), std::string::npos);
-    std::filesystem::remove_all(directory);
   }
 }
 

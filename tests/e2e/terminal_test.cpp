@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "e2e/tmux_session.h"
+#include "support/scratch_directory.h"
 #include "platform/cp437.h"
 
 namespace vantrell::e2e {
@@ -162,22 +163,17 @@ TEST(RealTerminal, ASmallTerminalAsksToBeEnlargedAndKeysWait) {
   EXPECT_EQ(rows[0].find("Please enlarge"), std::string::npos);
 }
 
-// A file of the test's own, removed afterwards.
+// A file of the test's own, in a scratch directory removed afterwards.
 class TempFile {
  public:
-  TempFile()
-      : path_(std::filesystem::temp_directory_path() /
-              ("vantrell-e2e-output-" + std::to_string(getpid()) + "-" +
-               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {}
-  ~TempFile() { std::filesystem::remove(path_); }
-  std::string Path() const { return path_.string(); }
+  std::string Path() const { return directory_.File("output"); }
   std::string Text() const {
-    std::ifstream in(path_, std::ios::binary);
+    std::ifstream in(Path(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
  private:
-  std::filesystem::path path_;
+  test_support::ScratchDirectory directory_;
 };
 
 std::string ShellQuoted(const std::string& text) {

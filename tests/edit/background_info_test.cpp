@@ -16,11 +16,11 @@
 namespace vantrell {
 namespace {
 
-using testing::RowText;
-using Script = testing::KeyScript;
-using testing::Keys;
-using testing::Scan;
-using testing::Text;
+using test_support::RowText;
+using Script = test_support::KeyScript;
+using test_support::Keys;
+using test_support::Scan;
+using test_support::Text;
 
 constexpr MonthIndex kJune2010 = (2010 - kFirstYear) * 12 + 5;
 

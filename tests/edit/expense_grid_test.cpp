@@ -15,12 +15,12 @@
 namespace vantrell {
 namespace {
 
-using testing::RowText;
-using testing::ScreenContains;
-using Script = testing::KeyScript;
-using testing::Keys;
-using testing::Scan;
-using testing::Text;
+using test_support::RowText;
+using test_support::ScreenContains;
+using Script = test_support::KeyScript;
+using test_support::Keys;
+using test_support::Scan;
+using test_support::Text;
 
 constexpr MonthIndex kMar1990 = (1990 - kFirstYear) * 12 + 2;
 constexpr MonthIndex kApr1990 = kMar1990 + 1;

@@ -16,11 +16,11 @@
 namespace vantrell {
 namespace {
 
-using testing::RowText;
-using Script = testing::KeyScript;
-using testing::Keys;
-using testing::Scan;
-using testing::Text;
+using test_support::RowText;
+using Script = test_support::KeyScript;
+using test_support::Keys;
+using test_support::Scan;
+using test_support::Text;
 
 constexpr MonthIndex kJan1990 = (1990 - kFirstYear) * 12;
 constexpr MonthIndex kMar1990 = kJan1990 + 2;

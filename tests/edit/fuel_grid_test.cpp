@@ -15,12 +15,12 @@
 namespace vantrell {
 namespace {
 
-using testing::RowText;
-using testing::ScreenContains;
-using Script = testing::KeyScript;
-using testing::Keys;
-using testing::Scan;
-using testing::Text;
+using test_support::RowText;
+using test_support::ScreenContains;
+using Script = test_support::KeyScript;
+using test_support::Keys;
+using test_support::Scan;
+using test_support::Text;
 
 constexpr MonthIndex kJan1990 = (1990 - kFirstYear) * 12;
 constexpr MonthIndex kFeb1990 = kJan1990 + 1;
@@ -448,7 +448,7 @@ TEST_F(FuelGridTest, F1ShowsTheFivePagesAndPutsTheGridBack) {
   const int top = (24 - centred.height) / 2 + 1;
   const int left = (78 - centred.width) / 2 + 1;
   EXPECT_EQ(fourth.At(top, left), centred.At(1, 1));
-  EXPECT_TRUE(testing::RowContains(fourth, 25, " 4 of  5"));
+  EXPECT_TRUE(test_support::RowContains(fourth, 25, " 4 of  5"));
   // After Esc the grid waits again exactly as before F1.
   EXPECT_EQ(terminal.frames.at(5).cells, terminal.frames.at(0).cells);
 }

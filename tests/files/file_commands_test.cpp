@@ -17,11 +17,11 @@
 namespace vantrell {
 namespace {
 
-using testing::PressEnter;
-using testing::PressEsc;
-using testing::RowContains;
-using testing::RowText;
-using testing::ScratchDirectory;
+using test_support::PressEnter;
+using test_support::PressEsc;
+using test_support::RowContains;
+using test_support::RowText;
+using test_support::ScratchDirectory;
 
 
 class FileCommandsTest : public ::testing::Test {
@@ -37,7 +37,7 @@ class FileCommandsTest : public ::testing::Test {
   // The first frame in which some row holds text, or null.
   const Screen* FrameShowing(const std::string& text) const {
     for (const Screen& frame : terminal.frames)
-      if (testing::ScreenContains(frame, text)) return &frame;
+      if (test_support::ScreenContains(frame, text)) return &frame;
     return nullptr;
   }
   void ClearNameAndType(const std::string& text) {
@@ -160,7 +160,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
     fresh->vehicle.dataDirectory = local.DataDirectory();
     const std::string oldBytes = "old bytes";
     if (*c.existing != '\0') {
-      testing::WriteFile(local.path() / c.existing, oldBytes);
+      test_support::WriteFile(local.path() / c.existing, oldBytes);
       ::chmod((local.path() / c.existing).c_str(), c.permissions);
     }
     term.Type(c.typed);
@@ -170,7 +170,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
     EXPECT_TRUE(term.keys.empty()) << "keys left over";
     bool asked = false;
     for (const Screen& frame : term.frames) {
-      if (testing::ScreenContains(frame, "already exists.")) {
+      if (test_support::ScreenContains(frame, "already exists.")) {
         asked = true;
         EXPECT_TRUE(RowContains(frame, 13, "Are you sure you want to overwrite it?"));
       }
@@ -179,7 +179,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
     EXPECT_EQ(fresh->vehicle.fileModified, !c.written);
     if (*c.existing != '\0') {
       ::chmod((local.path() / c.existing).c_str(), 0644);
-      const std::string bytes = testing::ReadBytes(local.path() / c.existing);
+      const std::string bytes = test_support::ReadBytes(local.path() / c.existing);
       EXPECT_EQ(bytes == oldBytes, !c.written);
       EXPECT_EQ(local.Names().size(), 1u) << "no second spelling of the file";
     } else {
@@ -190,7 +190,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
 
 TEST_F(FileCommandsTest, SaveQuestionNamesTheFileAsTyped) {
   LoadedVehicle("OLD", "");
-  testing::WriteFile(scratch.path() / "OLD.VTL", "x");
+  test_support::WriteFile(scratch.path() / "OLD.VTL", "x");
   terminal.Type("\rn");
   SaveCommand(*app);
   const Screen* question = FrameShowing("\"OLD\" already exists.");
@@ -266,7 +266,7 @@ TEST_F(FileCommandsTest, LoadingFindsANameTypedInOtherCase) {
 }
 
 TEST_F(FileCommandsTest, ADamagedFileLeavesNoFileLoaded) {
-  testing::WriteFile(scratch.path() / "BROKEN.VTL", testing::VehicleHeaderBytes("looks fine"));
+  test_support::WriteFile(scratch.path() / "BROKEN.VTL", test_support::VehicleHeaderBytes("looks fine"));
   LoadedVehicle("OTHER", "");
   ClearNameAndType("BROKEN\r");
   terminal.Type(" ");  // acknowledges the error

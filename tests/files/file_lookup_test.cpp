@@ -12,7 +12,7 @@
 namespace vantrell {
 namespace {
 
-using testing::ScratchDirectory;
+using test_support::ScratchDirectory;
 
 TEST(FileLookupTest, ExtensionInAnyCaseAndNameInAnyCaseWhenUnique) {
   struct Case {
@@ -35,7 +35,7 @@ TEST(FileLookupTest, ExtensionInAnyCaseAndNameInAnyCaseWhenUnique) {
   };
   for (const Case& c : cases) {
     ScratchDirectory scratch;
-    for (const std::string& file : c.files) testing::WriteFile(scratch.path() / file, "x");
+    for (const std::string& file : c.files) test_support::WriteFile(scratch.path() / file, "x");
     const std::optional<std::string> found = FindExistingFile(scratch.DataDirectory() + c.typed);
     EXPECT_EQ(found.value_or(""), c.found.empty() ? "" : scratch.DataDirectory() + c.found) << c.label;
     EXPECT_EQ(FileExists(scratch.DataDirectory() + c.typed), !c.found.empty()) << c.label;
@@ -44,7 +44,7 @@ TEST(FileLookupTest, ExtensionInAnyCaseAndNameInAnyCaseWhenUnique) {
 
 TEST(FileLookupTest, AFileThatCannotBeReadStillExists) {
   ScratchDirectory scratch;
-  testing::WriteFile(scratch.path() / "LOCKED.VTL", "x");
+  test_support::WriteFile(scratch.path() / "LOCKED.VTL", "x");
   ::chmod((scratch.path() / "LOCKED.VTL").c_str(), 0);
   EXPECT_TRUE(FileExists(scratch.DataDirectory() + "LOCKED.VTL"));
   EXPECT_TRUE(FileExists(scratch.DataDirectory() + "locked.VTL"));

@@ -16,7 +16,7 @@
 #include "screen/screen.h"
 #include "ui/console.h"
 
-namespace vantrell::testing {
+namespace vantrell::test_support {
 
 // The text a vehicle file starts with, written out here rather than taken
 // from the writer, so the list is checked against the format itself.
@@ -77,4 +77,4 @@ inline void PressTimes(ScriptedTerminal& terminal, std::uint8_t scanCode, int ti
   for (int i = 0; i < times; ++i) terminal.PressScan(scanCode);
 }
 
-}  // namespace vantrell::testing
+}  // namespace vantrell::test_support

@@ -17,13 +17,13 @@
 namespace vantrell {
 namespace {
 
-using testing::PressEnter;
-using testing::PressEsc;
-using testing::PressTimes;
-using testing::RowText;
-using testing::ScratchDirectory;
-using testing::ScriptedConsole;
-using testing::WriteVehicleHeader;
+using test_support::PressEnter;
+using test_support::PressEsc;
+using test_support::PressTimes;
+using test_support::RowText;
+using test_support::ScratchDirectory;
+using test_support::ScriptedConsole;
+using test_support::WriteVehicleHeader;
 
 constexpr std::string_view kNoMarker = "──────────";
 constexpr std::string_view kAboveMarker = "┤↑ MORE ↑├";
@@ -80,7 +80,7 @@ class FileSelectionTest : public ::testing::Test {
 
   ScratchDirectory scratch;
   ScriptedConsole run;
-  testing::KeyFrameTerminal& terminal = run.terminal;
+  test_support::KeyFrameTerminal& terminal = run.terminal;
   Console& console = run.console;
   std::string directory = scratch.DataDirectory();
   std::string name;
@@ -111,10 +111,10 @@ TEST_F(FileSelectionTest, PleaseWaitBoxShowsTheDirectoryWhileScanning) {
   PressEsc(terminal);
   Run();
   const Screen& scanning = terminal.frames.front();
-  EXPECT_TRUE(testing::RowContains(scanning, 12, "Searching Vantrell datafiles in directory:"));
-  EXPECT_TRUE(testing::RowContains(scanning, 13, "\"" + directory + "\""));
-  EXPECT_TRUE(testing::RowContains(scanning, 15, "Please Wait"));
-  EXPECT_FALSE(testing::ScreenContains(Frame(0), "Searching Vantrell"));
+  EXPECT_TRUE(test_support::RowContains(scanning, 12, "Searching Vantrell datafiles in directory:"));
+  EXPECT_TRUE(test_support::RowContains(scanning, 13, "\"" + directory + "\""));
+  EXPECT_TRUE(test_support::RowContains(scanning, 15, "Please Wait"));
+  EXPECT_FALSE(test_support::ScreenContains(Frame(0), "Searching Vantrell"));
   EXPECT_EQ(NameInRow(Frame(0), 10), "CAR01");
 }
 
@@ -354,8 +354,8 @@ TEST_F(FileSelectionTest, MissingDirectoryNoticeAndTheValidDirectoryError) {
   EXPECT_EQ(RowText(notice, 13, 18, 27), "not exist.");
   EXPECT_EQ(RowText(notice, 15, 15, 50), "Please correct the drive/path entry.");
   const Screen& error = Frame(4);
-  EXPECT_TRUE(testing::RowContains(error, 12, "You must specify a valid file directory"));
-  EXPECT_TRUE(testing::RowContains(error, 13, "before you can create or save a file."));
+  EXPECT_TRUE(test_support::RowContains(error, 12, "You must specify a valid file directory"));
+  EXPECT_TRUE(test_support::RowContains(error, 13, "before you can create or save a file."));
   EXPECT_EQ(terminal.bells, bells + 1);
   EXPECT_EQ(LastFrame().cursorRow, 5);  // focus went to the path field
   EXPECT_EQ(key, scan::Esc);
@@ -376,8 +376,8 @@ TEST_F(FileSelectionTest, OnlyListableVehicleFilesAppear) {
   WriteVehicleHeader(scratch.path() / "CAR.VTL", "a car");
   WriteVehicleHeader(scratch.path() / "van.vtl", "a van");
   WriteVehicleHeader(scratch.path() / "Bus.Vtl", "a bus");
-  testing::WriteFile(scratch.path() / "JUNK.VTL", "Some other program\r\nVantrell V1.0\r\nx\r\n");
-  testing::WriteFile(scratch.path() / "EMPTY.VTL", "");
+  test_support::WriteFile(scratch.path() / "JUNK.VTL", "Some other program\r\nVantrell V1.0\r\nx\r\n");
+  test_support::WriteFile(scratch.path() / "EMPTY.VTL", "");
   WriteVehicleHeader(scratch.path() / "NOTES.TXT", "not a vehicle file name");
   WriteVehicleHeader(scratch.path() / "NINECHARS.VTL", "name too long for the field");
   WriteVehicleHeader(scratch.path() / "my car.VTL", "a blank the field cannot type");
@@ -398,7 +398,7 @@ TEST_F(FileSelectionTest, DescriptionStopsBeforeTheTimeStamp) {
   const std::string description = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx";  // 50
   ASSERT_EQ(description.size(), 50u);
   WriteVehicleHeader(scratch.path() / "LONG.VTL", description);
-  testing::SetLocalModificationTime(scratch.path() / "LONG.VTL", 1980, 1, 1, 0, 0);
+  test_support::SetLocalModificationTime(scratch.path() / "LONG.VTL", 1980, 1, 1, 0, 0);
   PressEsc(terminal);
   Run();
   EXPECT_EQ(RowText(Frame(0), 10, 14, 54), description.substr(0, 41));

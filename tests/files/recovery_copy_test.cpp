@@ -26,30 +26,30 @@ TEST(RecoveryCopy, OnlyUnsavedChangesAreKept) {
       {"no vehicle", false, false, false},
   };
   for (const auto& c : cases) {
-    testing::ScratchDirectory scratch;
-    auto vehicle = testing::VehicleWithMonths({12, 13});
+    test_support::ScratchDirectory scratch;
+    auto vehicle = test_support::VehicleWithMonths({12, 13});
     vehicle->fileName = "CAR";
     vehicle->dataDirectory = scratch.DataDirectory();
     vehicle->fileLoaded = c.loaded;
     vehicle->fileModified = c.modified;
-    testing::WriteBytes(scratch.path() / "CAR.VTL", "as last saved");
+    test_support::WriteBytes(scratch.path() / "CAR.VTL", "as last saved");
     PosixFileIo io;
     const auto path = SaveRecoveryCopy(*vehicle, io);
     EXPECT_EQ(path.has_value(), c.written) << c.name;
     // The file itself is never touched.
-    EXPECT_EQ(testing::ReadBytes(scratch.path() / "CAR.VTL"), "as last saved") << c.name;
+    EXPECT_EQ(test_support::ReadBytes(scratch.path() / "CAR.VTL"), "as last saved") << c.name;
     if (!c.written) {
       EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
       continue;
     }
     EXPECT_EQ(*path, scratch.DataDirectory() + "~CAR.VTL") << c.name;
-    EXPECT_EQ(testing::ReadBytes(scratch.path() / "~CAR.VTL"), EncodeVehicleFile(*vehicle)) << c.name;
+    EXPECT_EQ(test_support::ReadBytes(scratch.path() / "~CAR.VTL"), EncodeVehicleFile(*vehicle)) << c.name;
   }
 }
 
 TEST(RecoveryCopy, AFailedWriteIsReportedAsNoCopy) {
-  testing::ScratchDirectory scratch;
-  auto vehicle = testing::VehicleWithMonths({12});
+  test_support::ScratchDirectory scratch;
+  auto vehicle = test_support::VehicleWithMonths({12});
   vehicle->fileName = "CAR";
   vehicle->dataDirectory = scratch.DataDirectory() + "gone/";
   vehicle->fileLoaded = true;

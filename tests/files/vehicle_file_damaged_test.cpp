@@ -16,9 +16,9 @@
 namespace vantrell {
 namespace {
 
-using testing::NewVehicle;
-using testing::SetInt16At;
-using testing::VehicleWithMonths;
+using test_support::NewVehicle;
+using test_support::SetInt16At;
+using test_support::VehicleWithMonths;
 
 constexpr std::size_t kPurchaseDateOffset = 132;
 constexpr std::size_t kMonthCountOffset = 458;
@@ -134,9 +134,9 @@ class LoadVehicleFileTest : public ::testing::Test {
     EXPECT_FALSE(vehicle->fileLoaded) << name;
     ASSERT_FALSE(terminal.frames.empty()) << name;
     const Screen& shown = terminal.frames.back();
-    EXPECT_TRUE(testing::RowContains(shown, 12, "An error occurred while loading this file"))
+    EXPECT_TRUE(test_support::RowContains(shown, 12, "An error occurred while loading this file"))
         << name;
-    EXPECT_FALSE(testing::ScreenContains(shown, "Please Wait")) << name;
+    EXPECT_FALSE(test_support::ScreenContains(shown, "Please Wait")) << name;
     EXPECT_FALSE(console.messageBox.open) << name;
     EXPECT_EQ(console.screen.cells, Screen{}.cells) << name;
     EXPECT_EQ(terminal.bells, 1) << name;
@@ -145,14 +145,14 @@ class LoadVehicleFileTest : public ::testing::Test {
     terminal.bells = 0;
   }
 
-  testing::ScratchDirectory scratch;
+  test_support::ScratchDirectory scratch;
   ScriptedTerminal terminal;
   Console console{terminal};
   std::unique_ptr<VehicleData> vehicle;
 };
 
 TEST_F(LoadVehicleFileTest, LoadsAFileAndClearsTheModifiedFlag) {
-  testing::WriteBytes(scratch.path() / "CAR.VTL", GoodFile());
+  test_support::WriteBytes(scratch.path() / "CAR.VTL", GoodFile());
   Load(PathOf("CAR.VTL"));
   EXPECT_TRUE(vehicle->fileLoaded);
   EXPECT_FALSE(vehicle->fileModified);
@@ -167,7 +167,7 @@ TEST_F(LoadVehicleFileTest, LoadsAFileAndClearsTheModifiedFlag) {
 TEST_F(LoadVehicleFileTest, EveryTruncationOfAFileOnDiskIsAnError) {
   const std::string file = GoodFile();
   for (std::size_t length = 0; length < file.size(); ++length) {
-    testing::WriteBytes(scratch.path() / "CUT.VTL", file.substr(0, length));
+    test_support::WriteBytes(scratch.path() / "CUT.VTL", file.substr(0, length));
     Load(PathOf("CUT.VTL"));
     ExpectFailure("cut at " + std::to_string(length));
     if (HasFailure()) return;
@@ -196,16 +196,16 @@ TEST_F(LoadVehicleFileTest, WhatIsNotARegularFileIsAnErrorAndNeverWaits) {
 
 TEST_F(LoadVehicleFileTest, UnreadableFileIsAnError) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-  testing::WriteBytes(scratch.path() / "LOCKED.VTL", GoodFile());
+  test_support::WriteBytes(scratch.path() / "LOCKED.VTL", GoodFile());
   std::filesystem::permissions(scratch.path() / "LOCKED.VTL", std::filesystem::perms::none);
   Load(PathOf("LOCKED.VTL"));
   ExpectFailure("unreadable");
 }
 
 TEST_F(LoadVehicleFileTest, ReadFailureIsAnError) {
-  testing::WriteBytes(scratch.path() / "CAR.VTL", GoodFile());
-  testing::FaultyFileIo io;
-  io.failAt = testing::IoStep::Read;
+  test_support::WriteBytes(scratch.path() / "CAR.VTL", GoodFile());
+  test_support::FaultyFileIo io;
+  io.failAt = test_support::IoStep::Read;
   vehicle = NewVehicle();
   MessageBox(console, "Loading File: CAR", "", MessageMode::PleaseWait, console.scheme.attrMessage);
   terminal.Type(" ");
@@ -215,7 +215,7 @@ TEST_F(LoadVehicleFileTest, ReadFailureIsAnError) {
 
 // The path is held in code page 437 and given to the file system as UTF-8.
 TEST_F(LoadVehicleFileTest, NamesOutsideAsciiAreUtf8OnDisk) {
-  testing::WriteBytes(scratch.path() / "CAFÉ.VTL", GoodFile());
+  test_support::WriteBytes(scratch.path() / "CAFÉ.VTL", GoodFile());
   Load(PathOf("CAF\x90.VTL"));
   EXPECT_TRUE(vehicle->fileLoaded);
 }

@@ -14,7 +14,7 @@
 namespace vantrell {
 namespace {
 
-using testing::IoStep;
+using test_support::IoStep;
 
 constexpr std::string_view kDiskFull =
     "There is not enough room to save the file on the specified disk.";
@@ -27,7 +27,7 @@ class SaveVehicleFileTest : public ::testing::Test {
  protected:
   SaveVehicleFileTest() {
     terminal.keepFrames = true;
-    vehicle = testing::VehicleWithMonths({12, 13, 15});
+    vehicle = test_support::VehicleWithMonths({12, 13, 15});
     vehicle->dataDirectory = scratch.DataDirectory();
     vehicle->fileName = "CAR";
     vehicle->fileLoaded = true;
@@ -37,27 +37,27 @@ class SaveVehicleFileTest : public ::testing::Test {
 
   std::filesystem::path File() const { return scratch.path() / "CAR.VTL"; }
 
-  testing::ScratchDirectory scratch;
+  test_support::ScratchDirectory scratch;
   ScriptedTerminal terminal;
   Console console{terminal};
   std::unique_ptr<VehicleData> vehicle;
-  testing::FaultyFileIo io;
+  test_support::FaultyFileIo io;
 };
 
 TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
   SaveVehicleFile(console, *vehicle, io);
-  EXPECT_EQ(testing::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+  EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
   EXPECT_FALSE(vehicle->fileModified);
   EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
   ASSERT_TRUE(io.screenWhileWriting.has_value());
-  EXPECT_TRUE(testing::ScreenContains(*io.screenWhileWriting, "Saving File: CAR"));
-  EXPECT_TRUE(testing::ScreenContains(*io.screenWhileWriting, "Please Wait. . ."));
+  EXPECT_TRUE(test_support::ScreenContains(*io.screenWhileWriting, "Saving File: CAR"));
+  EXPECT_TRUE(test_support::ScreenContains(*io.screenWhileWriting, "Please Wait. . ."));
   // The box is closed again and nothing waited for a key.
   EXPECT_FALSE(console.messageBox.open);
   EXPECT_EQ(console.screen.cells, Screen{}.cells);
   // The please-wait box was shown at once, not at the next key.
   ASSERT_EQ(terminal.frames.size(), 1u);
-  EXPECT_TRUE(testing::ScreenContains(terminal.frames[0], "Saving File: CAR"));
+  EXPECT_TRUE(test_support::ScreenContains(terminal.frames[0], "Saving File: CAR"));
   EXPECT_EQ(terminal.bells, 0);
 }
 
@@ -72,10 +72,10 @@ TEST_F(SaveVehicleFileTest, FlushesBeforeRenaming) {
 }
 
 TEST_F(SaveVehicleFileTest, ReplacesAnOldFileAndKeepsItsPermissions) {
-  testing::WriteBytes(File(), "old contents");
+  test_support::WriteBytes(File(), "old contents");
   ::chmod(File().c_str(), 0640);
   SaveVehicleFile(console, *vehicle, io);
-  EXPECT_EQ(testing::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+  EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
   struct stat status {};
   ASSERT_EQ(::stat(File().c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
@@ -94,14 +94,14 @@ TEST_F(SaveVehicleFileTest, NewFileGetsTheUsualPermissions) {
 // Steps whose failure loses nothing do not fail the save.
 TEST_F(SaveVehicleFileTest, CopyingPermissionsAndFlushingTheDirectoryAreBestEffort) {
   for (IoStep step : {IoStep::SetPermissions, IoStep::SyncDirectory}) {
-    testing::WriteBytes(File(), "old contents");
+    test_support::WriteBytes(File(), "old contents");
     vehicle->fileModified = true;
     io.failAt = step;
     SaveVehicleFile(console, *vehicle, io);
-    EXPECT_EQ(testing::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+    EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
     EXPECT_FALSE(vehicle->fileModified);
     for (const Screen& frame : terminal.frames)
-      EXPECT_FALSE(testing::ScreenContains(frame, "Press any key")) << "no error box";
+      EXPECT_FALSE(test_support::ScreenContains(frame, "Press any key")) << "no error box";
   }
 }
 
@@ -133,7 +133,7 @@ TEST_F(SaveVehicleFileTest, FailureAtAnyStepKeepsTheOldFile) {
   };
   const std::string old = "the previous file, which must survive";
   for (const Case& c : cases) {
-    testing::WriteBytes(File(), old);
+    test_support::WriteBytes(File(), old);
     vehicle->fileModified = true;
     io.failAt = c.step;
     io.error = c.error;
@@ -143,17 +143,17 @@ TEST_F(SaveVehicleFileTest, FailureAtAnyStepKeepsTheOldFile) {
     terminal.Type(" ");
     SaveVehicleFile(console, *vehicle, io);
 
-    EXPECT_EQ(testing::ReadBytes(File()), old) << c.name;
+    EXPECT_EQ(test_support::ReadBytes(File()), old) << c.name;
     EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
     EXPECT_TRUE(vehicle->fileModified) << c.name;
     // The please-wait box, then the error box waiting for its key.
     ASSERT_EQ(terminal.frames.size(), 2u) << c.name;
-    EXPECT_TRUE(testing::ScreenContains(terminal.frames.front(), "Saving File: CAR")) << c.name;
-    EXPECT_FALSE(testing::ScreenContains(terminal.frames.back(), "Saving File: CAR")) << c.name;
+    EXPECT_TRUE(test_support::ScreenContains(terminal.frames.front(), "Saving File: CAR")) << c.name;
+    EXPECT_FALSE(test_support::ScreenContains(terminal.frames.back(), "Saving File: CAR")) << c.name;
     const Screen& shown = terminal.frames.back();
-    EXPECT_TRUE(testing::RowContains(shown, 12, std::string(c.diskFull ? kDiskFull : kDiskError)))
+    EXPECT_TRUE(test_support::RowContains(shown, 12, std::string(c.diskFull ? kDiskFull : kDiskError)))
         << c.name;
-    EXPECT_TRUE(testing::RowContains(shown, 13,
+    EXPECT_TRUE(test_support::RowContains(shown, 13,
                                      std::string(c.diskFull ? kDiskFullAdvice : kDiskErrorAdvice)))
         << c.name;
     EXPECT_EQ(terminal.bells, 1) << c.name;
@@ -171,7 +171,7 @@ TEST_F(SaveVehicleFileTest, MissingDirectoryIsADiskError) {
   terminal.Type(" ");
   SaveVehicleFile(console, *vehicle, real);
   ASSERT_EQ(terminal.frames.size(), 2u);
-  EXPECT_TRUE(testing::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
+  EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
   EXPECT_TRUE(vehicle->fileModified);
   EXPECT_TRUE(scratch.Names().empty());
 }
@@ -196,7 +196,7 @@ TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
     ::chmod(scratch.path().c_str(), 0755);
     std::filesystem::remove(File());
     if (c.oldFile) {
-      testing::WriteBytes(File(), "read-only");
+      test_support::WriteBytes(File(), "read-only");
       ::chmod(File().c_str(), c.filePermissions);
     }
     ::chmod(scratch.path().c_str(), c.directoryPermissions);
@@ -208,15 +208,15 @@ TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
 
     EXPECT_TRUE(vehicle->fileModified) << c.name;
     if (c.oldFile) {
-      EXPECT_EQ(testing::ReadBytes(File()), "read-only") << c.name;
+      EXPECT_EQ(test_support::ReadBytes(File()), "read-only") << c.name;
       EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
     } else {
       EXPECT_TRUE(scratch.Names().empty()) << c.name;
     }
     // The please-wait box, then the error box in its place.
     ASSERT_EQ(terminal.frames.size(), 2u) << c.name;
-    EXPECT_FALSE(testing::ScreenContains(terminal.frames.back(), "Saving File: CAR")) << c.name;
-    EXPECT_TRUE(testing::RowContains(terminal.frames.back(), 12, std::string(kDiskError))) << c.name;
+    EXPECT_FALSE(test_support::ScreenContains(terminal.frames.back(), "Saving File: CAR")) << c.name;
+    EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 12, std::string(kDiskError))) << c.name;
     EXPECT_EQ(terminal.bells, 1) << c.name;
     EXPECT_TRUE(terminal.keys.empty()) << c.name;
   }
@@ -229,7 +229,7 @@ TEST_F(SaveVehicleFileTest, SavedFileLoadsBack) {
   vehicle->fileName = "CAF\x90";
   SaveVehicleFile(console, *vehicle);
   ASSERT_TRUE(std::filesystem::exists(scratch.path() / "CAFÉ.VTL"));
-  auto loaded = testing::NewVehicle();
+  auto loaded = test_support::NewVehicle();
   LoadVehicleFile(console, *loaded, VehicleFilePath(*vehicle));
   EXPECT_TRUE(loaded->fileLoaded);
   EXPECT_EQ(EncodeVehicleFile(*loaded), EncodeVehicleFile(*vehicle));

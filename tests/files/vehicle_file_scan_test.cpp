@@ -13,8 +13,8 @@
 namespace vantrell {
 namespace {
 
-using testing::ScratchDirectory;
-using testing::WriteVehicleHeader;
+using test_support::ScratchDirectory;
+using test_support::WriteVehicleHeader;
 
 std::vector<std::string> Names(const std::vector<FileEntry>& entries) {
   std::vector<std::string> names;
@@ -40,9 +40,9 @@ TEST(VehicleFileScanTest, ListableNames) {
 TEST(VehicleFileScanTest, SignatureDecidesAndOtherEntriesAreLeftAlone) {
   ScratchDirectory scratch;
   WriteVehicleHeader(scratch.path() / "GOOD.VTL", "listed");
-  testing::WriteFile(scratch.path() / "OTHER.VTL", "PLW (c)Tresselby, Inc.\r\nAnother program\r\n\r\n");
-  testing::WriteFile(scratch.path() / "FIRST.VTL", "PLW (c)Tresselby, Inc. \r\nVantrell V1.0\r\n\r\n");
-  testing::WriteFile(scratch.path() / "SHORT.VTL", "PLW (c)Tresselby, Inc.\r\nVantrell V1.0");
+  test_support::WriteFile(scratch.path() / "OTHER.VTL", "PLW (c)Tresselby, Inc.\r\nAnother program\r\n\r\n");
+  test_support::WriteFile(scratch.path() / "FIRST.VTL", "PLW (c)Tresselby, Inc. \r\nVantrell V1.0\r\n\r\n");
+  test_support::WriteFile(scratch.path() / "SHORT.VTL", "PLW (c)Tresselby, Inc.\r\nVantrell V1.0");
   ASSERT_EQ(::mkfifo((scratch.path() / "FIFO.VTL").c_str(), 0600), 0);
   std::filesystem::create_directory(scratch.path() / "FOLDER.VTL");
   std::filesystem::create_symlink(scratch.path() / "GOOD.VTL", scratch.path() / "LINK.VTL");
@@ -94,7 +94,7 @@ TEST(VehicleFileScanTest, TimeStampIsTheLocalModificationTimeWithTheCalendarsWee
   for (const Case& c : cases) {
     ScratchDirectory scratch;
     WriteVehicleHeader(scratch.path() / "CAR.VTL");
-    testing::SetLocalModificationTime(scratch.path() / "CAR.VTL", c.year, c.month, c.day, c.hour, c.minute);
+    test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL", c.year, c.month, c.day, c.hour, c.minute);
     PosixFileIo io;
     std::vector<FileEntry> entries;
     ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, entries));

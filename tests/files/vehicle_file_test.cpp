@@ -10,11 +10,11 @@
 namespace vantrell {
 namespace {
 
-using testing::FillMonth;
-using testing::Int16At;
-using testing::Int32At;
-using testing::NewVehicle;
-using testing::VehicleWithMonths;
+using test_support::FillMonth;
+using test_support::Int16At;
+using test_support::Int32At;
+using test_support::NewVehicle;
+using test_support::VehicleWithMonths;
 
 constexpr std::size_t kPurchasePriceOffset = 128;
 constexpr std::size_t kPurchaseDateOffset = 132;
@@ -229,8 +229,8 @@ TEST(VehicleFileFormat, OverlappingRunsAndTrailingBytes) {
   std::string bytes = EncodeVehicleFile(*first);
   const std::string secondRun = EncodeVehicleFile(*second).substr(462);
   bytes += secondRun + "trailing bytes";
-  testing::SetInt16At(bytes, kMonthCountOffset, 3);
-  testing::SetInt16At(bytes, kRunCountOffset, 2);
+  test_support::SetInt16At(bytes, kMonthCountOffset, 3);
+  test_support::SetInt16At(bytes, kRunCountOffset, 2);
   auto loaded = NewVehicle();
   ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded));
   EXPECT_EQ(loaded->months[5].odometer, 5001);
@@ -254,7 +254,7 @@ TEST(VehicleFileFormat, PurchaseDateIsWrittenInsideTheMonthTable) {
 // A file put together by hand, byte by byte, loads with the values it
 // holds and is written back exactly as it was.
 TEST(VehicleFileFormat, HandMadeFileLoadsAndIsWrittenBackUnchanged) {
-  const std::string file = testing::ReadBytes(VANTRELL_FIXTURES "/vehicle/three_months.vtl");
+  const std::string file = test_support::ReadBytes(VANTRELL_FIXTURES "/vehicle/three_months.vtl");
   ASSERT_EQ(file.size(), 782u);
   auto vehicle = NewVehicle();
   ASSERT_TRUE(DecodeVehicleFile(file, *vehicle));

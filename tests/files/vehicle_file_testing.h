@@ -21,41 +21,10 @@
 #include "screen/screen.h"
 #include "vehicle/recompute.h"
 #include "vehicle/vehicle_data.h"
+#include "support/scratch_directory.h"
 
-namespace vantrell::testing {
+namespace vantrell::test_support {
 
-// A fresh directory under the system's temporary directory, removed with
-// everything in it at the end of the test.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vtl-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  const std::filesystem::path& path() const { return path_; }
-  // The directory as dataDirectory holds it: ending with '/'.
-  std::string DataDirectory() const { return path_.string() + "/"; }
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -201,4 +170,4 @@ class FaultyFileIo final : public FileIo {
   PosixFileIo real_;
 };
 
-}  // namespace vantrell::testing
+}  // namespace vantrell::test_support

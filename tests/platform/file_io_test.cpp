@@ -12,26 +12,21 @@
 #include "platform/file_io.h"
 #include "platform/io_result.h"
 #include "platform/whole_file.h"
+#include "support/scratch_directory.h"
 
 namespace vantrell {
 namespace {
 
 class WholeFileTest : public ::testing::Test {
  protected:
-  WholeFileTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vtl-io-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    directory = pattern;
-  }
-  ~WholeFileTest() override { std::filesystem::remove_all(directory); }
-
   std::string Make(const std::string& name, const std::string& bytes) {
     const auto path = directory / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
   }
 
-  std::filesystem::path directory;
+  test_support::ScratchDirectory scratch;
+  const std::filesystem::path& directory = scratch.path();
   PosixFileIo io;
 };
 

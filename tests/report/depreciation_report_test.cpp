@@ -11,8 +11,8 @@
 namespace vantrell {
 namespace {
 
-using testing::EndingAt;
-using testing::Laid;
+using test_support::EndingAt;
+using test_support::Laid;
 
 constexpr char kTitle[] = "Depreciation Summary";
 
@@ -61,12 +61,12 @@ const Case kCases[] = {
       {"2019", "1.01", "0.00", ""}}},
 };
 
-class DepreciationReportTest : public testing::SummaryReportTest {
+class DepreciationReportTest : public test_support::SummaryReportTest {
  protected:
   // Years end at column 7, amounts at 26, adjusted values at 43; the limit
   // note follows at once.
   static std::vector<std::string> Expected(const Case& c) {
-    std::vector<std::string> lines = testing::OnePageHeading(kTitle, "Family wagon", "");
+    std::vector<std::string> lines = test_support::OnePageHeading(kTitle, "Family wagon", "");
     lines.push_back("");
     lines.push_back(Laid({{4, "Year        Depreciation    Adjusted Value"}}));
     lines.push_back(Laid({{3, "------      --------------  ----------------"}}));
@@ -76,7 +76,7 @@ class DepreciationReportTest : public testing::SummaryReportTest {
     lines.push_back("");
     bool anyOver = false;
     for (const YearCells& y : c.years) {
-      std::vector<testing::Piece> pieces = {EndingAt(7, y.year), EndingAt(26, y.amount), EndingAt(43, y.adjusted)};
+      std::vector<test_support::Piece> pieces = {EndingAt(7, y.year), EndingAt(26, y.amount), EndingAt(43, y.adjusted)};
       if (!y.limit.empty()) {
         pieces.push_back({44, "     (*) MACRS limit is $" + y.limit});
         anyOver = true;
@@ -91,7 +91,7 @@ class DepreciationReportTest : public testing::SummaryReportTest {
       lines.push_back("     See the help on the depreciation summary screen (F1 there)");
       lines.push_back("     for more information.");
     }
-    lines.push_back(testing::kFormFeed);
+    lines.push_back(test_support::kFormFeed);
     return lines;
   }
 };
@@ -104,7 +104,7 @@ TEST_F(DepreciationReportTest, PrintsTheScheduleLineByLine) {
     app.vehicle.purchaseDate = c.bought;
     terminal.Type("P");
     PrintDepreciationSummary(app);
-    testing::ExpectLines(Expected(c), Printed(), c.name);
+    test_support::ExpectLines(Expected(c), Printed(), c.name);
     EXPECT_TRUE(terminal.keys.empty()) << c.name;
   }
 }
@@ -122,7 +122,7 @@ TEST_F(DepreciationReportTest, AsksForNoRange) {
   EXPECT_TRUE(terminal.keys.empty());
   EXPECT_EQ(app.vehicle.summaryFirstMonth, 10);
   EXPECT_EQ(app.vehicle.summaryLastMonth, 20);
-  for (const Screen& frame : terminal.frames) EXPECT_FALSE(testing::ScreenContains(frame, "Specify a range"));
+  for (const Screen& frame : terminal.frames) EXPECT_FALSE(test_support::ScreenContains(frame, "Specify a range"));
 }
 
 TEST_F(DepreciationReportTest, WithoutAPriceItSaysSoAndPrintsNothing) {
@@ -138,9 +138,9 @@ TEST_F(DepreciationReportTest, WithoutAPriceItSaysSoAndPrintsNothing) {
     EXPECT_EQ(terminal.bells, bells + 1);
     ASSERT_FALSE(terminal.frames.empty());
     const Screen& box = terminal.frames.back();
-    EXPECT_TRUE(testing::ScreenContains(box, "You must first enter a purchase price on the \"Original Values\""));
-    EXPECT_TRUE(testing::ScreenContains(box, "edit screen, before you can print a Depreciation Summary."));
-    EXPECT_FALSE(testing::ScreenContains(app.console.screen, "You must first enter"));
+    EXPECT_TRUE(test_support::ScreenContains(box, "You must first enter a purchase price on the \"Original Values\""));
+    EXPECT_TRUE(test_support::ScreenContains(box, "edit screen, before you can print a Depreciation Summary."));
+    EXPECT_FALSE(test_support::ScreenContains(app.console.screen, "You must first enter"));
     EXPECT_FALSE(PrinterFileExists());
   }
 }
@@ -158,7 +158,7 @@ TEST_F(DepreciationReportTest, AWriteErrorIsReportedAtTheEnd) {
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;
   for (const Screen& frame : terminal.frames)
-    shown = shown || testing::ScreenContains(frame, "An error has occurred while attempting to print.");
+    shown = shown || test_support::ScreenContains(frame, "An error has occurred while attempting to print.");
   EXPECT_TRUE(shown);
 }
 

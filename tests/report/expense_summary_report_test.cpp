@@ -15,8 +15,8 @@
 namespace vantrell {
 namespace {
 
-using testing::EndingAt;
-using testing::Laid;
+using test_support::EndingAt;
+using test_support::Laid;
 
 constexpr char kTitle[] = "Operating Expense Summary";
 constexpr char kColumnHeadings[] = "Expense Category       Total Cost     %          Average Cost";
@@ -39,7 +39,7 @@ struct Case {
 
 constexpr MonthIndex kJan1990 = 180;
 
-class ExpenseSummaryReportTest : public testing::SummaryReportTest {
+class ExpenseSummaryReportTest : public test_support::SummaryReportTest {
  protected:
   void Prepare(const Case& c) {
     c.fill(app.vehicle);
@@ -52,12 +52,12 @@ class ExpenseSummaryReportTest : public testing::SummaryReportTest {
   // The whole report as the layout puts it: names from column 11, totals
   // ending at column 43, shares at 51, averages at 70.
   std::vector<std::string> Expected(const Case& c) const {
-    std::vector<std::string> lines = testing::OnePageHeading(kTitle, "Family wagon", c.range);
+    std::vector<std::string> lines = test_support::OnePageHeading(kTitle, "Family wagon", c.range);
     lines.push_back("");
     lines.push_back(Laid({{11, kColumnHeadings}}));
     lines.push_back(Laid({{9, kColumnRule}}));
     for (int k = 1; k <= kCategoryCount; ++k) {
-      std::vector<testing::Piece> pieces = {{11, app.vehicle.categoryNames[k - 1].Text()}};
+      std::vector<test_support::Piece> pieces = {{11, app.vehicle.categoryNames[k - 1].Text()}};
       if (auto it = c.categories.find(k); it != c.categories.end()) {
         pieces.push_back(EndingAt(43, it->second.total));
         pieces.push_back(EndingAt(51, it->second.share));
@@ -73,7 +73,7 @@ class ExpenseSummaryReportTest : public testing::SummaryReportTest {
     lines.push_back("");
     lines.push_back(Laid(48, {{23, "Best Month:"}, EndingAt(45, c.best), {49, c.bestMonth}}));
     lines.push_back(Laid(48, {{22, "Worst Month:"}, EndingAt(45, c.worst), {49, c.worstMonth}}));
-    lines.push_back(testing::kFormFeed);
+    lines.push_back(test_support::kFormFeed);
     return lines;
   }
 };
@@ -126,7 +126,7 @@ TEST_F(ExpenseSummaryReportTest, PrintsTheRangeTotalsLineByLine) {
     Prepare(c);
     terminal.Type("P");
     PrintExpenseSummary(app, true);
-    testing::ExpectLines(Expected(c), Printed(), c.name);
+    test_support::ExpectLines(Expected(c), Printed(), c.name);
     EXPECT_TRUE(terminal.keys.empty()) << c.name;
   }
 }
@@ -145,7 +145,7 @@ TEST_F(ExpenseSummaryReportTest, FromTheMenuAsksForTheRangeAndComputesIt) {
   PrintExpenseSummary(app, false);
   EXPECT_EQ(app.vehicle.summaryFirstMonth, kJan1990);
   EXPECT_EQ(app.vehicle.summaryLastMonth, kJan1990 + 2);
-  testing::ExpectLines(Expected(c), Printed(), c.name);
+  test_support::ExpectLines(Expected(c), Printed(), c.name);
 }
 
 // Esc while printing stops at the next check: what went out stays, no form
@@ -173,7 +173,7 @@ TEST_F(ExpenseSummaryReportTest, EscStopsAtTheNextCheck) {
     for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.Type("x");
     terminal.Press(27, scan::Esc);
     PrintExpenseSummary(app, true);
-    testing::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
+    test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;
   }
 }
@@ -199,7 +199,7 @@ TEST_F(ExpenseSummaryReportTest, APrinterThatCannotBeOpenedIsReported) {
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;
   for (const Screen& frame : terminal.frames)
-    shown = shown || testing::ScreenContains(frame, "An error occurred while trying to access your printer.");
+    shown = shown || test_support::ScreenContains(frame, "An error occurred while trying to access your printer.");
   EXPECT_TRUE(shown);
 }
 

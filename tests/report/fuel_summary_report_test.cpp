@@ -15,8 +15,8 @@
 namespace vantrell {
 namespace {
 
-using testing::EndingAt;
-using testing::Laid;
+using test_support::EndingAt;
+using test_support::Laid;
 
 constexpr char kTitle[] = "Fuel and Mileage Summary";
 constexpr MonthIndex kJan1990 = 180;
@@ -91,7 +91,7 @@ const Case kCases[] = {
      "", std::nullopt, std::nullopt},
 };
 
-class FuelSummaryReportTest : public testing::SummaryReportTest {
+class FuelSummaryReportTest : public test_support::SummaryReportTest {
  protected:
   void Prepare(const Case& c) {
     InitNewVehicle(app.vehicle);
@@ -111,7 +111,7 @@ class FuelSummaryReportTest : public testing::SummaryReportTest {
 
   static std::vector<std::string> Expected(const Case& c) {
     std::vector<std::string> lines =
-        testing::OnePageHeading(kTitle, "Family wagon", "January 1990 to March 1990");
+        test_support::OnePageHeading(kTitle, "Family wagon", "January 1990 to March 1990");
     lines.push_back("");
     lines.push_back(Laid({{21, "Miles for period    % of Total       Monthly Average"}}));
     lines.push_back(Laid({{20, "------------------  ------------     -----------------"}}));
@@ -122,7 +122,7 @@ class FuelSummaryReportTest : public testing::SummaryReportTest {
     for (int i = 0; i < 4; ++i) lines.push_back(MileageLine(9, classNames[i], c.classes[i]));
     lines.push_back("");
     if (!c.costPerMile.empty()) {
-      lines.push_back(testing::Centred("Average Cost per Mile is " + c.costPerMile));
+      lines.push_back(test_support::Centred("Average Cost per Mile is " + c.costPerMile));
       lines.push_back("");
     }
     lines.insert(lines.end(), {"", ""});
@@ -139,7 +139,7 @@ class FuelSummaryReportTest : public testing::SummaryReportTest {
       lines.push_back(Laid({{21, "Best Month:"}, EndingAt(38, c.economy->best), {39, "  MPG  " + c.economy->bestMonth}}));
       lines.push_back(Laid({{20, "Worst Month:"}, EndingAt(38, c.economy->worst), {39, "  MPG  " + c.economy->worstMonth}}));
     }
-    lines.push_back(testing::kFormFeed);
+    lines.push_back(test_support::kFormFeed);
     return lines;
   }
 };
@@ -151,7 +151,7 @@ TEST_F(FuelSummaryReportTest, PrintsTheRangeTotalsLineByLine) {
     Prepare(c);
     terminal.Type("P");
     PrintFuelMileageSummary(app, true);
-    testing::ExpectLines(Expected(c), Printed(), c.name);
+    test_support::ExpectLines(Expected(c), Printed(), c.name);
     EXPECT_TRUE(terminal.keys.empty()) << c.name;
   }
 }
@@ -179,7 +179,7 @@ TEST_F(FuelSummaryReportTest, EscStopsAtTheNextCheck) {
     for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.Type("x");
     terminal.Press(27, scan::Esc);
     PrintFuelMileageSummary(app, true);
-    testing::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
+    test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;
   }
 }
@@ -197,10 +197,10 @@ TEST_F(FuelSummaryReportTest, AWriteErrorStopsTheReport) {
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;
   for (const Screen& frame : terminal.frames)
-    shown = shown || (testing::ScreenContains(frame, "An error has occurred while attempting to print.") &&
-                      testing::ScreenContains(frame, "Current report will be aborted; check printer and try again."));
+    shown = shown || (test_support::ScreenContains(frame, "An error has occurred while attempting to print.") &&
+                      test_support::ScreenContains(frame, "Current report will be aborted; check printer and try again."));
   EXPECT_TRUE(shown);
-  EXPECT_EQ(testing::RowText(app.console.screen, 25), testing::RowText(before, 25));
+  EXPECT_EQ(test_support::RowText(app.console.screen, 25), test_support::RowText(before, 25));
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 namespace vantrell {
 namespace {
 
-using testing::DateLine;
-using testing::PrintHarness;
+using test_support::DateLine;
+using test_support::PrintHarness;
 
 // Expected report text, put together line by line from the layout rules.
 class Page {
@@ -130,8 +130,8 @@ TEST(MonthlyReportTest, FuelAndMileageReportOverTwoPages) {
 
   EXPECT_EQ(h.Printed(), page.text());
   // The range chosen for the report is the summary range afterwards.
-  EXPECT_EQ(h.app.vehicle.summaryFirstMonth, testing::kJanuary1987);
-  EXPECT_EQ(h.app.vehicle.summaryLastMonth, testing::kMay1987);
+  EXPECT_EQ(h.app.vehicle.summaryFirstMonth, test_support::kJanuary1987);
+  EXPECT_EQ(h.app.vehicle.summaryLastMonth, test_support::kMay1987);
 }
 
 TEST(MonthlyReportTest, ExpenseReportOverTwoPages) {
@@ -209,11 +209,11 @@ TEST(MonthlyReportTest, PagesTotalsAndFuelRowsFollowTheRange) {
   for (const Case& c : cases) {
     PrintHarness h;
     VehicleData& v = h.app.vehicle;
-    for (int m = testing::kJanuary1987 + c.lastMonthOffset + 1; m < kMonthCount; ++m) {
+    for (int m = test_support::kJanuary1987 + c.lastMonthOffset + 1; m < kMonthCount; ++m) {
       v.months[static_cast<std::size_t>(m)] = MonthRecord{};
     }
     // Nine months need data in September.
-    if (c.lastMonthOffset == 8) v.months[testing::kJanuary1987 + 8].expense[3] = 100;
+    if (c.lastMonthOffset == 8) v.months[test_support::kJanuary1987 + 8].expense[3] = 100;
     if (c.clearFuel) {
       for (auto& month : v.months) month.gallons = NO_VALUE;
     }

@@ -20,8 +20,9 @@
 #include "screen/colour_scheme.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
+#include "support/scratch_directory.h"
 
-namespace vantrell::testing {
+namespace vantrell::test_support {
 
 class PrintingTerminal : public ScriptedTerminal {
  public:
@@ -33,24 +34,6 @@ class PrintingTerminal : public ScriptedTerminal {
     return key;
   }
   std::deque<Key> pollKeys;
-};
-
-class TempDirectory {
- public:
-  TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrell-print-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDirectory(const TempDirectory&) = delete;
-  TempDirectory& operator=(const TempDirectory&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 inline std::string ReadWholeFile(const std::string& path) {
@@ -97,10 +80,10 @@ struct PrintHarness {
     FillFixtureVehicle(app.vehicle);
     app.printerFile = output();
   }
-  std::string output() const { return directory.path() + "/printed.txt"; }
+  std::string output() const { return directory.File("printed.txt"); }
   std::string Printed() const { return ReadWholeFile(output()); }
 
-  TempDirectory directory;
+  test_support::ScratchDirectory directory;
   PrintingTerminal terminal;
   App app{terminal};
 };
@@ -114,4 +97,4 @@ inline std::string DateLine(int page, int pages) {
   return text;
 }
 
-}  // namespace vantrell::testing
+}  // namespace vantrell::test_support

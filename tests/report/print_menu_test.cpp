@@ -12,8 +12,8 @@
 namespace vantrell {
 namespace {
 
-using testing::PrintHarness;
-using testing::RowText;
+using test_support::PrintHarness;
+using test_support::RowText;
 
 constexpr std::uint8_t kEsc = 1;
 constexpr std::uint8_t kLeft = 75;
@@ -91,7 +91,7 @@ TEST(PrintMenuTest, SoundAndHelpKeepTheMenuOpen) {
   EXPECT_FALSE(run.Run());
   EXPECT_EQ(run.h.app.console.soundOn, !soundBefore);
   bool helpShown = false;
-  for (const Screen& frame : run.h.terminal.frames) helpShown |= testing::ScreenContains(frame, "Using the Menus");
+  for (const Screen& frame : run.h.terminal.frames) helpShown |= test_support::ScreenContains(frame, "Using the Menus");
   EXPECT_TRUE(helpShown);
   EXPECT_TRUE(run.h.terminal.keys.empty());
   EXPECT_EQ(FirstDifference(run.h.app.console.screen, run.ExpectedAfterClosing()), "");
@@ -108,7 +108,7 @@ TEST(PrintMenuTest, EnterPrintsTheReportOfTheLineAndTheLineIsKept) {
   EXPECT_EQ(run.h.app.printMenuItem, 2);
   bool desktopWhilePrinting = false;
   for (const Screen& frame : run.h.terminal.frames) {
-    if (testing::ScreenContains(frame, "Printing Expense Report")) {
+    if (test_support::ScreenContains(frame, "Printing Expense Report")) {
       desktopWhilePrinting = frame.At(3, 1).ch == 177 && frame.At(24, 80).ch == 177;
     }
   }

@@ -17,9 +17,9 @@
 namespace vantrell {
 namespace {
 
-using testing::PrintHarness;
-using testing::ReadWholeFile;
-using testing::ScreenContains;
+using test_support::PrintHarness;
+using test_support::ReadWholeFile;
+using test_support::ScreenContains;
 
 constexpr char kAccessError[] = "An error occurred while trying to access your printer.";
 constexpr char kPrintError[] = "An error has occurred while attempting to print.";
@@ -82,8 +82,8 @@ TEST(PrinterTest, PromptsDecideWhetherTheReportPrints) {
     EXPECT_TRUE(AnyFrameContains(h.terminal, "Specify a range for the Fuel and Mileage Report:")) << c.name;
     EXPECT_EQ(AnyFrameContains(h.terminal, "Printing Fuel and Mileage Report"), c.prints) << c.name;
     // The prompts always start from the data range, whatever was shown last.
-    EXPECT_EQ(h.app.vehicle.summaryFirstMonth, testing::kJanuary1987) << c.name;
-    EXPECT_EQ(h.app.vehicle.summaryLastMonth, testing::kMay1987) << c.name;
+    EXPECT_EQ(h.app.vehicle.summaryFirstMonth, test_support::kJanuary1987) << c.name;
+    EXPECT_EQ(h.app.vehicle.summaryLastMonth, test_support::kMay1987) << c.name;
     EXPECT_EQ(BottomRow(h.app.console.screen), bottomBefore) << c.name;
     EXPECT_FALSE(h.app.console.messageBox.open) << c.name;
   }
@@ -108,26 +108,26 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
   };
   const Case cases[] = {
       {"file in a missing directory",
-       [](PrintHarness& h) { h.app.printerFile = h.directory.path() + "/missing/out.txt"; }, kAccessError},
+       [](PrintHarness& h) { h.app.printerFile = h.directory.File("missing/out.txt"); }, kAccessError},
       {"writes fail", [](PrintHarness& h) { h.app.printerFile = "/dev/full"; }, kPrintError, true},
       {"no spooler on the path", [](PrintHarness& h) { h.app.printerFile.reset(); }, kAccessError},
       {"spooler refuses the job",
        [](PrintHarness& h) {
          h.app.printerFile.reset();
-         WriteScript(h.directory.path() + "/lp", "/usr/bin/cat > /dev/null\nexit 1\n");
+         WriteScript(h.directory.File("lp"), "/usr/bin/cat > /dev/null\nexit 1\n");
        },
        kPrintError},
       {"spooler takes the job",
        [](PrintHarness& h) {
          h.app.printerFile.reset();
-         WriteScript(h.directory.path() + "/lp",
+         WriteScript(h.directory.File("lp"),
                      "for a in \"$@\"; do echo \"$a\"; done > \"$0.args\"\n/usr/bin/cat > \"$0.out\"\n");
        },
        nullptr},
   };
   for (const Case& c : cases) {
     PrintHarness h;
-    const PathOverride path(h.directory.path());
+    const PathOverride path(h.directory.path().string());
     c.setUp(h);
     h.terminal.keepFrames = true;
     const std::vector<Cell> bottomBefore = BottomRow(h.app.console.screen);
@@ -145,11 +145,11 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
     } else {
       EXPECT_FALSE(AnyFrameContains(h.terminal, kAccessError)) << c.name;
       EXPECT_FALSE(AnyFrameContains(h.terminal, kPrintError)) << c.name;
-      const std::string printed = ReadWholeFile(h.directory.path() + "/lp.out");
+      const std::string printed = ReadWholeFile(h.directory.File("lp.out"));
       EXPECT_EQ(printed.substr(0, 4), "\r\n\r\n") << c.name;
       EXPECT_NE(printed.find("Fuel and Mileage Report\r\n"), std::string::npos) << c.name;
       EXPECT_EQ(printed.back(), '\f') << c.name;
-      EXPECT_EQ(ReadWholeFile(h.directory.path() + "/lp.args"), "-t\nFuel and Mileage Report\n") << c.name;
+      EXPECT_EQ(ReadWholeFile(h.directory.File("lp.args")), "-t\nFuel and Mileage Report\n") << c.name;
     }
     EXPECT_EQ(BottomRow(h.app.console.screen), bottomBefore) << c.name;
     EXPECT_FALSE(h.app.console.messageBox.open) << c.name;

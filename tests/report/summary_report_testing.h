@@ -19,7 +19,7 @@
 #include "screen/colour_scheme.h"
 #include "vehicle/recompute.h"
 
-namespace vantrell::testing {
+namespace vantrell::test_support {
 
 inline constexpr char kFormFeed[] = "\f";
 
@@ -129,4 +129,4 @@ class SummaryReportTest : public ::testing::Test {
   App app{terminal};
 };
 
-}  // namespace vantrell::testing
+}  // namespace vantrell::test_support

@@ -18,9 +18,9 @@
 namespace vantrell {
 namespace {
 
-using testing::RowText;
-using testing::RowContains;
-using testing::ScreenContains;
+using test_support::RowText;
+using test_support::RowContains;
+using test_support::ScreenContains;
 
 constexpr MonthIndex Month(int year, int month) {
   return static_cast<MonthIndex>((year - kFirstYear) * 12 + month - 1);

@@ -18,7 +18,7 @@
 namespace vantrell {
 namespace {
 
-using testing::RowText;
+using test_support::RowText;
 
 constexpr MonthIndex kDec1989 = (1989 - kFirstYear) * 12 + 11;
 constexpr MonthIndex kJan1990 = kDec1989 + 1;
@@ -274,7 +274,7 @@ TEST_F(ExpenseSummaryTest, HelpAndPrintLeaveThePageAsItWas) {
   // Frames: the page (End), the page at top 11 (F1), the help page (Esc),
   // the page again (F5), the page after printing (Esc).
   ASSERT_EQ(terminal.frames.size(), 5u);
-  EXPECT_TRUE(testing::ScreenContains(terminal.frames[2], "Viewing the Summary Screens"));
+  EXPECT_TRUE(test_support::ScreenContains(terminal.frames[2], "Viewing the Summary Screens"));
   for (std::size_t f : {3u, 4u})
     for (int row = 1; row <= Screen::kRows; ++row)
       for (int column = 1; column <= Screen::kColumns; ++column)

@@ -13,7 +13,7 @@
 namespace vantrell {
 namespace {
 
-using testing::RowText;
+using test_support::RowText;
 
 constexpr int kTop = 7;
 constexpr int kLeft = 13;

@@ -13,7 +13,7 @@
 namespace vantrell {
 namespace {
 
-using testing::RowText;
+using test_support::RowText;
 
 // The field inside the range dialog's "From" box, as the dialog shows it.
 constexpr int kDialogTop = 7;

@@ -16,7 +16,7 @@
 namespace vantrell {
 namespace {
 
-using testing::RowText;
+using test_support::RowText;
 
 constexpr Key K(std::uint8_t s) { return Key{0, s}; }
 const Key kEnter = Key{13, scan::Enter};
@@ -136,7 +136,7 @@ TEST_F(SummaryViewerTest, HeaderLineForThePagesAndTheFileLineAfter) {
   // The header takes the colours row 1 had.
   EXPECT_EQ(app.console.screen.At(1, 50).attr, 0x70);
   // Leaving puts the current-file line back, as the status row too.
-  EXPECT_TRUE(testing::RowContains(app.console.screen, 1, "Current file is CAR - Blue Estate"));
+  EXPECT_TRUE(test_support::RowContains(app.console.screen, 1, "Current file is CAR - Blue Estate"));
   EXPECT_EQ(app.statusRow[30], app.console.screen.At(1, 31));
 }
 
@@ -167,7 +167,7 @@ TEST_F(SummaryViewerTest, F4AsksForTheRangeOverTheDesktopAndRecomputesOnEnter) {
   const ColourScheme& s = app.console.scheme;
   bool found = false;
   for (const Screen& frame : terminal.frames) {
-    if (!testing::RowContains(frame, 8, "Specify a range of months to analyze:")) continue;
+    if (!test_support::RowContains(frame, 8, "Specify a range of months to analyze:")) continue;
     found = true;
     EXPECT_EQ(frame.At(2, 1).ch, 177);
     EXPECT_EQ(frame.At(2, 1).attr, s.attrDesktop);

@@ -8,7 +8,7 @@
 #include "platform/key.h"
 #include "platform/scripted_terminal.h"
 
-namespace vantrell::testing {
+namespace vantrell::test_support {
 
 using KeyScript = std::vector<Key>;
 
@@ -31,4 +31,4 @@ inline KeyScript Scan(std::uint8_t code, int times = 1) {
   return KeyScript(static_cast<std::size_t>(times), Key{0, code});
 }
 
-}  // namespace vantrell::testing
+}  // namespace vantrell::test_support

@@ -5,7 +5,7 @@
 #include "platform/cp437.h"
 #include "screen/screen.h"
 
-namespace vantrell::testing {
+namespace vantrell::test_support {
 
 // The characters of columns first..last of a row, as UTF-8.
 inline std::string RowText(const Screen& screen, int row, int first = 1, int last = Screen::kColumns) {
@@ -26,4 +26,4 @@ inline bool ScreenContains(const Screen& screen, const std::string& text) {
   return false;
 }
 
-}  // namespace vantrell::testing
+}  // namespace vantrell::test_support

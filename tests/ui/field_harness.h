@@ -12,7 +12,7 @@
 #include "support/screen_text.h"
 #include "ui/console.h"
 
-namespace vantrell::testing {
+namespace vantrell::test_support {
 
 using Script = std::vector<Key>;
 
@@ -87,4 +87,4 @@ class FieldHarness {
   Console console{terminal};
 };
 
-}  // namespace vantrell::testing
+}  // namespace vantrell::test_support

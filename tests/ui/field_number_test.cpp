@@ -11,12 +11,12 @@
 namespace vantrell {
 namespace {
 
-using testing::FieldHarness;
-using testing::FieldStep;
-using testing::Press;
-using testing::Script;
-using testing::Seq;
-using testing::Typed;
+using test_support::FieldHarness;
+using test_support::FieldStep;
+using test_support::Press;
+using test_support::Script;
+using test_support::Seq;
+using test_support::Typed;
 
 constexpr std::string_view kMoney = "##,###.##";
 const KeySet kEnterOnly{scan::Enter};
