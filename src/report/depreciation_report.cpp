@@ -58,7 +58,7 @@ void PrintDepreciationSummary(App& app) {
     line += InField(i == 0 ? DollarAmount(row.amount) : FormatNumber(row.amount, 100, "###,###.##"), 19);
     line += InField(FormatNumber(row.adjusted, 100, "###,###.##"), 17);
     if (row.overLimit) {
-      line += "     (*) MACRS limit is $" + FormatNumber(macrsLimits[i], 100, "#,###");
+      line += "     (*) " + MacrsLimitText(row.limit);
       anyFlagged = true;
     }
     PrintLine(job, line);

@@ -1,12 +1,16 @@
 #include "summary/depreciation.h"
 
+#include <optional>
+
+#include "summary/macrs_limits.h"
+#include "vehicle/formatting.h"
+
 namespace vantrell {
 
 DepreciationRows DepreciationSchedule(std::int32_t purchasePrice, MonthIndex purchaseDate) {
   const std::int32_t yearly = purchasePrice / 5;
   std::int32_t remaining = purchasePrice;
-  int year = purchaseDate / 12 + kFirstYear;
-  const bool limitsApply = purchaseDate >= kFirstMacrsMonth;
+  const int yearPlacedInService = purchaseDate / 12 + kFirstYear;
 
   DepreciationRows rows{};
   for (int i = 0; i < kDepreciationYears; ++i) {
@@ -22,10 +26,18 @@ DepreciationRows DepreciationSchedule(std::int32_t purchasePrice, MonthIndex pur
       row.amount = yearly;
     remaining -= row.amount;
     row.adjusted = remaining;
-    row.overLimit = limitsApply && macrsLimits[static_cast<std::size_t>(i)] < row.amount;
-    row.year = year++;
+    const std::optional<std::int32_t> limit = MacrsLimit(yearPlacedInService, i + 1);
+    row.limit = limit.value_or(0);
+    row.overLimit = limit.has_value() && *limit < row.amount;
+    row.year = yearPlacedInService + i;
   }
   return rows;
+}
+
+std::string MacrsLimitText(std::int32_t limit) {
+  // Room for five digits since the limits of 2018 on; four-digit limits
+  // keep their old form without a leading blank.
+  return "MACRS limit is $" + TrimLeft(FormatNumber(limit, 100, "##,###"));
 }
 
 }  // namespace vantrell

@@ -30,7 +30,6 @@ constexpr int kAdjustedColumn = 30;
 constexpr int kCommentColumn = 47;
 
 constexpr std::string_view kMoneyMask = "###,###.##";
-constexpr std::string_view kLimitMask = "#,###";
 
 // About the schedule first, then the page all summaries share; both float
 // centred with a shadow.
@@ -62,10 +61,7 @@ void DrawDepreciation(App& app) {
     WriteText(screen, screenRow, kYearColumn, ZeroPad(row.year, 4));
     WriteText(screen, screenRow, kAmountColumn, Money(row.amount));
     WriteText(screen, screenRow, kAdjustedColumn, Money(row.adjusted));
-    if (row.overLimit)
-      WriteText(screen, screenRow, kCommentColumn,
-                "MACRS limit is $" +
-                    FormatNumber(macrsLimits[static_cast<std::size_t>(i)], 100, kLimitMask));
+    if (row.overLimit) WriteText(screen, screenRow, kCommentColumn, MacrsLimitText(row.limit));
   }
 }
 

@@ -1,11 +1,16 @@
 // The printed depreciation schedule, line by line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/summary_reports.h"
 #include "report/summary_report_testing.h"
+#include "summary/depreciation_page.h"
+#include "platform/key.h"
+#include "support/month_index.h"
 #include "support/screen_text.h"
 
 namespace vantrell {
@@ -13,6 +18,9 @@ namespace {
 
 using test_support::EndingAt;
 using test_support::Laid;
+using test_support::RowText;
+
+using test_support::Month;
 
 constexpr char kTitle[] = "Depreciation Summary";
 
@@ -33,8 +41,8 @@ struct Case {
 const Case kCases[] = {
     {"bought in 1990, four years over the limits", 2000000, 182, "$20,000.00", "March 1990",
      {{"1990", "$2,000.00", "18,000.00", ""},
-      {"1991", "4,000.00", "14,000.00", ""},  // just under 4,100
-      {"1992", "4,000.00", "10,000.00", "2,450"},
+      {"1991", "4,000.00", "14,000.00", ""},  // just under 4,200
+      {"1992", "4,000.00", "10,000.00", "2,550"},  // the third-year limit of 1990
       {"1993", "4,000.00", "6,000.00", "1,475"},
       {"1994", "4,000.00", "2,000.00", "1,475"},
       {"1995", "2,000.00", "0.00", "1,475"}}},
@@ -59,6 +67,30 @@ const Case kCases[] = {
       {"2017", "2.00", "3.01", ""},
       {"2018", "2.00", "1.01", ""},
       {"2019", "1.01", "0.00", ""}}},
+    {"bought in 2018, over the five-digit era's later limits", 6000000, Month(2018, 5), "$60,000.00",
+     "May 2018",
+     {{"2018", "$6,000.00", "54,000.00", ""},
+      {"2019", "12,000.00", "42,000.00", ""},  // under 16,000
+      {"2020", "12,000.00", "30,000.00", "9,600"},
+      {"2021", "12,000.00", "18,000.00", "5,760"},
+      {"2022", "12,000.00", "6,000.00", "5,760"},
+      {"2023", "6,000.00", "0.00", "5,760"}}},
+    {"bought in 2026, every year over, limits of five digits whole", 15000000, Month(2026, 12),
+     "$150,000.00", "December 2026",
+     {{"2026", "$15,000.00", "135,000.00", "12,300"},
+      {"2027", "30,000.00", "105,000.00", "19,800"},
+      {"2028", "30,000.00", "75,000.00", "11,900"},
+      {"2029", "30,000.00", "45,000.00", "7,160"},
+      {"2030", "30,000.00", "15,000.00", "7,160"},
+      {"2031", "15,000.00", "0.00", "7,160"}}},
+    {"bought in 2031, on the limits of the table's last year", 15000000, Month(2031, 1),
+     "$150,000.00", "January 2031",
+     {{"2031", "$15,000.00", "135,000.00", "12,300"},
+      {"2032", "30,000.00", "105,000.00", "19,800"},
+      {"2033", "30,000.00", "75,000.00", "11,900"},
+      {"2034", "30,000.00", "45,000.00", "7,160"},
+      {"2035", "30,000.00", "15,000.00", "7,160"},
+      {"2036", "15,000.00", "0.00", "7,160"}}},
 };
 
 class DepreciationReportTest : public test_support::SummaryReportTest {
@@ -106,6 +138,37 @@ TEST_F(DepreciationReportTest, PrintsTheScheduleLineByLine) {
     PrintDepreciationSummary(app);
     test_support::ExpectLines(Expected(c), Printed(), c.name);
     EXPECT_TRUE(terminal.keys.empty()) << c.name;
+  }
+}
+
+// Page and paper show each year's limit alike: the printed note after "(*) "
+// is the page's comment on the same year.
+TEST_F(DepreciationReportTest, PrintsTheLimitsThePageShows) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    app.vehicle.purchasePrice = c.price;
+    app.vehicle.purchaseDate = c.bought;
+    terminal.PressScan(scan::Esc);
+    ShowDepreciationPage(app, {});
+    std::vector<std::pair<std::string, std::string>> page;  // year, comment
+    for (int row = 10; row <= 20; row += 2) {
+      const std::string comment = RowText(app.console.screen, row, 47, 77);
+      page.emplace_back(RowText(app.console.screen, row, 6, 9),
+                        comment.substr(0, comment.find_last_not_of(' ') + 1));
+    }
+
+    std::filesystem::remove(PrinterFile());
+    terminal.Type("P");
+    PrintDepreciationSummary(app);
+    EXPECT_TRUE(terminal.keys.empty());
+    const std::vector<std::string> printed = Printed();
+    for (const auto& [year, comment] : page) {
+      const auto line = std::find_if(printed.begin(), printed.end(),
+                                     [&](const std::string& l) { return l.starts_with("   " + year + " "); });
+      ASSERT_NE(line, printed.end()) << year;
+      const std::size_t note = line->find("(*) ");
+      EXPECT_EQ(note == std::string::npos ? "" : line->substr(note + 4), comment) << year;
+    }
   }
 }
 

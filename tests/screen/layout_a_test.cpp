@@ -375,14 +375,14 @@ constexpr AreaAt kHelpSummaryAreas[] = {
 constexpr TextAt kHelpDepreciationTexts[] = {
     Text(31, 1, 13, " About the Depreciation Summary "),
     Text(31, 5, 12, "half-year convention"),
-    Text(31, 13, 23, "MACRS limit"),
-    Text(31, 16, 6, "1st year   $2,560        4th year   $1,475"),
-    Text(31, 17, 6, "2nd year   $4,100        5th year   $1,475"),
-    Text(31, 18, 6, "3rd year   $2,450        6th year   $1,475"),
+    Text(31, 13, 10, "MACRS limit"),
+    Text(31, 14, 3, "limits depend on the year the car was placed in"),
+    Text(31, 17, 33, "Trucks and vans had"),
 };
 constexpr AreaAt kHelpDepreciationAreas[] = {
     Area(31, 21, 1, 1, 57, kHelpFrame),
     Area(31, 5, 12, 1, 20, kHelpWord),
+    Area(31, 13, 10, 1, 11, kHelpWord),
 };
 
 struct ScreenLayout {

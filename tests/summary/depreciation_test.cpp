@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "platform/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "summary/depreciation_page.h"
+#include "summary/macrs_limits.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
+#include "support/month_index.h"
 #include "support/screen_text.h"
 #include "vehicle/recompute.h"
 
@@ -22,8 +25,53 @@ using test_support::RowText;
 using test_support::RowContains;
 using test_support::ScreenContains;
 
-constexpr MonthIndex Month(int year, int month) {
-  return static_cast<MonthIndex>((year - kFirstYear) * 12 + month - 1);
+using test_support::Month;
+
+struct LimitCase {
+  const char* name;
+  int placedInService;
+  std::array<std::int32_t, 6> limits;  // cents by year of service; 0 for none
+};
+
+const LimitCase kLimitCases[] = {
+    {"none before 1987", 1986, {0, 0, 0, 0, 0, 0}},
+    {"1987 has the figures of old", 1987, {256000, 410000, 245000, 147500, 147500, 147500}},
+    {"1988 has them too", 1988, {256000, 410000, 245000, 147500, 147500, 147500}},
+    {"1990 has its own", 1990, {266000, 420000, 255000, 147500, 147500, 147500}},
+    {"2017, the last year before the rise", 2017, {316000, 510000, 305000, 187500, 187500, 187500}},
+    {"2018, five digits", 2018, {1000000, 1600000, 960000, 576000, 576000, 576000}},
+    {"2026, the table's last year", 2026, {1230000, 1980000, 1190000, 716000, 716000, 716000}},
+    {"2031 takes the table's last year", 2031, {1230000, 1980000, 1190000, 716000, 716000, 716000}},
+    {"2074 too", 2074, {1230000, 1980000, 1190000, 716000, 716000, 716000}},
+};
+
+TEST(MacrsLimitTest, ByYearPlacedInServiceAndYearOfService) {
+  for (const LimitCase& c : kLimitCases) {
+    for (int year = 1; year <= 6; ++year) {
+      const std::int32_t expected = c.limits[static_cast<std::size_t>(year - 1)];
+      const std::optional<std::int32_t> limit = MacrsLimit(c.placedInService, year);
+      if (expected == 0)
+        EXPECT_FALSE(limit.has_value()) << c.name << ", year of service " << year;
+      else
+        EXPECT_EQ(limit, expected) << c.name << ", year of service " << year;
+    }
+  }
+  EXPECT_FALSE(MacrsLimit(1990, 0).has_value());
+}
+
+TEST(MacrsLimitTest, YearsAfterTheTableTakeItsLastRow) {
+  const int last = LastMacrsYear();
+  EXPECT_GE(last, 2026);
+  for (int year = 1; year <= 6; ++year) {
+    EXPECT_EQ(MacrsLimit(last + 1, year), MacrsLimit(last, year)) << year;
+    EXPECT_EQ(MacrsLimit(last + 48, year), MacrsLimit(last, year)) << year;
+  }
+}
+
+TEST(MacrsLimitTest, TextHasRoomForFiveDigits) {
+  EXPECT_EQ(MacrsLimitText(1980000), "MACRS limit is $19,800");
+  EXPECT_EQ(MacrsLimitText(960000), "MACRS limit is $9,600");
+  EXPECT_EQ(MacrsLimitText(256000), "MACRS limit is $2,560");
 }
 
 struct ScheduleCase {
@@ -34,46 +82,79 @@ struct ScheduleCase {
   std::array<std::int32_t, 6> amounts;
   std::array<std::int32_t, 6> adjusted;
   std::array<bool, 6> flagged;
+  std::array<std::int32_t, 6> limits;  // 0 where no limit binds
 };
 
+constexpr std::array<std::int32_t, 6> kNoLimits{0, 0, 0, 0, 0, 0};
+constexpr std::array<std::int32_t, 6> kLimits1987{256000, 410000, 245000, 147500, 147500, 147500};
+constexpr std::array<std::int32_t, 6> kLimits1990{266000, 420000, 255000, 147500, 147500, 147500};
+constexpr std::array<std::int32_t, 6> kLimits2000{306000, 490000, 295000, 177500, 177500, 177500};
+constexpr std::array<std::int32_t, 6> kLimits2014{316000, 510000, 305000, 187500, 187500, 187500};
+constexpr std::array<std::int32_t, 6> kLimits2018{1000000, 1600000, 960000, 576000, 576000, 576000};
+constexpr std::array<std::int32_t, 6> kLimits2026{1230000, 1980000, 1190000, 716000, 716000, 716000};
+
 const ScheduleCase kScheduleCases[] = {
-    {"twenty thousand in March 1990, over the limit from the third year", 2000000, Month(1990, 3),
-     1990,
+    {"twenty thousand in March 1990, over the 1990 limits from the third year", 2000000,
+     Month(1990, 3), 1990,
      {200000, 400000, 400000, 400000, 400000, 200000},
      {1800000, 1400000, 1000000, 600000, 200000, 0},
-     {false, false, true, true, true, true}},
+     {false, false, true, true, true, true}, kLimits1990},
     {"truncated cents go to the sixth year", 1001, Month(1990, 3), 1990,
      {100, 200, 200, 200, 200, 101},
      {901, 701, 501, 301, 101, 0},
-     {false, false, false, false, false, false}},
+     {false, false, false, false, false, false}, kLimits1990},
     {"December 1986 is before the limits", 5000000, Month(1986, 12), 1986,
      {500000, 1000000, 1000000, 1000000, 1000000, 500000},
      {4500000, 3500000, 2500000, 1500000, 500000, 0},
-     {false, false, false, false, false, false}},
+     {false, false, false, false, false, false}, kNoLimits},
     {"January 1987 is under the limits", 5000000, Month(1987, 1), 1987,
      {500000, 1000000, 1000000, 1000000, 1000000, 500000},
      {4500000, 3500000, 2500000, 1500000, 500000, 0},
-     {true, true, true, true, true, true}},
+     {true, true, true, true, true, true}, kLimits1987},
+    {"twenty thousand in January 1987 as ever", 2000000, Month(1987, 1), 1987,
+     {200000, 400000, 400000, 400000, 400000, 200000},
+     {1800000, 1400000, 1000000, 600000, 200000, 0},
+     {false, false, true, true, true, true}, kLimits1987},
     {"half a year whatever the month: bought in January", 100000, Month(2000, 1), 2000,
      {10000, 20000, 20000, 20000, 20000, 10000},
      {90000, 70000, 50000, 30000, 10000, 0},
-     {false, false, false, false, false, false}},
-    {"an amount equal to the first-year limit is not over it", 2560000, Month(1995, 6), 1995,
+     {false, false, false, false, false, false}, kLimits2000},
+    {"an amount equal to the first-year limit is not over it", 2560000, Month(1988, 6), 1988,
      {256000, 512000, 512000, 512000, 512000, 256000},
      {2304000, 1792000, 1280000, 768000, 256000, 0},
-     {false, true, true, true, true, true}},
-    {"amounts equal to the later limits are not over them", 737500, Month(1995, 6), 1995,
+     {false, true, true, true, true, true}, kLimits1987},
+    {"amounts equal to the later limits are not over them", 737500, Month(1988, 6), 1988,
      {73750, 147500, 147500, 147500, 147500, 73750},
      {663750, 516250, 368750, 221250, 73750, 0},
-     {false, false, false, false, false, false}},
-    {"a 2014 purchase runs to 2019", 1000000, Month(2014, 12), 2014,
+     {false, false, false, false, false, false}, kLimits1987},
+    {"a 2014 purchase runs to 2019 on the 2014 limits", 1000000, Month(2014, 12), 2014,
      {100000, 200000, 200000, 200000, 200000, 100000},
      {900000, 700000, 500000, 300000, 100000, 0},
-     {false, false, false, true, true, false}},
+     {false, false, false, true, true, false}, kLimits2014},
+    {"sixty thousand in 2018, under the first two limits", 6000000, Month(2018, 5), 2018,
+     {600000, 1200000, 1200000, 1200000, 1200000, 600000},
+     {5400000, 4200000, 3000000, 1800000, 600000, 0},
+     {false, false, true, true, true, true}, kLimits2018},
+    {"a hundred and fifty thousand in 2026, over every limit", 15000000, Month(2026, 12), 2026,
+     {1500000, 3000000, 3000000, 3000000, 3000000, 1500000},
+     {13500000, 10500000, 7500000, 4500000, 1500000, 0},
+     {true, true, true, true, true, true}, kLimits2026},
+    {"an amount equal to a five-digit limit is not over it", 9900000, Month(2026, 1), 2026,
+     {990000, 1980000, 1980000, 1980000, 1980000, 990000},
+     {8910000, 6930000, 4950000, 2970000, 990000, 0},
+     {false, false, true, true, true, true}, kLimits2026},
+    {"2031 is held against the 2026 limits", 6000000, Month(2031, 7), 2031,
+     {600000, 1200000, 1200000, 1200000, 1200000, 600000},
+     {5400000, 4200000, 3000000, 1800000, 600000, 0},
+     {false, false, true, true, true, false}, kLimits2026},
+    {"2070 too, and the rows run past the calendar's end", 15000000, Month(2070, 2), 2070,
+     {1500000, 3000000, 3000000, 3000000, 3000000, 1500000},
+     {13500000, 10500000, 7500000, 4500000, 1500000, 0},
+     {true, true, true, true, true, true}, kLimits2026},
     {"the largest price does not overflow", 2147483647, Month(2000, 1), 2000,
      {214748364, 429496729, 429496729, 429496729, 429496729, 214748367},
      {1932735283, 1503238554, 1073741825, 644245096, 214748367, 0},
-     {true, true, true, true, true, true}},
+     {true, true, true, true, true, true}, kLimits2000},
 };
 
 TEST(DepreciationScheduleTest, RowsByCase) {
@@ -84,6 +165,7 @@ TEST(DepreciationScheduleTest, RowsByCase) {
       EXPECT_EQ(rows[i].amount, c.amounts[i]) << c.name << ", year " << i + 1;
       EXPECT_EQ(rows[i].adjusted, c.adjusted[i]) << c.name << ", year " << i + 1;
       EXPECT_EQ(rows[i].overLimit, c.flagged[i]) << c.name << ", year " << i + 1;
+      EXPECT_EQ(rows[i].limit, c.limits[i]) << c.name << ", year " << i + 1;
     }
   }
 }
@@ -135,7 +217,7 @@ TEST_F(DepreciationPageTest, ScheduleAtItsPositions) {
   const Line lines[] = {
       {10, "1990", "  2,000.00", " 18,000.00", ""},
       {12, "1991", "  4,000.00", " 14,000.00", ""},
-      {14, "1992", "  4,000.00", " 10,000.00", "MACRS limit is $2,450"},
+      {14, "1992", "  4,000.00", " 10,000.00", "MACRS limit is $2,550"},
       {16, "1993", "  4,000.00", "  6,000.00", "MACRS limit is $1,475"},
       {18, "1994", "  4,000.00", "  2,000.00", "MACRS limit is $1,475"},
       {20, "1995", "  2,000.00", "      0.00", "MACRS limit is $1,475"},
@@ -155,6 +237,44 @@ TEST_F(DepreciationPageTest, ScheduleAtItsPositions) {
   EXPECT_EQ(app.lastTopic, 3);
   // Row 1 is the summary header line.
   EXPECT_EQ(RowText(screen, 1, 46, 55), "Summary of");
+}
+
+// The comment of each year row: the limit it is over, whole, or nothing.
+TEST_F(DepreciationPageTest, CommentsNameTheLimitOfTheYearPlacedInService) {
+  struct Case {
+    const char* name;
+    std::int32_t price;
+    MonthIndex purchased;
+    std::array<const char*, 6> comments;
+  };
+  const Case cases[] = {
+      {"December 1986", 2000000, Month(1986, 12), {"", "", "", "", "", ""}},
+      {"January 1987", 2000000, Month(1987, 1),
+       {"", "", "MACRS limit is $2,450", "MACRS limit is $1,475", "MACRS limit is $1,475",
+        "MACRS limit is $1,475"}},
+      {"2018", 6000000, Month(2018, 5),
+       {"", "", "MACRS limit is $9,600", "MACRS limit is $5,760", "MACRS limit is $5,760",
+        "MACRS limit is $5,760"}},
+      {"2026", 15000000, Month(2026, 12),
+       {"MACRS limit is $12,300", "MACRS limit is $19,800", "MACRS limit is $11,900",
+        "MACRS limit is $7,160", "MACRS limit is $7,160", "MACRS limit is $7,160"}},
+      {"2031", 15000000, Month(2031, 1),
+       {"MACRS limit is $12,300", "MACRS limit is $19,800", "MACRS limit is $11,900",
+        "MACRS limit is $7,160", "MACRS limit is $7,160", "MACRS limit is $7,160"}},
+  };
+  for (const Case& c : cases) {
+    app.vehicle.purchasePrice = c.price;
+    app.vehicle.purchaseDate = c.purchased;
+    Run({scan::Esc});
+    for (int i = 0; i < 6; ++i) {
+      const int row = 10 + 2 * i;
+      const std::string comment = Text(row, 47, 31);
+      EXPECT_EQ(comment.substr(0, comment.find_last_not_of(' ') + 1), c.comments[static_cast<std::size_t>(i)])
+          << c.name << ", row " << row;
+      // The box's right edge is untouched by the widest limit.
+      EXPECT_EQ(RowText(app.console.screen, row, 78, 78), "║") << c.name << ", row " << row;
+    }
+  }
 }
 
 TEST_F(DepreciationPageTest, NoPriceShowsNoSchedule) {
@@ -199,6 +319,10 @@ TEST_F(DepreciationPageTest, F1ShowsTheScheduleHelpThenTheSummaryHelp) {
   EXPECT_FALSE(ScreenContains(terminal.frames[0], scheduleHelp));
   EXPECT_TRUE(ScreenContains(terminal.frames[1], scheduleHelp));
   EXPECT_TRUE(RowContains(terminal.frames[1], 25, "Page  1 of  2"));
+  // A new year in the table of limits moves the year that the help names.
+  const std::string lastYear = std::to_string(LastMacrsYear());
+  EXPECT_TRUE(ScreenContains(terminal.frames[1], "1987 to " + lastYear + ",")) << lastYear;
+  EXPECT_TRUE(ScreenContains(terminal.frames[1], "those of " + lastYear + " for later cars")) << lastYear;
   EXPECT_TRUE(ScreenContains(terminal.frames[2], summaryHelp));
   EXPECT_TRUE(RowContains(terminal.frames[2], 25, "Page  2 of  2"));
   // After the help the page is as it was.
