@@ -35,7 +35,9 @@ std::optional<std::string> FindExistingFile(const std::string& path) {
   const std::string wanted = BaseName(path);
   if (wanted.empty()) return std::nullopt;
   std::vector<DirectoryEntry> entries;
-  if (!ListDirectory(directory, entries)) return std::nullopt;
+  // The typed name itself is the ending to look for: only names of its
+  // length and letters are taken from the directory.
+  if (!ListDirectory(directory, wanted, entries)) return std::nullopt;
 
   const NameParts wantedParts = SplitName(wanted);
   std::vector<std::string> sameStem;

@@ -31,9 +31,11 @@ bool IsListableVehicleFileName(const std::string& fileName) {
 bool ScanVehicleFiles(const std::string& directory, FileIo& io, std::vector<FileEntry>& entries) {
   entries.clear();
   std::vector<DirectoryEntry> found;
-  if (!ListDirectory(directory, found)) return false;
+  if (!ListDirectory(directory, kExtension, found)) return false;
+  // Only names and what the directory says of the entries are known so far:
+  // whatever is looked at from here on is looked at for candidates only.
   std::erase_if(found, [](const DirectoryEntry& entry) {
-    return !entry.regularFile || !IsListableVehicleFileName(entry.name);
+    return entry.kind == EntryKind::NotAFile || !IsListableVehicleFileName(entry.name);
   });
   // Sorting before reading makes "the first 128" the first 128 by name, not
   // whichever the directory happened to list first.
@@ -42,14 +44,15 @@ bool ScanVehicleFiles(const std::string& directory, FileIo& io, std::vector<File
   });
   for (const DirectoryEntry& file : found) {
     if (entries.size() == kMaxListedFiles) break;
+    const std::string path = directory + file.name;
+    const std::optional<FileStatus> status = StatFile(path);
+    if (!status || !status->regularFile) continue;
     std::string start;
-    if (ReadRegularFileStart(io, FileSystemPath(directory + file.name), kFileHeaderSize, start) != IO_OK) {
-      continue;
-    }
+    if (ReadRegularFileStart(io, FileSystemPath(path), kFileHeaderSize, start) != IO_OK) continue;
     const FileHeaderLines lines = ReadHeaderLines(start);
     if (!HasVehicleSignature(lines)) continue;
     entries.push_back(FileEntry{file.name.substr(0, file.name.size() - kExtension.size()),
-                                lines.description, file.modified});
+                                lines.description, status->modified});
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vantrell {
@@ -31,19 +32,33 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
 
+// The reverse of kGlyphs, indexed by code point: every glyph of the code
+// page lies below U+2670, so one small table answers for any character
+// without a search. 0 stands for "no byte" (0x00 is never produced).
+constexpr char32_t kGlyphLimit = 0x2670;
+
+constexpr std::array<std::uint8_t, kGlyphLimit> BuildBytesOfGlyphs() {
+  std::array<std::uint8_t, kGlyphLimit> bytes{};
+  for (std::size_t b = 1; b < kGlyphs.size(); ++b) bytes[kGlyphs[b]] = static_cast<std::uint8_t>(b);
+  bytes[U' '] = 0x20;  // 0x00 shows as a blank too, but the blank is 0x20
+  // A few common look-alikes map to the glyph a DOS user would have typed.
+  bytes[U'\u03BC'] = 0xE6;  // Greek mu for the micro sign
+  bytes[U'\u2126'] = 0xEA;  // Ohm sign for omega
+  return bytes;
+}
+
+constexpr std::array<std::uint8_t, kGlyphLimit> kBytesOfGlyphs = BuildBytesOfGlyphs();
+
+static_assert(std::all_of(kGlyphs.begin(), kGlyphs.end(), [](char32_t g) { return g < kGlyphLimit; }),
+              "every glyph has its place in the reverse table");
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t byte) { return kGlyphs[byte]; }
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
-  if (ch == U' ') return 0x20;
-  // A few common look-alikes map to the glyph a DOS user would have typed.
-  if (ch == U'\u03BC') return 0xE6;  // Greek mu for the micro sign
-  if (ch == U'\u2126') return 0xEA;  // Ohm sign for omega
-  for (int b = 1; b < 256; ++b) {
-    if (kGlyphs[static_cast<std::size_t>(b)] == ch) return static_cast<std::uint8_t>(b);
-  }
-  return std::nullopt;
+  if (ch >= kGlyphLimit || kBytesOfGlyphs[ch] == 0) return std::nullopt;
+  return kBytesOfGlyphs[ch];
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {

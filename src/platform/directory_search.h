@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrell {
@@ -14,25 +16,45 @@ struct LocalTimeStamp {
   int weekday = 2;  // 0 = Sunday .. 6 = Saturday
 };
 
+// What the directory itself says an entry is. Many file systems say it for
+// free; where one does not, or the entry is a link, only a look at the entry
+// (StatFile) can tell.
+enum class EntryKind { RegularFile, NotAFile, Unknown };
+
 // One entry of a directory. The name is in code page 437; a name the file
 // system holds in bytes that are not UTF-8 of code page 437 glyphs is never
 // reported, since the program could not show it or open it again.
 struct DirectoryEntry {
   std::string name;
-  bool regularFile = false;  // a regular file, or a link to one
-  LocalTimeStamp modified;
+  EntryKind kind = EntryKind::Unknown;
 };
 
 // Lists the entries of a directory (a code page 437 path; "." and ".." are
-// left out), in no particular order. Returns false when the directory cannot
-// be opened or read; entries then holds what was read before the failure.
-bool ListDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries);
+// left out) whose names end in nameEnding, ASCII letter case ignored (an
+// empty ending keeps every entry), in no particular order. The directory is
+// read once and no entry is looked at or opened, so a directory of many
+// other files costs no more than reading it. Returns false when the
+// directory cannot be opened or read; entries then holds what was read
+// before the failure.
+bool ListDirectory(const std::string& directory, std::string_view nameEnding,
+                   std::vector<DirectoryEntry>& entries);
 
-// True when the directory can be opened and listed.
+// True when the directory can be opened and its listing started: the first
+// block of entries is read, not the whole directory.
 bool DirectoryCanBeListed(const std::string& directory);
 
 // True when the path names an entry of any kind (a file that cannot be read,
 // a dangling link or a device still count), looked up without opening it.
 bool PathHasEntry(const std::string& path);
+
+// What a look at a file (following links, never opening it) tells.
+struct FileStatus {
+  bool regularFile = false;
+  LocalTimeStamp modified;
+};
+
+// Looks at the entry a code page 437 path names; nullopt when there is none
+// or it cannot be looked at.
+std::optional<FileStatus> StatFile(const std::string& path);
 
 }  // namespace vantrell

@@ -32,6 +32,8 @@ TEST(FileLookupTest, ExtensionInAnyCaseAndNameInAnyCaseWhenUnique) {
       {"same name beats a name in other case", {"car.VTL", "CAR.vtl"}, "CAR.VTL", "CAR.vtl"},
       {"another extension is another file", {"CAR.VTX"}, "CAR.VTL", ""},
       {"no such file", {"OTHER.VTL"}, "CAR.VTL", ""},
+      {"a longer name that ends the same", {"MYCAR.VTL", "mycar.vtl"}, "CAR.VTL", ""},
+      {"the name without its extension", {"CAR"}, "CAR.VTL", ""},
   };
   for (const Case& c : cases) {
     ScratchDirectory scratch;

@@ -56,6 +56,18 @@ TEST(VehicleFileScanTest, SignatureDecidesAndOtherEntriesAreLeftAlone) {
   EXPECT_EQ(entries.at(2).description, "");
 }
 
+TEST(VehicleFileScanTest, ExtensionInAnyLetterCaseAmongOtherFiles) {
+  ScratchDirectory scratch;
+  for (const char* name : {"UPPER.VTL", "lower.vtl", "Mixed.vTl"}) WriteVehicleHeader(scratch.path() / name);
+  for (const char* name : {"CAR.VTL.BAK", "CARVTL", "CAR.VTLX", "CAR.TXT", "VTL", "NOTE.vt"}) {
+    WriteVehicleHeader(scratch.path() / name);
+  }
+  PosixFileIo io;
+  std::vector<FileEntry> entries;
+  ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, entries));
+  EXPECT_EQ(Names(entries), (std::vector<std::string>{"lower", "Mixed", "UPPER"}));
+}
+
 TEST(VehicleFileScanTest, AtMost128AreListedAndTheyAreTheFirstByName) {
   ScratchDirectory scratch;
   for (int n = 129; n >= 0; --n) {
