@@ -1,6 +1,8 @@
 #include "platform/key_decoder.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 
 #include "platform/cp437.h"
 #include "platform/scripted_terminal.h"
@@ -371,6 +373,26 @@ void KeyDecoder::AddSequence(std::string_view bytes, Key key) {
 void KeyDecoder::Feed(std::string_view bytes) {
   pending_.append(bytes);
   expired_ = false;
+}
+
+int EscDelayMilliseconds(const char* escDelay, bool networkLogin) {
+  // A local terminal sends a key's sequence in one write; over a network a
+  // sequence may be split between packets, so it is given longer there.
+  constexpr int kLocalDelayMs = 40;
+  constexpr int kNetworkDelayMs = 100;
+  constexpr long kLongestDelayMs = 60'000;
+  if (escDelay != nullptr && *escDelay != '\0') {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(escDelay, &end, 10);
+    if (errno == 0 && *end == '\0' && value >= 0 && value <= kLongestDelayMs) return static_cast<int>(value);
+  }
+  return networkLogin ? kNetworkDelayMs : kLocalDelayMs;
+}
+
+int EscDelayFromEnvironment() {
+  const bool networkLogin = std::getenv("SSH_CONNECTION") != nullptr || std::getenv("SSH_TTY") != nullptr;
+  return EscDelayMilliseconds(std::getenv("ESCDELAY"), networkLogin);
 }
 
 std::optional<DecodedKey> KeyDecoder::Next() {

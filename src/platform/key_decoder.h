@@ -11,6 +11,16 @@ namespace vantrell {
 
 struct DecodeStep;
 
+// How long, in milliseconds, a lone Esc waits for the rest of a sequence, by
+// the convention of terminal programs: ESCDELAY when it is set to a number;
+// otherwise longer over a network login (SSH_CONNECTION or SSH_TTY set),
+// where a key's bytes may arrive apart, than on a local terminal, where they
+// come in one write. escDelay is the variable's text (nullptr when unset).
+int EscDelayMilliseconds(const char* escDelay, bool networkLogin);
+
+// The same, read from this process's environment.
+int EscDelayFromEnvironment();
+
 // One thing the decoder made of the bytes: a key as the PC keyboard service
 // would report it, or a typed character that code page 437 has no byte for.
 // A refused character is no key at all; the terminal sounds the bell for it.
@@ -27,12 +37,17 @@ struct DecodedKey {
 //
 // It does no input and keeps no clock: the caller feeds what it read, takes
 // keys with Next(), and when HoldsPrefix() says the held bytes might still
-// grow into a longer sequence (a lone Esc, or Esc [ 1 ;), waits a few tens of
-// milliseconds for more and calls Expire() if none came. Sequences that stand
+// grow into a longer sequence (a lone Esc, or Esc [ 1 ;), waits EscDelayMs()
+// for more and calls Expire() if none came. Sequences that stand
 // for no PC key (F11, Alt-Up, replies the terminal was never asked for) are
 // swallowed whole, so none of their bytes turns into typed text.
 class KeyDecoder {
  public:
+  explicit KeyDecoder(int escDelayMs = EscDelayFromEnvironment()) : escDelayMs_(escDelayMs) {}
+
+  // How long to wait for more bytes while HoldsPrefix() is true.
+  int EscDelayMs() const { return escDelayMs_; }
+
   // Adds a sequence of the terminal's own description. Only sequences that
   // start with Esc and have at least one more byte are taken, so a
   // description can never take over a plain typed character. A sequence
@@ -48,6 +63,9 @@ class KeyDecoder {
   // True when bytes are held that may be the start of a longer sequence.
   bool HoldsPrefix() const;
 
+  // True when any bytes are held: a key, a sequence to swallow, or a prefix.
+  bool HoldsBytes() const { return !pending_.empty(); }
+
   // No more bytes came in time: the held bytes are read as they stand (Esc
   // alone is Esc, Esc O alone is Alt-O, a cut-off sequence is dropped).
   void Expire();
@@ -61,6 +79,7 @@ class KeyDecoder {
   DecodeStep DecodeFront() const;
   DecodeStep MatchAdded() const;
 
+  int escDelayMs_;
   std::string pending_;
   std::vector<Sequence> added_;
   bool expired_ = false;

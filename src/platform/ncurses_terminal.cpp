@@ -1,6 +1,7 @@
 #include "platform/ncurses_terminal.h"
 
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <curses.h>
 #include <poll.h>
@@ -15,10 +16,9 @@ namespace vantrell {
 
 namespace {
 
-// How long a lone Esc waits for the rest of a sequence. Terminals send a
-// key's sequence in one write, so a few tens of milliseconds tell Esc from
-// Alt or a function key without the user feeling a delay.
-constexpr int kEscDelayMs = 40;
+// While keys keep coming, a frame is still shown this often, so that a
+// held key moves the picture rather than freezing it until the key is let go.
+constexpr std::chrono::milliseconds kLongestFrameGap{100};
 
 struct TerminfoKey {
   const char* capability;
@@ -100,10 +100,34 @@ void NcursesTerminal::AddTerminalSequences() {
 void NcursesTerminal::Present(const Screen& screen) {
   shown_ = screen;
   presented_ = true;
+  framePending_ = true;
   // The terminal has been put back for the program's end: draw nothing more.
   if (TerminalRestore::EndingSignal() != 0) return;
   if (session_.Resizes().Consume()) FollowResize();
+  // A key that is already waiting would replace this frame at once; over a
+  // slow line, sending it anyway keeps the screen moving long after the
+  // keys stopped.
+  if (KeyWaiting() && std::chrono::steady_clock::now() - lastFrame_ < kLongestFrameGap) return;
+  ShowFrame();
+}
+
+void NcursesTerminal::ShowPendingFrame() {
+  if (framePending_ && TerminalRestore::EndingSignal() == 0) ShowFrame();
+}
+
+void NcursesTerminal::ShowFrame() {
+  framePending_ = false;
+  lastFrame_ = std::chrono::steady_clock::now();
   Draw();
+}
+
+bool NcursesTerminal::KeyWaiting() {
+  // While the request to enlarge is up, keys stay unread: none is waiting
+  // for this frame.
+  if (TooSmall()) return false;
+  if (decoder_.HoldsBytes()) return true;
+  pollfd input{session_.InputFd(), POLLIN, 0};
+  return poll(&input, 1, 0) > 0 && (input.revents & POLLIN) != 0;
 }
 
 bool NcursesTerminal::TooSmall() const { return LINES < Screen::kRows || COLS < Screen::kColumns; }
@@ -113,9 +137,25 @@ void NcursesTerminal::Draw() {
     DrawEnlargeRequest();
     return;
   }
+  const bool cellsChanged = DrawChangedCells();
+  ShowCursorAndRefresh(cellsChanged);
+}
+
+bool NcursesTerminal::DrawChangedCells() {
+  bool changed = false;
   std::array<cchar_t, Screen::kColumns> line{};
   for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int column = 1; column <= Screen::kColumns; ++column) {
+    // Only the span from the first to the last changed cell of a row goes to
+    // ncurses: most keys change a few cells, and an unchanged screen costs
+    // this comparison and nothing more.
+    int first = 1;
+    int last = Screen::kColumns;
+    if (drawnValid_) {
+      while (first <= last && shown_.At(row, first) == drawn_.At(row, first)) ++first;
+      while (last >= first && shown_.At(row, last) == drawn_.At(row, last)) --last;
+    }
+    if (first > last) continue;
+    for (int column = first; column <= last; ++column) {
       const Cell& cell = shown_.At(row, column);
       const TerminalStyle style = MapAttribute(cell.attr, depth_);
       const char32_t glyph = cell.ch == 0 || style.hidden ? U' ' : Cp437ToUnicode(cell.ch);
@@ -123,15 +163,21 @@ void NcursesTerminal::Draw() {
       const short pair = style.foreground >= 0 ? pairs_.PairFor(style.foreground, style.background) : 0;
       setcchar(&line[static_cast<std::size_t>(column - 1)], text.data(), VideoAttributes(style), pair, nullptr);
     }
-    // Writing the row in one piece never wraps or scrolls, not even in the
+    // Writing the span in one piece never wraps or scrolls, not even in the
     // terminal's bottom-right cell.
-    mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), Screen::kColumns);
+    mvwadd_wchnstr(stdscr, row - 1, first - 1, &line[static_cast<std::size_t>(first - 1)], last - first + 1);
+    changed = true;
   }
-  ShowCursorAndRefresh();
+  drawn_.cells = shown_.cells;
+  drawnValid_ = true;
+  return changed;
 }
 
-void NcursesTerminal::ShowCursorAndRefresh() {
+void NcursesTerminal::ShowCursorAndRefresh(bool cellsChanged) {
   const bool visible = shown_.cursorVisible && Screen::Contains(shown_.cursorRow, shown_.cursorColumn);
+  const bool cursorMoved = visible && (shown_.cursorRow != drawn_.cursorRow || shown_.cursorColumn != drawn_.cursorColumn);
+  drawn_.cursorRow = shown_.cursorRow;
+  drawn_.cursorColumn = shown_.cursorColumn;
   const CursorStyleSequences& style = session_.CursorStyle();
   int level = 0;
   if (visible) {
@@ -141,12 +187,14 @@ void NcursesTerminal::ShowCursorAndRefresh() {
     level = !style.Available() && shown_.cursorShape == CursorShape::Insert ? 2 : 1;
   }
   bool madeVisible = false;
-  if (level != visibility_) {
+  const bool visibilityChanged = level != visibility_;
+  if (visibilityChanged) {
     if (curs_set(level) == ERR && level == 2) curs_set(1);
     madeVisible = level > 0;
     visibility_ = level;
   }
-  wrefresh(stdscr);
+  // An unchanged frame leaves ncurses alone altogether.
+  if (cellsChanged || cursorMoved || visibilityChanged) wrefresh(stdscr);
   if (!visible || !style.Available()) return;
   // After the screen is out, since showing the cursor may reset its style.
   if (madeVisible || styledShape_ != shown_.cursorShape) {
@@ -171,6 +219,7 @@ void NcursesTerminal::DrawEnlargeRequest() {
     curs_set(0);
     visibility_ = 0;
   }
+  drawnValid_ = false;  // the request wrote over the picture
   wrefresh(stdscr);
 }
 
@@ -182,6 +231,7 @@ void NcursesTerminal::FollowResize() {
   // Whatever the terminal did with the old picture, paint all of it afresh.
   werase(stdscr);
   clearok(curscr, TRUE);
+  drawnValid_ = false;
 }
 
 bool NcursesTerminal::ReadInput(Wait wait) {
@@ -193,7 +243,7 @@ bool NcursesTerminal::ReadInput(Wait wait) {
       {session_.InputFd(), static_cast<short>(readKeys ? POLLIN : 0), 0},
       {session_.Resizes().Fd(), POLLIN, 0},
   }};
-  const int timeout = wait == Wait::Forever ? -1 : wait == Wait::EscDelay ? kEscDelayMs : 0;
+  const int timeout = wait == Wait::Forever ? -1 : wait == Wait::EscDelay ? decoder_.EscDelayMs() : 0;
   const int ready = poll(watched.data(), watched.size(), timeout);
   if (ready < 0) {
     if (errno == EINTR) return true;
@@ -202,7 +252,7 @@ bool NcursesTerminal::ReadInput(Wait wait) {
   if (ready == 0) return false;
   if ((watched[1].revents & POLLIN) != 0 && session_.Resizes().Consume()) {
     FollowResize();
-    if (presented_) Draw();
+    if (presented_) ShowFrame();
   }
   const short events = watched[0].revents;
   if ((events & POLLIN) != 0) {
@@ -227,10 +277,13 @@ std::optional<Key> NcursesTerminal::TakeKey(Wait wait) {
         if (!decoded->refused) return decoded->key;
         Bell();
       }
-      if (decoder_.HoldsPrefix()) {
-        if (!ReadInput(Wait::EscDelay)) decoder_.Expire();
-        continue;
-      }
+    }
+    // The input is drained: whatever the keys made of the screen is shown
+    // before waiting, however briefly.
+    ShowPendingFrame();
+    if (!TooSmall() && decoder_.HoldsPrefix()) {
+      if (!ReadInput(Wait::EscDelay)) decoder_.Expire();
+      continue;
     }
     if (wait == Wait::None) return std::nullopt;
     ReadInput(Wait::Forever);

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -24,12 +25,17 @@ class TerminalHangup : public std::runtime_error {
 
 // The program's screen on the real terminal, through ncursesw.
 //
-// Present shows the whole 80x25 screen at the terminal's top-left corner,
+// Present shows the 80x25 screen at the terminal's top-left corner,
 // each code page 437 byte as its Unicode glyph (0x00 as a blank, so no
 // control byte ever reaches the terminal), each attribute in the closest
 // colours the terminal has. While the terminal is smaller than 80x25 it
 // shows a request to enlarge it instead, keys wait unread, and the picture
 // comes back as soon as the terminal is large enough again.
+//
+// Only the cells that changed since the last frame go to ncurses, and a
+// frame is held back while a key is already waiting (but shown at least
+// every 100 ms), so that a burst of keys costs one frame, not one a key.
+// The frame is always out before the terminal waits for input.
 //
 // Keys come from KeyDecoder. A typed character that code page 437 lacks is
 // no key: the terminal rings the bell and waits on.
@@ -53,9 +59,15 @@ class NcursesTerminal : public Terminal {
  private:
   enum class Wait { Forever, EscDelay, None };
 
+  void ShowFrame();
+  void ShowPendingFrame();
+  // True when a key's bytes have arrived that no frame has answered yet.
+  bool KeyWaiting();
   void Draw();
+  // Hands ncurses the cells that differ from drawn_; true when there were any.
+  bool DrawChangedCells();
   void DrawEnlargeRequest();
-  void ShowCursorAndRefresh();
+  void ShowCursorAndRefresh(bool cellsChanged);
   bool TooSmall() const;
   void FollowResize();
   void AddTerminalSequences();
@@ -70,6 +82,10 @@ class NcursesTerminal : public Terminal {
   KeyDecoder decoder_;
   Screen shown_{};
   bool presented_ = false;
+  bool framePending_ = false;  // shown_ holds a frame the terminal has not seen
+  std::chrono::steady_clock::time_point lastFrame_{};
+  Screen drawn_{};           // what ncurses' window holds
+  bool drawnValid_ = false;  // false: the window holds something else
   std::optional<CursorShape> styledShape_;  // the shape last sent by sequence
   int visibility_ = -1;                     // the curs_set level last set
 };

@@ -296,5 +296,27 @@ TEST(KeyDecoder, SequencesFromTheTerminalDescription) {
   }
 }
 
+TEST(EscDelay, SetValueWinsElseLongerOverANetworkLogin) {
+  struct Case {
+    const char* name;
+    const char* escDelay;  // nullptr: not set
+    bool networkLogin;
+    int expected;
+  };
+  const Case cases[] = {
+      {"local default", nullptr, false, 40},
+      {"network default", nullptr, true, 100},
+      {"set locally", "250", false, 250},
+      {"set wins over the network default", "25", true, 25},
+      {"zero is a choice too", "0", true, 0},
+      {"empty is unset", "", true, 100},
+      {"not a number", "fast", false, 40},
+      {"trailing text", "50ms", false, 40},
+      {"negative", "-5", true, 100},
+      {"beyond a minute", "600000", false, 40},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EscDelayMilliseconds(c.escDelay, c.networkLogin), c.expected) << c.name;
+}
+
 }  // namespace
 }  // namespace vantrell
