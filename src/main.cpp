@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/start_up.h"
+#include "cli/command.h"
+#include "cli/command_world.h"
 #include "files/recovery_copy.h"
 #include "platform/cp437.h"
 #include "platform/clock.h"
@@ -33,9 +36,20 @@ int main(int argc, char** argv) {
   const std::string programName = argc > 0 && argv[0] != nullptr ? argv[0] : "vantrell";
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
 
+  // A command is named before any option is read, so that its options are
+  // its own.
+  if (!arguments.empty() && IsCommandName(arguments.front())) {
+    PosixFileIo io;
+    CommandWorld world{io, SystemDate(), std::cout, std::cerr};
+    return RunCommand(arguments, world, programName.substr(programName.rfind('/') + 1));
+  }
+
   const LongOptions options = ParseLongOptions(arguments);
   switch (options.action) {
-    case LongOptions::Action::Help: std::fputs(UsageText(programName).c_str(), stdout); return 0;
+    case LongOptions::Action::Help:
+      std::fputs(UsageText(programName).c_str(), stdout);
+      std::fputs(("\n" + CommandUsageText(programName)).c_str(), stdout);
+      return 0;
     case LongOptions::Action::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case LongOptions::Action::Error:
       std::fprintf(stderr, "%s: %s (try --help)\n", programName.c_str(), options.error.c_str());

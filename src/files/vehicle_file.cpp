@@ -15,6 +15,20 @@ std::string VehicleFilePath(const VehicleData& vehicle) {
 
 std::string FileSystemPath(const std::string& cp437Path) { return Cp437ToUtf8(cp437Path); }
 
+int WriteVehicleFile(FileIo& io, const std::string& fileSystemPath, const VehicleData& vehicle) {
+  return ReplaceFile(io, fileSystemPath, EncodeVehicleFile(vehicle));
+}
+
+VehicleFileRead ReadVehicleFile(FileIo& io, const std::string& fileSystemPath, VehicleData& vehicle) {
+  VehicleFileRead read;
+  std::string bytes;
+  // The file is read once, whole, and both its text header and its binary
+  // part are taken from those bytes.
+  read.ioResult = ReadRegularFile(io, fileSystemPath, kMaxVehicleFileSize, bytes);
+  if (read.ioResult == IO_OK) read.damaged = !DecodeVehicleFile(bytes, vehicle);
+  return read;
+}
+
 void SaveVehicleFile(Console& console, VehicleData& vehicle) {
   PosixFileIo io;
   SaveVehicleFile(console, vehicle, io);
@@ -26,8 +40,7 @@ void SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io) {
   // Saving over "CAR.vtl" under the typed name CAR replaces that file rather
   // than putting a second one beside it.
   const std::string path = VehicleFilePath(vehicle);
-  const int result =
-      ReplaceFile(io, FileSystemPath(FindExistingFile(path).value_or(path)), EncodeVehicleFile(vehicle));
+  const int result = WriteVehicleFile(io, FileSystemPath(FindExistingFile(path).value_or(path)), vehicle);
   // The file is closed by now; only one box may be open at a time.
   MessageBox(console, "", "", MessageMode::Close, attr);
   if (result == IO_OK) {
@@ -51,13 +64,7 @@ void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& 
 void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path,
                      FileIo& io) {
   vehicle.fileLoaded = false;
-  std::string bytes;
-  // The file is read once, whole, and both its text header and its binary
-  // part are taken from those bytes.
-  const bool loaded =
-      ReadRegularFile(io, FileSystemPath(path), kMaxVehicleFileSize, bytes) == IO_OK &&
-      DecodeVehicleFile(bytes, vehicle);
-  if (loaded) {
+  if (ReadVehicleFile(io, FileSystemPath(path), vehicle).Loaded()) {
     vehicle.fileLoaded = true;
     vehicle.fileModified = false;
     return;

@@ -37,4 +37,19 @@ int IoResultFromErrno(int error) {
   }
 }
 
+const char* IoResultText(int result) {
+  switch (result) {
+    case IO_OK: return "no error";
+    case IO_FILE_NOT_FOUND: return "no such file";
+    case IO_PATH_NOT_FOUND: return "no such directory";
+    case IO_TOO_MANY_OPEN_FILES: return "too many open files";
+    case IO_ACCESS_DENIED: return "permission denied, or not a regular file";
+    case IO_FILE_TOO_LARGE: return "file too large";
+    case IO_READ_FAULT: return "read error";
+    case IO_DISK_FULL: return "disk full";
+    case IO_WRITE_PROTECTED: return "read-only file system";
+    default: return "input/output error";
+  }
+}
+
 }  // namespace vantrell

@@ -21,4 +21,8 @@ inline constexpr int IO_DEVICE_FAULT = 162;  // EIO and anything not listed
 // The result code for an errno value (0 gives IO_OK).
 int IoResultFromErrno(int error);
 
+// A few words for a result code, for messages on standard error ("no such
+// file", "disk full").
+const char* IoResultText(int result);
+
 }  // namespace vantrell

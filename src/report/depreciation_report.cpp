@@ -29,9 +29,10 @@ std::string DollarAmount(std::int64_t cents) {
 
 }  // namespace
 
+bool HasPurchasePrice(const VehicleData& vehicle) { return vehicle.purchasePrice > 0; }
+
 void PrintDepreciationSummary(App& app) {
-  const VehicleData& vehicle = app.vehicle;
-  if (vehicle.purchasePrice <= 0) {
+  if (!HasPurchasePrice(app.vehicle)) {
     MessageBox(app.console, "You must first enter a purchase price on the \"Original Values\"",
                "edit screen, before you can print a Depreciation Summary.     ",
                MessageMode::Acknowledge, app.console.scheme.attrMessage);
@@ -41,6 +42,11 @@ void PrintDepreciationSummary(App& app) {
   // for and no totals to compute, wherever the report is started from.
   PrintJob job(app);
   if (!BeginReport(job, kTitle, true)) return;
+  if (WriteDepreciationSummary(job)) EndReport(job, false);
+}
+
+bool WriteDepreciationSummary(PrintJob& job) {
+  const VehicleData& vehicle = job.app.vehicle;
   PrintPageHeading(job, 1, 1, kTitle, NO_MONTH, NO_MONTH);
   PrintEmptyLine(job);
   PrintLine(job, InField(kColumnHeadings, 45));
@@ -68,7 +74,8 @@ void PrintDepreciationSummary(App& app) {
     PrintEmptyLine(job);
     for (std::string_view note : kFootnote) PrintLine(job, note);
   }
-  EndReport(job, true);
+  PrintFormFeed(job);
+  return true;
 }
 
 }  // namespace vantrell

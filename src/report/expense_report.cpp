@@ -65,4 +65,6 @@ bool PrintPage(PrintJob& job, int page, int pages, MonthIndex firstMonth) {
 
 void PrintExpenseReport(App& app) { RunMonthlyReport(app, kTitle, PrintPage); }
 
+bool WriteExpenseReport(PrintJob& job) { return WriteMonthPages(job, PrintPage); }
+
 }  // namespace vantrell

@@ -68,17 +68,22 @@ std::string MonthLine(std::string_view label, std::int32_t cost, MonthIndex mont
 void PrintExpenseSummary(App& app, bool fromSummary) {
   PrintJob job(app);
   if (!BeginReport(job, kTitle, fromSummary)) return;
+  if (WriteExpenseSummary(job)) EndReport(job, false);
+}
+
+bool WriteExpenseSummary(PrintJob& job) {
+  const App& app = job.app;
   const VehicleData& vehicle = app.vehicle;
   const RangeTotals& totals = app.rangeTotals;
   PrintPageHeading(job, 1, 1, kTitle, vehicle.summaryFirstMonth, vehicle.summaryLastMonth);
   PrintEmptyLine(job);
   PrintLine(job, InField(kColumnHeadings, 71));
   PrintLine(job, InField(kColumnRule, 72));
-  if (ReportAborted(job)) return;
+  if (ReportAborted(job)) return false;
   for (int k = 1; k <= kCategoryCount; ++k) {
     PrintLine(job, CategoryLine(app, k));
     if (k == 5 || k == 10 || k == 15) PrintEmptyLine(job);
-    if (k >= 2 && ReportAborted(job)) return;
+    if (k >= 2 && ReportAborted(job)) return false;
   }
   PrintLine(job, InField(kColumnRule, 72));
   std::string monthlyCost(10, ' ');
@@ -91,10 +96,11 @@ void PrintExpenseSummary(App& app, bool fromSummary) {
   PrintEmptyLine(job);
   PrintLine(job, InField("Average Cost per Day: ", 34) + DollarMoney(totals.averageCostPerDay));
   PrintEmptyLine(job);
-  if (ReportAborted(job)) return;
+  if (ReportAborted(job)) return false;
   PrintLine(job, MonthLine("Best Month: ", totals.bestCost, totals.bestCostMonth));
   PrintLine(job, MonthLine("Worst Month: ", totals.worstCost, totals.worstCostMonth));
-  EndReport(job, true);
+  PrintFormFeed(job);
+  return true;
 }
 
 }  // namespace vantrell

@@ -76,4 +76,6 @@ bool PrintPage(PrintJob& job, int page, int pages, MonthIndex firstMonth) {
 
 void PrintFuelMileageReport(App& app) { RunMonthlyReport(app, kTitle, PrintPage); }
 
+bool WriteFuelMileageReport(PrintJob& job) { return WriteMonthPages(job, PrintPage); }
+
 }  // namespace vantrell

@@ -57,8 +57,12 @@ std::string MpgMonthLine(std::string_view label, std::int32_t mpg, MonthIndex mo
 void PrintFuelMileageSummary(App& app, bool fromSummary) {
   PrintJob job(app);
   if (!BeginReport(job, kTitle, fromSummary)) return;
-  const VehicleData& vehicle = app.vehicle;
-  const RangeTotals& totals = app.rangeTotals;
+  if (WriteFuelMileageSummary(job)) EndReport(job, false);
+}
+
+bool WriteFuelMileageSummary(PrintJob& job) {
+  const VehicleData& vehicle = job.app.vehicle;
+  const RangeTotals& totals = job.app.rangeTotals;
   const std::int64_t driven = totals.totalSum[kMilesDrivenPosition];
   const std::int64_t expenses = totals.totalSum[kTotalExpensePosition];
   const std::int64_t gallons = totals.fieldSum[MonthRecord::kGallonsPosition];
@@ -71,7 +75,7 @@ void PrintFuelMileageSummary(App& app, bool fromSummary) {
   PrintLine(job, MileageLine(totals, "Miles Driven", driven, false,
                              totals.totalAverage[kMilesDrivenPosition]));
   PrintEmptyLine(job);
-  if (ReportAborted(job)) return;
+  if (ReportAborted(job)) return false;
   for (const ClassLine& c : kClassLines) {
     const auto p = static_cast<std::size_t>(c.position);
     PrintLine(job, MileageLine(totals, c.label, totals.fieldSum[p], true, totals.fieldAverage[p]));
@@ -85,7 +89,7 @@ void PrintFuelMileageSummary(App& app, bool fromSummary) {
     PrintLine(job, Centred(costPerMile));
     PrintEmptyLine(job);
   }
-  if (ReportAborted(job)) return;
+  if (ReportAborted(job)) return false;
   PrintEmptyLine(job);
   PrintEmptyLine(job);
   if (gallons > 0) {
@@ -97,7 +101,7 @@ void PrintFuelMileageSummary(App& app, bool fromSummary) {
                        FormatNumber(totals.fieldAverage[MonthRecord::kGallonsPosition], 1, "###,###") +
                        " gallons");
   }
-  if (ReportAborted(job)) return;
+  if (ReportAborted(job)) return false;
   if (driven != NO_VALUE && gallons > 0) {
     PrintLine(job, std::string(5, ' ') + "Fuel economy" + std::string(10, ' ') +
                        FormatNumber(driven / gallons, 10, "###,###.#") + " MPG");
@@ -105,7 +109,8 @@ void PrintFuelMileageSummary(App& app, bool fromSummary) {
     PrintLine(job, MpgMonthLine("Best Month:  ", totals.bestMpg, totals.bestMpgMonth));
     PrintLine(job, MpgMonthLine("Worst Month:  ", totals.worstMpg, totals.worstMpgMonth));
   }
-  EndReport(job, true);
+  PrintFormFeed(job);
+  return true;
 }
 
 }  // namespace vantrell

@@ -60,14 +60,18 @@ void PrintMonthRow(PrintJob& job, const MonthRowSpec& row, MonthIndex firstMonth
 void RunMonthlyReport(App& app, std::string_view title, MonthPagePrinter printPage) {
   PrintJob job(app);
   if (!BeginReport(job, title, false)) return;
-  const MonthIndex first = app.vehicle.summaryFirstMonth;
-  const MonthIndex last = app.vehicle.summaryLastMonth;
+  if (WriteMonthPages(job, printPage)) EndReport(job, false);
+}
+
+bool WriteMonthPages(PrintJob& job, MonthPagePrinter printPage) {
+  const MonthIndex first = job.app.vehicle.summaryFirstMonth;
+  const MonthIndex last = job.app.vehicle.summaryLastMonth;
   const int pages = MonthPageCount(first, last);
   for (int page = 1; page <= pages; ++page) {
     const auto firstMonth = static_cast<MonthIndex>(first + (page - 1) * kMonthsPerPage);
-    if (!printPage(job, page, pages, firstMonth)) return;
+    if (!printPage(job, page, pages, firstMonth)) return false;
   }
-  EndReport(job, false);
+  return true;
 }
 
 }  // namespace vantrell

@@ -56,4 +56,8 @@ using MonthPagePrinter = bool (*)(PrintJob& job, int page, int pages, MonthIndex
 // page of the chosen range until one is stopped.
 void RunMonthlyReport(App& app, std::string_view title, MonthPagePrinter printPage);
 
+// Every page of the summary range into a job that is already open; false
+// when one was stopped.
+bool WriteMonthPages(PrintJob& job, MonthPagePrinter printPage);
+
 }  // namespace vantrell

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/app.h"
+#include "report/printer.h"
 
 namespace vantrell {
 
@@ -9,5 +10,11 @@ namespace vantrell {
 // the screen it used.
 void PrintFuelMileageReport(App& app);
 void PrintExpenseReport(App& app);
+
+// The whole text of each report, every page, into a job that is already
+// open, over the summary range and app.rangeTotals as they are. False when
+// the job was stopped on the way.
+bool WriteFuelMileageReport(PrintJob& job);
+bool WriteExpenseReport(PrintJob& job);
 
 }  // namespace vantrell

@@ -123,6 +123,14 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
 }
 
 bool ReportAborted(PrintJob& job) {
+  if (job.unattended) {
+    if (job.stream && job.stream->HasError()) {
+      job.failed = true;
+      CloseStream(job);
+      return true;
+    }
+    return false;
+  }
   Console& console = job.app.console;
   if (job.stream && job.stream->HasError()) {
     ClosePrintingBox(job);
@@ -140,6 +148,10 @@ bool ReportAborted(PrintJob& job) {
 
 void EndReport(PrintJob& job, bool formFeed) {
   if (formFeed) PrintFormFeed(job);
+  if (job.unattended) {
+    if (!CloseStream(job)) job.failed = true;
+    return;
+  }
   ClosePrintingBox(job);
   PutBackBottomRow(job);
   // A spooler tells whether it took the job only when its input ends; a

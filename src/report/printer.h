@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/app.h"
 #include "platform/printer_stream.h"
@@ -23,8 +24,14 @@ namespace vantrell {
 //
 // A job left while still open (an early return, an exception) closes its
 // stream quietly and puts back the bottom line.
+//
+// A job made with a stream of its own is unattended: nobody is at the
+// screen, so it asks nothing, polls no keys and shows no box. It stops only
+// when its stream fails, and says so in failed.
 struct PrintJob {
   explicit PrintJob(App& a) : app(a) {}
+  PrintJob(App& a, std::unique_ptr<PrinterStream> s)
+      : app(a), stream(std::move(s)), unattended(true) {}
   ~PrintJob();
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
@@ -34,6 +41,8 @@ struct PrintJob {
   ScreenImage savedBottomRow;  // row 25 as it was when the report started
   bool bottomRowSaved = false;
   bool printingBoxOpen = false;
+  bool unattended = false;
+  bool failed = false;  // an unattended job's stream lost text
 };
 
 // Starts a report named name: unless fromSummary, asks for the range (into

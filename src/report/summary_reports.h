@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "report/printer.h"
 
 namespace vantrell {
 
@@ -13,5 +14,17 @@ void PrintFuelMileageSummary(App& app, bool fromSummary);
 void PrintExpenseSummary(App& app, bool fromSummary);
 // Needs no range; asks nothing but whether the printer is ready.
 void PrintDepreciationSummary(App& app);
+
+// The depreciation schedule starts from the purchase price; without one
+// there is nothing to print.
+bool HasPurchasePrice(const VehicleData& vehicle);
+
+// The whole text of each summary, form feed included, into a job that is
+// already open, over the summary range and app.rangeTotals as they are.
+// False when the job was stopped on the way. The depreciation summary needs
+// a purchase price.
+bool WriteFuelMileageSummary(PrintJob& job);
+bool WriteExpenseSummary(PrintJob& job);
+bool WriteDepreciationSummary(PrintJob& job);
 
 }  // namespace vantrell

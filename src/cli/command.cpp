@@ -1,0 +1,79 @@
+#include "cli/command.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "cli/command_failure.h"
+#include "cli/export_command.h"
+#include "cli/import_command.h"
+#include "cli/report_command.h"
+
+namespace vantrell {
+
+namespace {
+
+using CommandRoutine = void (*)(const std::vector<std::string>&, CommandWorld&);
+
+struct Command {
+  std::string_view name;
+  CommandRoutine run;
+};
+
+constexpr Command kCommands[] = {
+    {"report", ReportCommand},
+    {"export", ExportCommand},
+    {"import", ImportCommand},
+};
+
+const Command* FindCommand(std::string_view name) {
+  const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [&](const Command& c) { return c.name == name; });
+  return found == std::end(kCommands) ? nullptr : found;
+}
+
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+  return std::find(arguments.begin() + 1, arguments.end(), "--help") != arguments.end();
+}
+
+}  // namespace
+
+bool IsCommandName(std::string_view word) { return FindCommand(word) != nullptr; }
+
+std::string CommandUsageText(const std::string& programName) {
+  const std::string indent(programName.size() + 7, ' ');
+  return "Usage: " + programName + " report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" +
+         indent + "export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" +
+         indent + "export --vehicle FILE.VTL\n" +
+         indent + "import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n"
+         "\n"
+         "  report   writes a printed report to standard output; KIND is fuel, expense,\n"
+         "           fuel-summary, expense-summary or depreciation\n"
+         "  export   writes the months as CSV, or with --vehicle the vehicle's background\n"
+         "  import   builds FILE.VTL from a months CSV (and a background CSV); with\n"
+         "           --update, changes an existing FILE.VTL month by month\n"
+         "  --from, --to  the first and last month; by default the months with data\n"
+         "\n"
+         "Exit status: 0 done, 1 a problem with a file or its data, 2 a usage error.\n";
+}
+
+int RunCommand(const std::vector<std::string>& arguments, CommandWorld& world, const std::string& programName) {
+  const Command* command = arguments.empty() ? nullptr : FindCommand(arguments.front());
+  if (command == nullptr) {
+    world.err << programName << ": no such command\n" << CommandUsageText(programName);
+    return kExitUsage;
+  }
+  if (AsksForHelp(arguments)) {
+    world.out << CommandUsageText(programName);
+    return kExitSuccess;
+  }
+  try {
+    command->run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), world);
+  } catch (const CommandFailure& failure) {
+    world.err << programName << ": " << failure.what() << "\n";
+    if (failure.status() == kExitUsage) world.err << CommandUsageText(programName);
+    return failure.status();
+  }
+  return kExitSuccess;
+}
+
+}  // namespace vantrell

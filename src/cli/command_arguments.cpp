@@ -1,0 +1,60 @@
+#include "cli/command_arguments.h"
+
+#include "cli/command_failure.h"
+#include "files/vehicle_csv.h"
+
+namespace vantrell {
+
+std::optional<std::string> CommandArguments::Value(const std::string& name) const {
+  const auto found = values.find(name);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+CommandArguments ParseCommandArguments(const std::vector<std::string>& arguments,
+                                       const std::set<std::string>& valueOptions,
+                                       const std::set<std::string>& flagOptions) {
+  CommandArguments parsed;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+      parsed.operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string name = arg.substr(2);
+    std::optional<std::string> value;
+    if (const auto eq = name.find('='); eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    if (flagOptions.count(name) != 0) {
+      if (value) FailUsage("option '--" + name + "' takes no value");
+      parsed.flags.insert(name);
+      continue;
+    }
+    if (valueOptions.count(name) == 0) FailUsage("unknown option '" + arg + "'");
+    if (!value) {
+      if (i + 1 >= arguments.size()) FailUsage("option '--" + name + "' needs a value");
+      value = arguments[++i];
+    }
+    if (parsed.values.count(name) != 0) FailUsage("option '--" + name + "' is given twice");
+    parsed.values[name] = *value;
+  }
+  return parsed;
+}
+
+std::optional<MonthIndex> MonthOption(const CommandArguments& arguments, const std::string& name) {
+  const std::optional<std::string> text = arguments.Value(name);
+  if (!text) return std::nullopt;
+  MonthIndex month = NO_MONTH;
+  std::string what;
+  if (!ReadCsvMonth(*text, month, what)) FailUsage("option '--" + name + "': " + what);
+  return month;
+}
+
+}  // namespace vantrell

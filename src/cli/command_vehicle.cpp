@@ -1,0 +1,64 @@
+#include "cli/command_vehicle.h"
+
+#include "cli/command_failure.h"
+#include "files/vehicle_csv.h"
+#include "files/vehicle_file.h"
+#include "platform/cp437.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+
+namespace {
+
+// The report headings name a vehicle without a description by its file
+// name, as the screens know it: without directory and extension.
+std::string FileNameOf(const std::string& path) {
+  std::string name = path.substr(path.rfind('/') + 1);
+  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  std::string cp437;
+  std::size_t pos = 0;
+  while (pos < name.size()) {
+    const std::optional<char32_t> ch = DecodeUtf8(name, pos);
+    const std::optional<std::uint8_t> byte = ch ? UnicodeToCp437(*ch) : std::nullopt;
+    cp437 += byte ? static_cast<char>(*byte) : '?';
+  }
+  return cp437;
+}
+
+}  // namespace
+
+void LoadCommandVehicle(CommandWorld& world, const std::string& path, VehicleData& vehicle) {
+  ReadCurrentMonth(vehicle, world.today);
+  InitNewVehicle(vehicle);
+  const VehicleFileRead read = ReadVehicleFile(world.io, path, vehicle);
+  if (read.ioResult != IO_OK) FailData(path + ": cannot be read: " + IoResultText(read.ioResult));
+  if (read.damaged) FailData(path + ": not a vehicle file, or a damaged one");
+  RecomputeAll(vehicle);
+  vehicle.fileName = FileNameOf(path);
+  vehicle.fileLoaded = true;
+  vehicle.fileModified = false;
+}
+
+CommandRange ChooseCommandRange(const VehicleData& vehicle, const std::string& path,
+                                std::optional<MonthIndex> from, std::optional<MonthIndex> to) {
+  if (from && to && *from > *to) {
+    FailData("--from " + CsvMonthText(*from) + " is after --to " + CsvMonthText(*to));
+  }
+  if (vehicle.firstDataMonth < 0) FailData(path + ": no month holds data");
+  CommandRange range{from.value_or(vehicle.firstDataMonth), to.value_or(vehicle.lastDataMonth)};
+  bool hasData = false;
+  for (int m = range.first; m <= range.last && !hasData; ++m) {
+    hasData = !MonthIsEmpty(vehicle, static_cast<MonthIndex>(m));
+  }
+  if (!hasData && range.first > range.last) {
+    FailData(path + (from ? ": no month from " + CsvMonthText(range.first) + " on holds data"
+                          : ": no month up to " + CsvMonthText(range.last) + " holds data"));
+  }
+  if (!hasData) {
+    FailData(path + ": no month from " + CsvMonthText(range.first) + " to " + CsvMonthText(range.last) +
+             " holds data");
+  }
+  return range;
+}
+
+}  // namespace vantrell

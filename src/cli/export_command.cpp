@@ -1,0 +1,32 @@
+#include "cli/export_command.h"
+
+#include "cli/command_arguments.h"
+#include "cli/command_failure.h"
+#include "cli/command_vehicle.h"
+#include "files/vehicle_csv.h"
+
+namespace vantrell {
+
+void ExportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
+  const CommandArguments args = ParseCommandArguments(arguments, {"from", "to"}, {"vehicle"});
+  if (args.operands.size() != 1) FailUsage("export needs one vehicle file");
+  const std::string& path = args.operands[0];
+  const std::optional<MonthIndex> from = MonthOption(args, "from");
+  const std::optional<MonthIndex> to = MonthOption(args, "to");
+  const bool background = args.Flag("vehicle");
+  if (background && (from || to)) FailUsage("the background (--vehicle) covers no range of months");
+
+  // A vehicle is 50 KB at most; it is held whole.
+  VehicleData vehicle;
+  LoadCommandVehicle(world, path, vehicle);
+  if (background) {
+    world.out << WriteBackgroundCsv(vehicle);
+  } else {
+    const CommandRange range = ChooseCommandRange(vehicle, path, from, to);
+    world.out << WriteMonthCsv(vehicle, range.first, range.last);
+  }
+  world.out.flush();
+  if (!world.out) FailData("standard output: the CSV could not be written");
+}
+
+}  // namespace vantrell

@@ -1,0 +1,75 @@
+#include "cli/import_command.h"
+
+#include "cli/command_arguments.h"
+#include "cli/command_failure.h"
+#include "cli/command_vehicle.h"
+#include "files/vehicle_csv.h"
+#include "files/vehicle_file.h"
+#include "platform/io_result.h"
+#include "platform/whole_file.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+
+namespace {
+
+// A CSV of every month of the calendar is well under a megabyte; anything
+// this large is not one.
+constexpr std::size_t kMaxCsvFileSize = 64u * 1024u * 1024u;
+
+std::string ReadCsvFile(CommandWorld& world, const std::string& path) {
+  std::string bytes;
+  const int result = ReadRegularFile(world.io, path, kMaxCsvFileSize, bytes);
+  if (result != IO_OK) FailData(path + ": cannot be read: " + IoResultText(result));
+  return bytes;
+}
+
+[[noreturn]] void FailInCsv(const std::string& path, const CsvProblem& problem) {
+  std::string where = path + ": line " + std::to_string(problem.line);
+  if (problem.column > 0) {
+    where += ", column " + std::to_string(problem.column);
+    if (!problem.columnName.empty()) where += " (" + problem.columnName + ")";
+  }
+  FailData(where + ": " + problem.what);
+}
+
+}  // namespace
+
+void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
+  const CommandArguments args = ParseCommandArguments(arguments, {"vehicle"}, {"update"});
+  if (args.operands.size() != 2) FailUsage("import needs a CSV file and a vehicle file");
+  const std::string& csvPath = args.operands[0];
+  const std::string& vehiclePath = args.operands[1];
+  const std::optional<std::string> backgroundPath = args.Value("vehicle");
+  const bool update = args.Flag("update");
+
+  ExistingFile existing;
+  const int inspected = world.io.Inspect(vehiclePath, existing);
+  if (inspected != IO_OK) FailData(vehiclePath + ": cannot be looked at: " + IoResultText(inspected));
+  if (existing.exists && !update) FailData(vehiclePath + ": exists already; --update changes it");
+
+  VehicleData vehicle;
+  if (existing.exists) {
+    LoadCommandVehicle(world, vehiclePath, vehicle);
+  } else {
+    // As a vehicle created on the file screen starts.
+    ReadCurrentMonth(vehicle, world.today);
+    InitNewVehicle(vehicle);
+    vehicle.purchaseDate = vehicle.currentMonth;
+  }
+  CsvProblem problem;
+  if (backgroundPath && !ReadBackgroundCsv(ReadCsvFile(world, *backgroundPath), vehicle, problem)) {
+    FailInCsv(*backgroundPath, problem);
+  }
+  std::vector<CsvMonth> months;
+  if (!ReadMonthCsv(ReadCsvFile(world, csvPath), vehicle.categoryNames, months, problem)) {
+    FailInCsv(csvPath, problem);
+  }
+  for (const CsvMonth& month : months) vehicle.months[static_cast<std::size_t>(month.month)] = month.record;
+  RecomputeAll(vehicle);
+
+  const int written = WriteVehicleFile(world.io, vehiclePath, vehicle);
+  if (written != IO_OK) FailData(vehiclePath + ": cannot be written: " + IoResultText(written));
+}
+
+}  // namespace vantrell

@@ -1,0 +1,425 @@
+#include "files/vehicle_csv.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+
+#include "files/csv.h"
+#include "platform/cp437.h"
+#include "vehicle/class_labels.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+// How a value is written: its divisor, its decimals and a mask wide enough
+// for any 32-bit value without separators.
+struct Unit {
+  int divisor;
+  int decimals;
+  std::string_view mask;
+};
+constexpr Unit kDistance{10, 1, "##########.#"};
+constexpr Unit kGallons{1, 0, "##########"};
+constexpr Unit kMoney{100, 2, "##########.##"};
+
+constexpr std::string_view kMonthColumn = "Month";
+constexpr std::string_view kOdometerColumn = "Odometer";
+constexpr std::string_view kGallonsColumn = "Gallons";
+
+struct DerivedColumn {
+  std::string_view name;
+  int position;  // in MonthTotals
+  Unit unit;
+};
+constexpr DerivedColumn kDerivedColumns[] = {
+    {"Total Expenses", 0, kMoney}, {"Miles Driven", 1, kDistance}, {"Cost Per Mile", 2, kMoney},
+    {"Cost Per Day", 3, kMoney},   {"Miles Per Gallon", 4, kDistance},
+};
+
+constexpr std::string_view kDescriptionColumn = "Description";
+constexpr std::string_view kPriceColumn = "Purchase Price";
+constexpr std::string_view kPurchaseMonthColumn = "Purchase Month";
+constexpr std::string_view kPurchaseOdometerColumn = "Purchase Odometer";
+constexpr std::size_t kDescriptionLength = 50;
+
+std::int32_t DerivedValue(const MonthTotals& totals, int position) {
+  switch (position) {
+    case 0: return totals.totalExpense;
+    case 1: return totals.milesDriven;
+    case 2: return totals.costPerMile;
+    case 3: return totals.costPerDay;
+    default: return totals.milesPerGallon;
+  }
+}
+
+std::string ValueText(std::int32_t value, const Unit& unit) {
+  return TrimLeft(FormatNumber(value, unit.divisor, unit.mask));
+}
+
+std::string CategoryFallbackName(int k) { return "Category " + std::to_string(k); }
+
+Unit RecordUnit(int position) {
+  if (position == MonthRecord::kGallonsPosition) return kGallons;
+  if (position >= MonthRecord::kFirstExpensePosition) return kMoney;
+  return kDistance;
+}
+
+// The record columns before the categories, by name.
+std::string_view FixedRecordColumn(int position) {
+  if (position == MonthRecord::kOdometerPosition) return kOdometerColumn;
+  if (position == MonthRecord::kGallonsPosition) return kGallonsColumn;
+  return kClassLabels[static_cast<std::size_t>(position)];
+}
+
+bool IsFixedColumnName(std::string_view name) {
+  if (name == kMonthColumn) return true;
+  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) {
+    if (name == FixedRecordColumn(p)) return true;
+  }
+  for (const DerivedColumn& d : kDerivedColumns) {
+    if (name == d.name) return true;
+  }
+  return false;
+}
+
+// The category number n of a column named "Category n", 1..20.
+std::optional<int> FallbackCategory(std::string_view name) {
+  constexpr std::string_view kPrefix = "Category ";
+  if (!name.starts_with(kPrefix)) return std::nullopt;
+  const std::string_view digits = name.substr(kPrefix.size());
+  if (digits.empty() || digits.size() > 2 || digits.front() == '0') return std::nullopt;
+  int n = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > kCategoryCount) return std::nullopt;
+  return n;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+void TrimBlanks(std::string_view& text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+}
+
+// A value in its natural unit; empty gives NO_VALUE. On a fault, what says
+// what is wrong.
+bool ParseValue(std::string_view field, const Unit& unit, std::int32_t& value, std::string& what) {
+  std::string_view text = field;
+  TrimBlanks(text);
+  if (text.empty()) {
+    value = NO_VALUE;
+    return true;
+  }
+  const bool negative = text.front() == '-';
+  std::string_view number = negative ? text.substr(1) : text;
+  const std::size_t point = number.find('.');
+  const std::string_view whole = number.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : number.substr(point + 1);
+  const auto allDigits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || !allDigits(whole) || !allDigits(fraction)) {
+    what = Quoted(field) + " is not a number";
+    return false;
+  }
+  if (negative) {
+    what = Quoted(field) + " is negative";
+    return false;
+  }
+  if (fraction.size() > static_cast<std::size_t>(unit.decimals)) {
+    what = Quoted(field) + (unit.decimals == 0 ? " has decimals; this column takes whole numbers"
+                                               : " has more than " + std::to_string(unit.decimals) +
+                                                     (unit.decimals == 1 ? " decimal" : " decimals"));
+    return false;
+  }
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+  std::int64_t units = 0;
+  for (const char c : whole) {
+    units = units * 10 + (c - '0');
+    if (units > kLargest) break;
+  }
+  units *= unit.divisor;
+  int scale = unit.divisor;
+  for (const char c : fraction) {
+    scale /= 10;
+    units += (c - '0') * scale;
+  }
+  if (units > kLargest) {
+    what = Quoted(field) + " is too large";
+    return false;
+  }
+  value = static_cast<std::int32_t>(units);
+  return true;
+}
+
+}  // namespace
+
+bool ReadCsvMonth(std::string_view field, MonthIndex& month, std::string& what) {
+  std::string_view text = field;
+  TrimBlanks(text);
+  const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+  if (text.size() != 7 || text[4] != '-' || !digit(0) || !digit(1) || !digit(2) || !digit(3) ||
+      !digit(5) || !digit(6)) {
+    what = Quoted(field) + " is not a month written YYYY-MM";
+    return false;
+  }
+  const int year = std::stoi(std::string(text.substr(0, 4)));
+  const int monthOfYear = std::stoi(std::string(text.substr(5, 2)));
+  if (monthOfYear < 1 || monthOfYear > 12) {
+    what = Quoted(field) + " is not a month written YYYY-MM";
+    return false;
+  }
+  const int index = (year - kFirstYear) * 12 + monthOfYear - 1;
+  if (index < 0 || index >= kMonthCount) {
+    what = "month " + std::string(text) + " is outside the calendar (" + CsvMonthText(0) + " to " +
+           CsvMonthText(static_cast<MonthIndex>(kMonthCount - 1)) + ")";
+    return false;
+  }
+  month = static_cast<MonthIndex>(index);
+  return true;
+}
+
+namespace {
+
+// Text of the program (code page 437) from a UTF-8 field.
+bool ParseText(const CsvField& field, std::size_t maxLength, std::string& text, std::string& what) {
+  const std::optional<std::string> cp437 = Utf8ToCp437(field.text);
+  if (!cp437) {
+    what = "text that is not UTF-8 or holds characters code page 437 lacks";
+    return false;
+  }
+  if (cp437->size() > maxLength) {
+    what = Quoted(field.text) + " is longer than " + std::to_string(maxLength) + " characters";
+    return false;
+  }
+  text = *cp437;
+  return true;
+}
+
+bool Fail(CsvProblem& problem, int line, int column, std::string what) {
+  problem = {line, column, {}, std::move(what)};
+  return false;
+}
+
+// A fault in a value names its column's header too.
+bool FailInColumn(CsvProblem& problem, const CsvRow& header, const CsvField& field, int column,
+                  std::string what) {
+  problem = {field.line, column, header.fields[static_cast<std::size_t>(column - 1)].text, std::move(what)};
+  return false;
+}
+
+bool ReadRows(std::string_view text, std::vector<CsvRow>& rows, CsvProblem& problem) {
+  CsvSyntaxError error;
+  if (!ReadCsv(text, rows, error)) return Fail(problem, error.line, error.column, error.what);
+  if (rows.empty()) return Fail(problem, 1, 0, "no header row");
+  for (const CsvRow& row : rows) {
+    if (row.fields.size() != rows.front().fields.size()) {
+      return Fail(problem, row.line, 0,
+                  "the row has " + std::to_string(row.fields.size()) + " fields, the header " +
+                      std::to_string(rows.front().fields.size()));
+    }
+  }
+  return true;
+}
+
+// What one header column of the month rows stands for.
+struct MonthColumn {
+  enum class Kind { Month, Value, Derived } kind = Kind::Derived;
+  int position = 0;  // MonthRecord position for a value
+};
+
+bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vector<MonthColumn>& columns,
+                      CsvProblem& problem) {
+  // A category is found under the name the export gives it, so that names
+  // which repeat or look like another's "Category N" still come back to
+  // their own category.
+  const std::array<std::string, kCategoryCount> categoryColumns = CategoryColumnNames(names);
+  std::map<int, int> taken;  // what a column stands for -> the column, to find repeats
+  bool haveMonth = false;
+  for (std::size_t c = 0; c < header.fields.size(); ++c) {
+    const int column = static_cast<int>(c) + 1;
+    std::string name;
+    std::string what;
+    if (!ParseText(header.fields[c], std::numeric_limits<std::size_t>::max(), name, what)) {
+      return Fail(problem, header.line, column, what);
+    }
+    MonthColumn spec;
+    int key = -1;
+    if (name == kMonthColumn) {
+      spec.kind = MonthColumn::Kind::Month;
+      key = 100;
+      haveMonth = true;
+    } else if (const auto derived = std::find_if(std::begin(kDerivedColumns), std::end(kDerivedColumns),
+                                                 [&](const DerivedColumn& d) { return d.name == name; });
+               derived != std::end(kDerivedColumns)) {
+      key = 200 + derived->position;
+    } else {
+      for (int p = 0; p < MonthRecord::kFirstExpensePosition && key < 0; ++p) {
+        if (name == FixedRecordColumn(p)) key = p;
+      }
+      for (int k = 1; k <= kCategoryCount && key < 0; ++k) {
+        if (categoryColumns[static_cast<std::size_t>(k - 1)] == name) key = MonthRecord::kFirstExpensePosition + k - 1;
+      }
+      if (key < 0) {
+        if (const std::optional<int> k = FallbackCategory(name)) key = MonthRecord::kFirstExpensePosition + *k - 1;
+      }
+      if (key < 0) return Fail(problem, header.line, column, "unknown column " + Quoted(header.fields[c].text));
+      spec.kind = MonthColumn::Kind::Value;
+      spec.position = key;
+    }
+    if (const auto seen = taken.find(key); seen != taken.end()) {
+      return Fail(problem, header.line, column,
+                  "column " + Quoted(header.fields[c].text) + " stands for the same values as column " +
+                      std::to_string(seen->second));
+    }
+    taken.emplace(key, column);
+    columns.push_back(spec);
+  }
+  if (!haveMonth) return Fail(problem, header.line, 0, "no \"Month\" column");
+  return true;
+}
+
+}  // namespace
+
+std::string CsvMonthText(MonthIndex m) {
+  return ZeroPad(kFirstYear + m / 12, 4) + "-" + ZeroPad(m % 12 + 1, 2);
+}
+
+std::array<std::string, kCategoryCount> CategoryColumnNames(const CategoryNames& names) {
+  std::array<std::string, kCategoryCount> columns;
+  for (int k = 1; k <= kCategoryCount; ++k) {
+    const std::string name = names[static_cast<std::size_t>(k - 1)].Text();
+    const std::optional<int> fallback = FallbackCategory(name);
+    const bool repeats =
+        std::find(columns.begin(), columns.begin() + (k - 1), name) != columns.begin() + (k - 1);
+    const bool usable = !name.empty() && !IsFixedColumnName(name) && !repeats && (!fallback || *fallback == k);
+    columns[static_cast<std::size_t>(k - 1)] = usable ? name : CategoryFallbackName(k);
+  }
+  return columns;
+}
+
+std::string WriteMonthCsv(const VehicleData& vehicle, MonthIndex first, MonthIndex last) {
+  std::vector<std::string> fields{std::string(kMonthColumn)};
+  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) fields.emplace_back(FixedRecordColumn(p));
+  for (const std::string& name : CategoryColumnNames(vehicle.categoryNames)) fields.push_back(Cp437ToUtf8(name));
+  for (const DerivedColumn& d : kDerivedColumns) fields.emplace_back(d.name);
+  std::string out = CsvRecord(fields);
+  for (int m = std::max<int>(first, 0); m <= last && m < kMonthCount; ++m) {
+    const auto index = static_cast<std::size_t>(m);
+    const MonthRecord& record = vehicle.months[index];
+    fields.clear();
+    fields.push_back(CsvMonthText(static_cast<MonthIndex>(m)));
+    for (int p = 0; p < MonthRecord::kValueCount; ++p) fields.push_back(ValueText(record.Value(p), RecordUnit(p)));
+    for (const DerivedColumn& d : kDerivedColumns) {
+      fields.push_back(ValueText(DerivedValue(vehicle.totals[index], d.position), d.unit));
+    }
+    out += CsvRecord(fields);
+  }
+  return out;
+}
+
+std::string WriteBackgroundCsv(const VehicleData& vehicle) {
+  std::vector<std::string> header{std::string(kDescriptionColumn), std::string(kPriceColumn),
+                                  std::string(kPurchaseMonthColumn), std::string(kPurchaseOdometerColumn)};
+  std::vector<std::string> values{Cp437ToUtf8(vehicle.description), ValueText(vehicle.purchasePrice, kMoney),
+                                  CsvMonthText(vehicle.purchaseDate),
+                                  ValueText(vehicle.purchaseOdometer, kDistance)};
+  for (int k = 1; k <= kCategoryCount; ++k) {
+    header.push_back(CategoryFallbackName(k));
+    values.push_back(Cp437ToUtf8(vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text()));
+  }
+  return CsvRecord(header) + CsvRecord(values);
+}
+
+bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector<CsvMonth>& months,
+                  CsvProblem& problem) {
+  months.clear();
+  std::vector<CsvRow> rows;
+  if (!ReadRows(text, rows, problem)) return false;
+  std::vector<MonthColumn> columns;
+  if (!MatchMonthHeader(rows.front(), names, columns, problem)) return false;
+  std::map<MonthIndex, int> lineOfMonth;
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const CsvRow& row = rows[r];
+    CsvMonth month;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const CsvField& field = row.fields[c];
+      const int column = static_cast<int>(c) + 1;
+      std::string what;
+      switch (columns[c].kind) {
+        case MonthColumn::Kind::Month:
+          if (!ReadCsvMonth(field.text, month.month, what)) return FailInColumn(problem, rows[0], field, column, what);
+          break;
+        case MonthColumn::Kind::Value:
+          if (!ParseValue(field.text, RecordUnit(columns[c].position), month.record.Value(columns[c].position),
+                          what)) {
+            return FailInColumn(problem, rows[0], field, column, what);
+          }
+          break;
+        case MonthColumn::Kind::Derived: break;
+      }
+    }
+    if (const auto [seen, added] = lineOfMonth.emplace(month.month, row.line); !added) {
+      const auto monthColumn = std::find_if(columns.begin(), columns.end(), [](const MonthColumn& c) {
+        return c.kind == MonthColumn::Kind::Month;
+      });
+      const int column = static_cast<int>(monthColumn - columns.begin()) + 1;
+      return FailInColumn(problem, rows[0], row.fields[static_cast<std::size_t>(column - 1)], column,
+                          "month " + CsvMonthText(month.month) + " stands on line " +
+                              std::to_string(seen->second) + " already");
+    }
+    months.push_back(month);
+  }
+  return true;
+}
+
+bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& problem) {
+  std::vector<CsvRow> rows;
+  if (!ReadRows(text, rows, problem)) return false;
+  if (rows.size() != 2) {
+    return Fail(problem, rows.back().line, 0,
+                "the background is a header and one row of values; this has " +
+                    std::to_string(rows.size() - 1) + " rows of values");
+  }
+  const CsvRow& header = rows[0];
+  const CsvRow& values = rows[1];
+  std::map<std::string, int> seen;
+  for (std::size_t c = 0; c < header.fields.size(); ++c) {
+    const int column = static_cast<int>(c) + 1;
+    const std::string& name = header.fields[c].text;
+    const CsvField& field = values.fields[c];
+    if (const auto [first, added] = seen.emplace(name, column); !added) {
+      return Fail(problem, header.line, column,
+                  "column " + Quoted(name) + " repeats column " + std::to_string(first->second));
+    }
+    std::string what;
+    bool ok = true;
+    if (name == kDescriptionColumn) {
+      ok = ParseText(field, kDescriptionLength, vehicle.description, what);
+    } else if (name == kPriceColumn) {
+      ok = ParseValue(field.text, kMoney, vehicle.purchasePrice, what);
+    } else if (name == kPurchaseMonthColumn) {
+      ok = ReadCsvMonth(field.text, vehicle.purchaseDate, what);
+    } else if (name == kPurchaseOdometerColumn) {
+      ok = ParseValue(field.text, kDistance, vehicle.purchaseOdometer, what);
+    } else if (const std::optional<int> k = FallbackCategory(name)) {
+      std::string categoryName;
+      ok = ParseText(field, kCategoryNameLength, categoryName, what);
+      if (ok) vehicle.categoryNames[static_cast<std::size_t>(*k - 1)].Set(categoryName);
+    } else {
+      return Fail(problem, header.line, column, "unknown column " + Quoted(name));
+    }
+    if (!ok) return FailInColumn(problem, header, field, column, what);
+  }
+  return true;
+}
+
+}  // namespace vantrell
