@@ -1,0 +1,53 @@
+// The built program runs a command when its first argument names one, with
+// no terminal needed, and leaves the screen to every other first argument.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cli/command_testing.h"
+#include "report/print_harness.h"
+
+namespace vantrell {
+namespace {
+
+int Status(const std::string& command) {
+  const int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(CommandProcessTest, TheFirstArgumentNamesTheCommand) {
+  test_support::CommandHarness files;
+  test_support::PrintHarness fixture;
+  files.WriteVehicle("CAR.VTL", fixture.app.vehicle);
+  const std::string program = VANTRELL_BINARY;
+  const std::string car = files.Path("CAR.VTL");
+  const std::string out = files.Path("out.txt");
+  const std::string err = files.Path("err.txt");
+  const std::string redirect = " </dev/null >" + out + " 2>" + err;
+
+  EXPECT_EQ(Status(program + " report expense-summary " + car + redirect), 0);
+  const std::string report = files.Read("out.txt");
+  EXPECT_NE(report.find("Operating Expense Summary\n"), std::string::npos);
+  EXPECT_EQ(report.find('\r'), std::string::npos);
+  EXPECT_EQ(report.back(), '\f');
+
+  EXPECT_EQ(Status(program + " export " + car + redirect), 0);
+  EXPECT_TRUE(files.Read("out.txt").starts_with("Month,Odometer,"));
+
+  // The command's options are its own: --printer is not one of them, and
+  // a switch of the screen is an operand too many.
+  EXPECT_EQ(Status(program + " report fuel " + car + " --printer x" + redirect), 2);
+  EXPECT_TRUE(files.Read("err.txt").starts_with("vantrell: unknown option '--printer'\n"));
+  EXPECT_EQ(Status(program + " export " + car + " M" + redirect), 2);
+  EXPECT_EQ(Status(program + " report fuel " + files.Path("NONE.VTL") + redirect), 1);
+
+  // Anywhere but first, the word is the screen's parameter as before: the
+  // screen needs a terminal, which it has not here.
+  EXPECT_EQ(Status(program + " M report" + redirect), 2);
+  EXPECT_NE(files.Read("err.txt").find("needs a terminal"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantrell

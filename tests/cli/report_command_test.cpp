@@ -1,0 +1,122 @@
+// The report command gives exactly what the printer gets from the print
+// menu and the summary pages, with LF for CR LF.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/command_testing.h"
+#include "report/monthly_reports.h"
+#include "report/print_harness.h"
+#include "report/summary_reports.h"
+#include "summary/range_totals.h"
+
+namespace vantrell {
+namespace {
+
+using test_support::CommandHarness;
+using test_support::PrintHarness;
+
+std::string WithLineFeeds(std::string text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+struct ReportCase {
+  const char* kind;
+  // Prints the same report from the screens; keys queued first.
+  void (*print)(PrintHarness&);
+};
+
+// From the print menu, over the data range: Enter at the range prompt, P.
+template <void (*Report)(App&)>
+void FromMenu(PrintHarness& h) {
+  h.terminal.Type("\rP");
+  Report(h.app);
+}
+template <void (*Report)(App&, bool)>
+void FromMenuWithRange(PrintHarness& h) {
+  h.terminal.Type("\rP");
+  Report(h.app, false);
+}
+void Depreciation(PrintHarness& h) {
+  h.terminal.Type("P");
+  PrintDepreciationSummary(h.app);
+}
+
+const ReportCase kReports[] = {
+    {"fuel", FromMenu<PrintFuelMileageReport>},
+    {"expense", FromMenu<PrintExpenseReport>},
+    {"fuel-summary", FromMenuWithRange<PrintFuelMileageSummary>},
+    {"expense-summary", FromMenuWithRange<PrintExpenseSummary>},
+    {"depreciation", Depreciation},
+};
+
+class ReportCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    printer.app.vehicle.purchasePrice = 2000000;
+    printer.app.vehicle.purchaseDate = test_support::kJanuary1987;
+  }
+  // The printer's vehicle as a file of the command's directory, named as
+  // the screens name it.
+  std::string SaveVehicle() {
+    commands.WriteVehicle(printer.app.vehicle.fileName + ".VTL", printer.app.vehicle);
+    return "@" + printer.app.vehicle.fileName + ".VTL";
+  }
+
+  PrintHarness printer;
+  CommandHarness commands;
+};
+
+TEST_F(ReportCommandTest, EachReportIsThePrintersTextWithLineFeeds) {
+  const std::string file = SaveVehicle();
+  for (const ReportCase& c : kReports) {
+    PrintHarness h;
+    h.app.vehicle.purchasePrice = printer.app.vehicle.purchasePrice;
+    h.app.vehicle.purchaseDate = printer.app.vehicle.purchaseDate;
+    c.print(h);
+    const std::string printed = h.Printed();
+    ASSERT_FALSE(printed.empty()) << c.kind;
+    const test_support::CommandRun run = commands.Run({"report", c.kind, file});
+    EXPECT_EQ(run.status, 0) << c.kind << ": " << run.err;
+    EXPECT_EQ(run.err, "") << c.kind;
+    EXPECT_EQ(run.out, WithLineFeeds(printed)) << c.kind;
+    EXPECT_EQ(run.out.find('\r'), std::string::npos) << c.kind;
+  }
+}
+
+TEST_F(ReportCommandTest, ARangeGivesTheSummaryThePagesPrintForThatRange) {
+  printer.app.vehicle.description.clear();  // the heading names the file instead
+  const std::string file = SaveVehicle();
+  VehicleData& vehicle = printer.app.vehicle;
+  vehicle.summaryFirstMonth = test_support::kJanuary1987 + 1;
+  vehicle.summaryLastMonth = test_support::kJanuary1987 + 3;
+  ComputeRangeTotals(vehicle, vehicle.summaryFirstMonth, vehicle.summaryLastMonth, printer.app.rangeTotals);
+  printer.terminal.Type("P");
+  PrintExpenseSummary(printer.app, true);  // F5 on the summary page
+  const test_support::CommandRun run =
+      commands.Run({"report", "expense-summary", file, "--from", "1987-02", "--to=1987-04"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("File: CAR"), std::string::npos);
+  EXPECT_NE(run.out.find("February 1987 to April 1987"), std::string::npos);
+  EXPECT_EQ(run.out, WithLineFeeds(printer.Printed()));
+}
+
+TEST_F(ReportCommandTest, OneEndOfTheRangeGivenTheOtherIsTheDataEnd) {
+  const std::string file = SaveVehicle();
+  EXPECT_NE(commands.Run({"report", "fuel-summary", file, "--from", "1987-04"}).out.find("April 1987 to May 1987"),
+            std::string::npos);
+  EXPECT_NE(commands.Run({"report", "fuel-summary", file, "--to", "1987-02"}).out.find("January 1987 to February 1987"),
+            std::string::npos);
+  // A range reaching past the data is printed as asked, empty months and all.
+  EXPECT_NE(commands.Run({"report", "fuel-summary", file, "--from", "1986-11", "--to", "1987-01"})
+                .out.find("November 1986 to January 1987"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantrell

@@ -1,0 +1,97 @@
+#include "files/csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vantrell {
+namespace {
+
+std::vector<std::vector<std::string>> Texts(const std::vector<CsvRow>& rows) {
+  std::vector<std::vector<std::string>> texts;
+  for (const CsvRow& row : rows) {
+    texts.emplace_back();
+    for (const CsvField& field : row.fields) texts.back().push_back(field.text);
+  }
+  return texts;
+}
+
+TEST(CsvTest, FieldsAreQuotedOnlyWhereTheyMustBe) {
+  struct Case {
+    std::vector<std::string> fields;
+    std::string record;
+  };
+  const Case cases[] = {
+      {{"a", "b c", ""}, "a,b c,\r\n"},
+      {{"1,5"}, "\"1,5\"\r\n"},
+      {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
+      {{"two\nlines", "cr\r"}, "\"two\nlines\",\"cr\r\"\r\n"},
+      {{" leading", "trailing "}, " leading,trailing \r\n"},
+      {{""}, "\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvRecord(c.fields), c.record) << c.record;
+}
+
+TEST(CsvTest, WrittenRecordsReadBackAsTheyWere) {
+  const std::vector<std::vector<std::string>> records = {
+      {"Month", "Fuel, oil", "\"Quoted\""}, {"a\r\nb", "", "é"}, {"", "", ""}};
+  std::string text;
+  for (const auto& r : records) text += CsvRecord(r);
+  std::vector<CsvRow> rows;
+  CsvSyntaxError error;
+  ASSERT_TRUE(ReadCsv(text, rows, error)) << error.what;
+  EXPECT_EQ(Texts(rows), records);
+}
+
+TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::vector<std::string>> fields;
+    std::vector<int> lines;
+  };
+  const Case cases[] = {
+      {"LF", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+      {"CR LF, no end on the last", "a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+      {"empty lines", "\r\na\r\n\r\n\nb\r\n", {{"a"}, {"b"}}, {2, 5}},
+      {"byte order mark", "\xEF\xBB\xBFMonth,x\r\n", {{"Month", "x"}}, {1}},
+      {"trailing empty field", "a,\r\n", {{"a", ""}}, {1}},
+      {"line break inside quotes moves the next line on", "\"x\ny\",z\nw\n", {{"x\ny", "z"}, {"w"}}, {1, 3}},
+      {"lone CR is text", "a\rb,c\n", {{"a\rb", "c"}}, {1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CsvRow> rows;
+    CsvSyntaxError error;
+    ASSERT_TRUE(ReadCsv(c.text, rows, error)) << c.name << ": " << error.what;
+    EXPECT_EQ(Texts(rows), c.fields) << c.name;
+    std::vector<int> lines;
+    for (const CsvRow& row : rows) lines.push_back(row.line);
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
+}
+
+TEST(CsvTest, BrokenQuotingIsRefusedWithItsLineAndField) {
+  struct Case {
+    std::string text;
+    int line;
+    int column;
+    std::string what;
+  };
+  const Case cases[] = {
+      {"a,b\nc,\"open\nnever closed\n", 2, 2, "never closed"},
+      {"a,b\"c\n", 1, 2, "a quote inside a field"},
+      {"a\n\"x\"y,b\n", 2, 1, "text after the closing quote"},
+  };
+  for (const Case& c : cases) {
+    std::vector<CsvRow> rows;
+    CsvSyntaxError error;
+    EXPECT_FALSE(ReadCsv(c.text, rows, error)) << c.text;
+    EXPECT_EQ(error.line, c.line) << c.text;
+    EXPECT_EQ(error.column, c.column) << c.text;
+    EXPECT_NE(error.what.find(c.what), std::string::npos) << c.text << ": " << error.what;
+  }
+}
+
+}  // namespace
+}  // namespace vantrell
