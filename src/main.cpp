@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "app/command_line.h"
 #include "app/start_up.h"
 #include "cli/command.h"
 #include "cli/command_world.h"
+#include "context/app.h"
 #include "files/recovery_copy.h"
-#include "platform/cp437.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "platform/file_io.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/terminal_session.h"

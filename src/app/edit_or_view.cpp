@@ -1,6 +1,6 @@
 #include "app/edit_or_view.h"
 
-#include "app/main_menu.h"
+#include "app/main_menu_screen.h"
 #include "app/topic_editors.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"

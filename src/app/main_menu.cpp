@@ -1,8 +1,9 @@
 #include "app/main_menu.h"
 
 #include "app/edit_or_view.h"
+#include "app/main_menu_screen.h"
+#include "context/status_line.h"
 #include "files/file_commands.h"
-#include "files/status_line.h"
 #include "report/print_menu.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
@@ -15,9 +16,6 @@
 namespace vantrell {
 
 namespace {
-
-constexpr int kTargetRow = 17;
-constexpr int kTargetColumn = 37;
 
 bool NeedsFile(int item) {
   return item == kItemEdit || item == kItemView || item == kItemPrint || item == kItemSave;
@@ -47,16 +45,6 @@ bool ConfirmLeaving(App& app) {
 }
 
 }  // namespace
-
-void DrawMainMenuScreen(App& app, bool freshStatusLine) {
-  Console& console = app.console;
-  ScreenImage image;
-  DecodeScreen(3, console.colourMode, image);
-  if (!freshStatusLine) CopyStatusRow(app.statusRow, image);
-  DrawImage(console.screen, 1, 1, image);
-  if (freshStatusLine) DrawStatusLine(app);
-  WriteText(console.screen, kTargetRow, kTargetColumn, app.standAlone ? "DOS" : "Pellowin");
-}
 
 void RunMainMenu(App& app) {
   Console& console = app.console;

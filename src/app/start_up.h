@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "platform/clock.h"
 
 namespace vantrell {

@@ -1,18 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "app/app.h"
+#include "context/app.h"
+#include "context/topic.h"
 
 namespace vantrell {
-
-// The editing topics of the edit submenu, numbered as lastTopic is.
-enum class Topic {
-  FuelAndMileage = 1,
-  MonthlyExpenses = 2,
-  BackgroundInfo = 3,
-  Description = 4,
-  ExpenseCategories = 5,
-};
 
 // Runs the editor of a topic; returns the key that ended it.
 std::uint8_t RunTopicEditor(App& app, int topic);

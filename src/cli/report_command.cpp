@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "cli/command_arguments.h"
 #include "cli/command_failure.h"
 #include "cli/command_vehicle.h"
@@ -14,7 +14,7 @@
 #include "report/monthly_reports.h"
 #include "report/printer.h"
 #include "report/summary_reports.h"
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
 
 namespace vantrell {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "files/status_line.h"
+#include "context/status_line.h"
 #include "platform/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "summary/month_year_field.h"
+#include "ui/month_year_field.h"
 #include "ui/number_field.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"

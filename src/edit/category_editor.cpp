@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "files/status_line.h"
+#include "context/status_line.h"
 #include "platform/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"

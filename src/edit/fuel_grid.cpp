@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "context/status_line.h"
 #include "edit/fill_range.h"
 #include "edit/month_window.h"
-#include "files/status_line.h"
 #include "platform/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"

@@ -3,7 +3,7 @@
 #include "report/month_columns.h"
 #include "report/monthly_reports.h"
 #include "report/printer.h"
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
 
 namespace vantrell {
 

@@ -5,7 +5,7 @@
 
 #include "report/printer.h"
 #include "report/summary_reports.h"
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {

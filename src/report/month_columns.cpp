@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {

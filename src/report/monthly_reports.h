@@ -1,5 +1,5 @@
 #pragma once
-#include "app/app.h"
+#include "context/app.h"
 #include "report/printer.h"
 
 namespace vantrell {

@@ -3,10 +3,10 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "screen/drawing.h"
-#include "summary/month_range_dialog.h"
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
+#include "ui/month_range_dialog.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "platform/printer_stream.h"
 #include "report/print_fields.h"
 #include "screen/screen_image.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/status_line.h"
+#include "context/status_line.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "summary/depreciation.h"

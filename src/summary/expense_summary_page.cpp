@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "files/status_line.h"
+#include "context/status_line.h"
 #include "platform/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
 #include "summary/summary_pages.h"
 #include "vehicle/formatting.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "summary/summary_page_keys.h"
 
 namespace vantrell {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/app.h"
+#include "context/app.h"
 
 namespace vantrell {
 

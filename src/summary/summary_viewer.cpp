@@ -1,10 +1,10 @@
 #include "summary/summary_viewer.h"
 
-#include "files/status_line.h"
+#include "context/status_line.h"
 #include "platform/key.h"
 #include "screen/drawing.h"
-#include "summary/month_range_dialog.h"
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
+#include "ui/month_range_dialog.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {

@@ -3,8 +3,8 @@
 // (and nothing in it), on a scripted terminal that keeps every frame.
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "app/start_up.h"
+#include "context/app.h"
 #include "platform/scripted_terminal.h"
 
 namespace vantrell::test_support {

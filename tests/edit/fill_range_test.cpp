@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "platform/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"

@@ -7,9 +7,9 @@
 
 #include <memory>
 
+#include "context/status_line.h"
 #include "files/file_info_screen.h"
 #include "files/file_screen_testing.h"
-#include "files/status_line.h"
 #include "files/vehicle_file_testing.h"
 #include "support/screen_text.h"
 #include "vehicle/recompute.h"

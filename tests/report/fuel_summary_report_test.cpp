@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "report/summary_reports.h"
 #include "report/summary_report_testing.h"
-#include "summary/range_totals.h"
+#include "report/summary_reports.h"
+#include "summary/compute_range_totals.h"
 #include "support/screen_text.h"
 
 namespace vantrell {

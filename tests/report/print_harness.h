@@ -14,13 +14,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "platform/clock.h"
 #include "platform/scripted_terminal.h"
 #include "screen/colour_scheme.h"
+#include "support/scratch_directory.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
-#include "support/scratch_directory.h"
 
 namespace vantrell::test_support {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "files/vehicle_file_testing.h"
 #include "platform/scripted_terminal.h"
 #include "screen/colour_scheme.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "platform/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "summary/depreciation_page.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "platform/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
 #include "support/screen_text.h"

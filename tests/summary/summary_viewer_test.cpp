@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/status_line.h"
+#include "context/status_line.h"
 #include "platform/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "summary/summary_pages.h"

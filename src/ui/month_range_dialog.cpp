@@ -1,11 +1,11 @@
-#include "summary/month_range_dialog.h"
+#include "ui/month_range_dialog.h"
 
 #include <algorithm>
 
 #include "platform/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "summary/month_year_field.h"
+#include "ui/month_year_field.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {

@@ -1,4 +1,4 @@
-#include "summary/month_range_dialog.h"
+#include "ui/month_range_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "context/range_totals.h"
 #include "screen/cell.h"
-#include "summary/range_totals.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"
 

@@ -1,4 +1,4 @@
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "summary/month_year_field.h"
+#include "ui/month_year_field.h"
 
 #include <gtest/gtest.h>
 

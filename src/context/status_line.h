@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/app.h"
+#include "context/app.h"
 #include "screen/screen_image.h"
 
 namespace vantrell {

@@ -1,4 +1,4 @@
-#include "files/status_line.h"
+#include "context/status_line.h"
 
 #include "screen/drawing.h"
 
