@@ -23,6 +23,8 @@ int IoResultFromErrno(int error) {
     case EBUSY:
     case ETXTBSY:
       return IO_ACCESS_DENIED;
+    case EEXIST:
+      return IO_FILE_EXISTS;
     case EFBIG:
     case ENOMEM:
       return IO_FILE_TOO_LARGE;

@@ -13,6 +13,7 @@ inline constexpr int IO_PATH_NOT_FOUND = 3;
 inline constexpr int IO_TOO_MANY_OPEN_FILES = 4;
 inline constexpr int IO_ACCESS_DENIED = 5;  // also: not a regular file
 inline constexpr int IO_FILE_TOO_LARGE = 8;
+inline constexpr int IO_FILE_EXISTS = 80;
 inline constexpr int IO_READ_FAULT = 100;
 inline constexpr int IO_DISK_FULL = 101;
 inline constexpr int IO_WRITE_PROTECTED = 150;

@@ -13,6 +13,7 @@ namespace {
 constexpr int kTopRow = 10;
 constexpr int kFirstLineRow = 12;
 constexpr int kSecondLineRow = 13;
+constexpr int kThirdLineRow = 14;
 // The box is the longer line plus three columns either side.
 constexpr int kSideRoom = 6;
 // Two shadow columns right of the box.
@@ -81,7 +82,7 @@ void CloseBox(Console& console) {
 
 // Draws the box and its lines; returns the row the prompt goes on.
 int OpenBox(Console& console, std::string_view line1, std::string_view line2,
-            const Prompt* prompt, std::uint8_t attr) {
+            std::string_view line3, const Prompt* prompt, std::uint8_t attr) {
   // Only one box's worth of screen is kept. A second box opened over the
   // first would save the first box as "the screen underneath" and leave it
   // behind on closing, so the first one is put away before.
@@ -89,8 +90,9 @@ int OpenBox(Console& console, std::string_view line1, std::string_view line2,
 
   const std::string first = FitLine(line1);
   const std::string second = FitLine(line2);
-  const int width = WidthFor(std::max(first.size(), second.size()), prompt);
-  const int height = second.empty() ? 7 : 8;
+  const std::string third = FitLine(line3);
+  const int width = WidthFor(std::max({first.size(), second.size(), third.size()}), prompt);
+  const int height = !third.empty() ? 9 : second.empty() ? 7 : 8;
   const int left = LeftColumn(width);
 
   MessageBoxState& box = console.messageBox;
@@ -107,7 +109,8 @@ int OpenBox(Console& console, std::string_view line1, std::string_view line2,
 
   WriteCentred(screen, kFirstLineRow, 1, Screen::kColumns, KEEP_ATTR, first);
   if (!second.empty()) WriteCentred(screen, kSecondLineRow, 1, Screen::kColumns, KEEP_ATTR, second);
-  // The prompt sits two rows above the bottom edge: row 14 or 15.
+  if (!third.empty()) WriteCentred(screen, kThirdLineRow, 1, Screen::kColumns, KEEP_ATTR, third);
+  // The prompt sits two rows above the bottom edge: row 14, 15 or 16.
   const int bottomRow = kTopRow + height - 1;
   return bottomRow - 2;
 }
@@ -116,12 +119,17 @@ int OpenBox(Console& console, std::string_view line1, std::string_view line2,
 
 void MessageBox(Console& console, std::string_view line1, std::string_view line2,
                 MessageMode mode, std::uint8_t attr) {
+  MessageBox(console, line1, line2, {}, mode, attr);
+}
+
+void MessageBox(Console& console, std::string_view line1, std::string_view line2,
+                std::string_view line3, MessageMode mode, std::uint8_t attr) {
   if (mode == MessageMode::Close) {
     CloseBox(console);
     return;
   }
   const Prompt* prompt = PromptOf(mode);
-  const int promptRow = OpenBox(console, line1, line2, prompt, attr);
+  const int promptRow = OpenBox(console, line1, line2, line3, prompt, attr);
   // A box that stays while the program works must be seen at once, not at
   // the next key.
   if (prompt == nullptr) {

@@ -65,9 +65,11 @@ TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
 // the directory after that.
 TEST_F(SaveVehicleFileTest, FlushesBeforeRenaming) {
   SaveVehicleFile(console, *vehicle, io);
-  const std::vector<IoStep> expected = {IoStep::Inspect, IoStep::CreateTemporary, IoStep::Write,
-                                        IoStep::Sync,    IoStep::Close,           IoStep::Rename,
-                                        IoStep::SyncDirectory};
+  const std::vector<IoStep> expected = {
+      IoStep::ResolveLinks, IoStep::Inspect, IoStep::CreateTemporary, IoStep::Write,
+      IoStep::Sync,         IoStep::Close,   IoStep::Rename,          IoStep::SyncDirectory,
+      // then the saved file is looked at, and its directory for leftovers
+      IoStep::Inspect,      IoStep::ListNames};
   EXPECT_EQ(io.steps, expected);
 }
 

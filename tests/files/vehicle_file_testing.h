@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -96,18 +97,41 @@ enum class IoStep {
   Rename,
   SyncDirectory,
   Inspect,
+  CreateNew,
+  OpenForWriting,
+  Truncate,
+  ChangeOwner,
+  ResolveLinks,
+  ListNames,
+  MakeDirectories,
 };
 
 // The real file layer, except that one chosen step fails with an errno
-// value (a Write first puts bytesBeforeFailure bytes). It notes the steps in
-// the order they ran and can keep a copy of the screen as it was when the
-// first file was created.
+// value (a Write first puts bytesBeforeFailure bytes), from its
+// failAtOccurrence-th run on (failing only that once when failOnce). It notes
+// the steps in the order they ran and can keep a copy of the screen as it
+// was when the first file was created. It can also report another owner and
+// group for every file it inspects, and answer ChangeOwner as a system that
+// allows it (noting the call) or refuses it, so that files of other users
+// can be played through under any user id.
 class FaultyFileIo final : public FileIo {
  public:
   IoStep failAt = IoStep::None;
   int error = EIO;
   std::size_t bytesBeforeFailure = 0;
+  int failAtOccurrence = 1;
+  bool failOnce = false;
   std::vector<IoStep> steps;
+  std::optional<unsigned> reportedOwner;
+  std::optional<unsigned> reportedGroup;
+  // When set, ChangeOwner does not reach the system: 0 allows it, an errno
+  // value refuses it.
+  std::optional<int> changeOwnerAnswer;
+  struct OwnerChange {
+    unsigned owner;
+    unsigned group;
+  };
+  std::vector<OwnerChange> ownerChanges;
   const Screen* watchedScreen = nullptr;
   std::optional<Screen> screenWhileWriting;
 
@@ -119,11 +143,42 @@ class FaultyFileIo final : public FileIo {
     if (Fails(IoStep::Read)) return Failure();
     return real_.Read(fd, buffer, count);
   }
-  int CreateTemporary(const std::string& target, unsigned permissions, std::string& path,
-                      int& fd) override {
-    if (watchedScreen != nullptr) screenWhileWriting = *watchedScreen;
+  int CreateTemporary(const std::string& target, std::string_view kind, unsigned permissions,
+                      std::string& path, int& fd) override {
+    if (watchedScreen != nullptr && !screenWhileWriting) screenWhileWriting = *watchedScreen;
     if (Fails(IoStep::CreateTemporary)) return Failure();
-    return real_.CreateTemporary(target, permissions, path, fd);
+    return real_.CreateTemporary(target, kind, permissions, path, fd);
+  }
+  int CreateNew(const std::string& path, unsigned permissions, int& fd) override {
+    if (Fails(IoStep::CreateNew)) return Failure();
+    return real_.CreateNew(path, permissions, fd);
+  }
+  int OpenForWriting(const std::string& path, int& fd) override {
+    if (Fails(IoStep::OpenForWriting)) return Failure();
+    return real_.OpenForWriting(path, fd);
+  }
+  int Truncate(int fd, std::int64_t size) override {
+    if (Fails(IoStep::Truncate)) return Failure();
+    return real_.Truncate(fd, size);
+  }
+  int ChangeOwner(int fd, unsigned owner, unsigned group) override {
+    if (Fails(IoStep::ChangeOwner)) return Failure();
+    if (!changeOwnerAnswer) return real_.ChangeOwner(fd, owner, group);
+    if (*changeOwnerAnswer != 0) return IoResultFromErrno(*changeOwnerAnswer);
+    ownerChanges.push_back({owner, group});
+    return IO_OK;
+  }
+  int ResolveLinks(const std::string& path, std::string& target) override {
+    if (Fails(IoStep::ResolveLinks)) return Failure();
+    return real_.ResolveLinks(path, target);
+  }
+  int ListNames(const std::string& directory, std::vector<std::string>& names) override {
+    if (Fails(IoStep::ListNames)) return Failure();
+    return real_.ListNames(directory, names);
+  }
+  int MakeDirectories(const std::string& path) override {
+    if (Fails(IoStep::MakeDirectories)) return Failure();
+    return real_.MakeDirectories(path);
   }
   int SetPermissions(int fd, unsigned permissions) override {
     if (Fails(IoStep::SetPermissions)) return Failure();
@@ -157,13 +212,18 @@ class FaultyFileIo final : public FileIo {
   int Remove(const std::string& path) override { return real_.Remove(path); }
   int Inspect(const std::string& path, ExistingFile& file) override {
     if (Fails(IoStep::Inspect)) return Failure();
-    return real_.Inspect(path, file);
+    const int result = real_.Inspect(path, file);
+    if (file.exists && reportedOwner) file.owner = *reportedOwner;
+    if (file.exists && reportedGroup) file.group = *reportedGroup;
+    return result;
   }
 
  private:
   bool Fails(IoStep step) {
     steps.push_back(step);
-    return step == failAt;
+    if (step != failAt) return false;
+    const auto runs = std::count(steps.begin(), steps.end(), step);
+    return failOnce ? runs == failAtOccurrence : runs >= failAtOccurrence;
   }
   int Failure() const { return IoResultFromErrno(error); }
 
