@@ -25,8 +25,7 @@ constexpr int kExitUsage = 2;
 
 // Standard error may have gone with the terminal; then nobody reads this.
 void ReportRecoveryCopy(const std::string& programName, const std::string& path) {
-  std::fprintf(stderr, "%s: unsaved changes were kept in %s\n", programName.c_str(),
-               vantrell::Cp437ToUtf8(path).c_str());
+  std::fprintf(stderr, "%s: unsaved changes were kept in %s\n", programName.c_str(), path.c_str());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "files/file_info_screen.h"
 #include "files/file_lookup.h"
 #include "files/file_selection.h"
+#include "files/recovery_copy.h"
 #include "files/vehicle_file.h"
+#include "platform/file_io.h"
 #include "screen/drawing.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
@@ -59,6 +61,41 @@ void LoadFile(App& app, const std::string& path) {
   }
 }
 
+// Loads a recovery copy in place of the file it was kept for. The vehicle
+// then holds changes the file does not have, so it counts as modified, and
+// the file (when there is one) stays the one another saver is checked
+// against.
+void LoadRecoveryCopy(App& app, const std::string& copy, const std::string& filePath, FileIo& io) {
+  Console& console = app.console;
+  VehicleData& vehicle = app.vehicle;
+  MessageBox(console, "Loading File: " + vehicle.fileName, "", MessageMode::PleaseWait,
+             console.scheme.attrMessage);
+  InitNewVehicle(vehicle);
+  LoadVehicleFileAt(console, vehicle, copy, io);
+  if (!vehicle.fileLoaded) return;
+  RecomputeAll(vehicle);
+  vehicle.fileModified = true;
+  RememberKnownFile(vehicle, filePath, io);
+  MessageBox(console, "", "", MessageMode::Close, 0);
+}
+
+// When the program last ended without a chance to ask (a hang-up), the
+// unsaved changes went to a recovery copy; offers the newest one that is
+// newer than the file. True when the user took it (and it was loaded or
+// its error shown).
+bool OfferRecoveryCopy(App& app, const std::string& filePath, FileIo& io) {
+  const std::optional<std::string> copy = NewestRecoveryCopy(io, filePath);
+  if (!copy) return false;
+  Console& console = app.console;
+  if (!AskYesNo(console, "Unsaved changes to \"" + app.vehicle.fileName + "\" were kept in a recovery copy.",
+                "Do you want to load these recovered changes instead?",
+                console.scheme.attrMessage)) {
+    return false;
+  }
+  LoadRecoveryCopy(app, *copy, filePath, io);
+  return true;
+}
+
 void CreateFile(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
@@ -90,7 +127,10 @@ void LoadOrCreateCommand(App& app) {
     }
   }
   if (!ChooseFile(app, "Please specify a filename to load or create:")) return;
-  if (const std::optional<std::string> path = FindChosenFile(vehicle)) {
+  const std::optional<std::string> path = FindChosenFile(vehicle);
+  PosixFileIo io;
+  if (OfferRecoveryCopy(app, FileSystemPath(path.value_or(VehicleFilePath(vehicle))), io)) return;
+  if (path) {
     LoadFile(app, *path);
   } else if (AskYesNo(console, "Do you want to create \"" + vehicle.fileName + "\"?", "",
                       console.scheme.attrMessage)) {
@@ -107,7 +147,17 @@ void SaveCommand(App& app) {
                 console.scheme.attrMessage)) {
     return;
   }
-  SaveVehicleFile(console, vehicle);
+  PosixFileIo io;
+  const std::string filePath = VehicleFileSystemPath(vehicle);
+  // Someone else may have saved over a shared file since it was loaded
+  // here; their work is not overwritten without a word.
+  if (const std::optional<FileStamp> now = KnownFileStampNow(vehicle, filePath, io);
+      now && *now != vehicle.knownFileStamp &&
+      !AskYesNo(console, "\"" + vehicle.fileName + "\" has been saved by someone else since it was loaded.",
+                "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {
+    return;
+  }
+  if (SaveVehicleFile(console, vehicle, io)) RemoveRecoveryCopies(io, filePath);
 }
 
 }  // namespace vantrell

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "files/vehicle_file_format.h"
@@ -34,21 +35,44 @@ struct VehicleFileRead {
 // nor the derived totals.
 VehicleFileRead ReadVehicleFile(FileIo& io, const std::string& fileSystemPath, VehicleData& vehicle);
 
-// Writes the vehicle to VehicleFilePath under a please-wait box. On success
-// fileModified becomes false; on failure the old file is left as it was,
-// fileModified keeps its value and an error box (disk full, or any other
-// disk error) waits for a key.
-void SaveVehicleFile(Console& console, VehicleData& vehicle);
-void SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io);
+// The path of the vehicle's file on the file system: the existing file its
+// name stands for (in any letter case, file_lookup.h), else a new NAME.VTL.
+std::string VehicleFileSystemPath(const VehicleData& vehicle);
+
+// Writes the vehicle to its file (VehicleFileSystemPath) under a
+// please-wait box, keeping what the file is (replace_file.h). True on
+// success: fileModified becomes false and the file is the known file. On
+// failure the old file is left as it was, fileModified keeps its value and
+// an error box (disk full, or any other disk error; naming the kept backup
+// where the old bytes could not be put back) waits for a key.
+bool SaveVehicleFile(Console& console, VehicleData& vehicle);
+bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io);
+
+// The file's stamp now, when path is the vehicle's known file: what
+// another saver would have changed. nullopt when the path is not the known
+// file, or no file is there any more (nothing would be overwritten).
+std::optional<FileStamp> KnownFileStampNow(const VehicleData& vehicle, const std::string& path,
+                                           FileIo& io);
 
 // Loads the file at path (code page 437, as VehicleFilePath gives it) over
 // vehicle, which the caller has just reset with InitNewVehicle. Sets
 // fileLoaded; on success also clears fileModified. On failure it closes the
 // please-wait box the caller opened and shows "An error occurred while
 // loading this file"; what was read stays in vehicle. The caller recomputes
-// the totals after a successful load.
+// the totals after a successful load. The file loaded becomes the known
+// file.
 void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path);
 void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path,
                      FileIo& io);
+
+// The same for a path already in the file system's form (a recovery copy).
+// The copy does not become the known file: what it stands in for does, by
+// RememberKnownFile.
+void LoadVehicleFileAt(Console& console, VehicleData& vehicle, const std::string& fileSystemPath,
+                       FileIo& io);
+
+// Makes the file at fileSystemPath (links followed) the vehicle's known file
+// as it is now; a file that is not there leaves no known file.
+void RememberKnownFile(VehicleData& vehicle, const std::string& fileSystemPath, FileIo& io);
 
 }  // namespace vantrell

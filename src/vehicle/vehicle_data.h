@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file_stamp.h"
+
 namespace vantrell {
 
 // A month number: 0 is January of kFirstYear, 479 is December 39 years later;
@@ -101,6 +103,11 @@ struct VehicleData {
   std::string fileName;       // at most 8 characters, no extension
   bool fileLoaded = false;
   bool fileModified = false;
+  // The file as this program last loaded or saved it (its path as the file
+  // system has it, links followed), so that a save notices when someone
+  // else has saved over it since. Empty path: none.
+  std::string knownFilePath;
+  FileStamp knownFileStamp;
 };
 
 }  // namespace vantrell

@@ -153,7 +153,7 @@ TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
       EXPECT_EQ(ending->signal, signalNumber);
     }
     EXPECT_FALSE(std::filesystem::exists(directory / "CAR.VTL")) << "nothing was saved by the user";
-    const auto copy = directory / "~CAR.VTL";
+    const auto copy = directory / "CAR.VTL.recovered";
     ASSERT_TRUE(std::filesystem::exists(copy));
     std::FILE* f = std::fopen(copy.c_str(), "rb");
     ASSERT_NE(f, nullptr);

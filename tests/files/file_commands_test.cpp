@@ -10,6 +10,7 @@
 #include "context/status_line.h"
 #include "files/file_info_screen.h"
 #include "files/file_screen_testing.h"
+#include "files/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
 #include "support/screen_text.h"
 #include "vehicle/recompute.h"
@@ -284,6 +285,185 @@ TEST_F(FileCommandsTest, EscOnTheSelectionScreenChangesNothing) {
   LoadOrCreateCommand(*app);
   EXPECT_EQ(app->vehicle.fileName, "KEEP");
   EXPECT_TRUE(scratch.Names().empty());
+}
+
+// A vehicle file as the writer makes it, with a description to tell it by.
+void WriteVehicle(const std::filesystem::path& path, const std::string& description, int expense) {
+  auto vehicle = test_support::NewVehicle();
+  vehicle->description = description;
+  vehicle->months[100].expense[0] = expense;
+  test_support::WriteFile(path, EncodeVehicleFile(*vehicle));
+}
+
+constexpr std::string_view kRecoveryQuestion = "Unsaved changes to \"CAR\" were kept in a recovery copy.";
+
+TEST_F(FileCommandsTest, LoadingOffersTheRecoveredChanges) {
+  struct Case {
+    const char* label;
+    const char* answer;
+    const char* description;
+    int expense;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"Yes loads the copy, which is not saved yet", "y", "recovered", 777, true},
+      {"No loads the file", "n", "as saved", 100, false},
+      {"Esc loads the file", "\x1b", "as saved", 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    terminal.frames.clear();
+    WriteVehicle(scratch.path() / "CAR.VTL", "as saved", 100);
+    test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL", 2020, 1, 1, 10, 0);
+    WriteVehicle(scratch.path() / "CAR.VTL.recovered", "older copy", 555);
+    test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL.recovered", 2020, 1, 2, 10, 0);
+    WriteVehicle(scratch.path() / "CAR.VTL.recovered-2", "recovered", 777);
+    test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL.recovered-2", 2020, 1, 3, 10, 0);
+    app->vehicle.fileLoaded = false;
+    ClearNameAndType("CAR\r");
+    terminal.Type(c.answer);
+    LoadOrCreateCommand(*app);
+    const Screen* question = FrameShowing(std::string(kRecoveryQuestion));
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(RowContains(*question, 12, std::string(kRecoveryQuestion)));
+    EXPECT_TRUE(RowContains(*question, 13, "Do you want to load these recovered changes instead?"));
+    EXPECT_TRUE(RowContains(*question, 15, "Press Y or N:"));
+    const VehicleData& vehicle = app->vehicle;
+    EXPECT_TRUE(vehicle.fileLoaded);
+    EXPECT_EQ(vehicle.fileName, "CAR");
+    EXPECT_EQ(vehicle.description, c.description);
+    EXPECT_EQ(vehicle.totals[100].totalExpense, c.expense);  // recomputed
+    EXPECT_EQ(vehicle.fileModified, c.modified);
+    EXPECT_FALSE(app->console.messageBox.open);
+    // The copies stay until a save.
+    EXPECT_EQ(scratch.Names(),
+              (std::set<std::string>{"CAR.VTL", "CAR.VTL.recovered", "CAR.VTL.recovered-2"}));
+  }
+  // The question comes again at the next load; a successful save then
+  // removes every copy, and the file holds what was saved.
+  app->vehicle.fileLoaded = false;
+  ClearNameAndType("CAR\ry");
+  LoadOrCreateCommand(*app);
+  EXPECT_EQ(app->vehicle.description, "recovered");
+  terminal.Type("\ry");  // the name, then Yes to overwriting
+  SaveCommand(*app);
+  EXPECT_FALSE(app->vehicle.fileModified);
+  EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
+  auto saved = test_support::NewVehicle();
+  ASSERT_TRUE(DecodeVehicleFile(test_support::ReadBytes(scratch.path() / "CAR.VTL"), *saved));
+  EXPECT_EQ(saved->description, "recovered");
+}
+
+TEST_F(FileCommandsTest, ACopyOlderThanTheFileIsNotOffered) {
+  WriteVehicle(scratch.path() / "CAR.VTL.recovered", "old copy", 555);
+  test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL.recovered", 2020, 1, 1, 10, 0);
+  WriteVehicle(scratch.path() / "CAR.VTL", "saved later", 100);
+  ClearNameAndType("CAR\r");
+  LoadOrCreateCommand(*app);
+  EXPECT_EQ(FrameShowing(std::string(kRecoveryQuestion)), nullptr);
+  EXPECT_EQ(app->vehicle.description, "saved later");
+}
+
+// A vehicle that was never saved has only its copy: the same question comes
+// before the one about creating it.
+TEST_F(FileCommandsTest, ANeverSavedVehicleIsOfferedBeforeCreating) {
+  struct Case {
+    const char* label;
+    const char* keys;
+    bool createAsked;
+    const char* description;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"Yes loads the copy", "y", false, "recovered", true},
+      {"No goes on to the create question", "nn", true, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    terminal.frames.clear();
+    app->vehicle.fileLoaded = false;
+    app->vehicle.fileModified = false;
+    app->vehicle.description.clear();
+    WriteVehicle(scratch.path() / "CAR.VTL.recovered", "recovered", 777);
+    ClearNameAndType("CAR\r");
+    terminal.Type(c.keys);
+    LoadOrCreateCommand(*app);
+    const Screen* recovery = FrameShowing(std::string(kRecoveryQuestion));
+    ASSERT_NE(recovery, nullptr);
+    const Screen* create = FrameShowing("Do you want to create \"CAR\"?");
+    EXPECT_EQ(create != nullptr, c.createAsked);
+    if (create != nullptr) {
+      EXPECT_LT(recovery, create) << "the recovery question comes first";
+    }
+    EXPECT_EQ(app->vehicle.fileLoaded, c.modified);
+    EXPECT_EQ(app->vehicle.description, c.description);
+    EXPECT_EQ(app->vehicle.fileModified, c.modified);
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() / "CAR.VTL.recovered"));
+  }
+}
+
+// Someone else saved over the file between this load and this save: Y
+// overwrites, N goes back with nothing written. A file that only this
+// program saved since is no one else's work.
+TEST_F(FileCommandsTest, SavingOverAnotherSaversWorkAsksFirst) {
+  struct Case {
+    const char* label;
+    bool otherSaver;
+    bool renamedOver;  // the other saver's file is a new one renamed in place
+    const char* keys;
+    bool asked;
+    bool written;
+  };
+  const Case cases[] = {
+      {"nobody else saved", false, false, "\ry", false, true},
+      {"rewritten in place, answered No", true, false, "\ryn", true, false},
+      {"renamed over, answered No", true, true, "\ryn", true, false},
+      {"rewritten in place, answered Yes", true, false, "\ryy", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    terminal.frames.clear();
+    app->vehicle.fileModified = false;
+    WriteVehicle(scratch.path() / "CAR.VTL", "shared", 100);
+    test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL", 2020, 1, 1, 10, 0);
+    ClearNameAndType("CAR\r");
+    LoadOrCreateCommand(*app);
+    ASSERT_TRUE(app->vehicle.fileLoaded);
+    app->vehicle.description = "mine";
+    app->vehicle.fileModified = true;
+    if (c.otherSaver) {
+      if (c.renamedOver) {
+        WriteVehicle(scratch.path() / "theirs", "theirs", 200);
+        test_support::SetLocalModificationTime(scratch.path() / "theirs", 2020, 1, 1, 10, 0);
+        std::filesystem::rename(scratch.path() / "theirs", scratch.path() / "CAR.VTL");
+      } else {
+        WriteVehicle(scratch.path() / "CAR.VTL", "theirs", 200);
+      }
+    }
+    const std::string before = test_support::ReadBytes(scratch.path() / "CAR.VTL");
+    terminal.Type(c.keys);
+    SaveCommand(*app);
+    const Screen* question = FrameShowing("\"CAR\" has been saved by someone else since it was loaded.");
+    EXPECT_EQ(question != nullptr, c.asked);
+    if (question != nullptr) {
+      EXPECT_TRUE(RowContains(*question, 13, "Are you sure you want to overwrite it?"));
+    }
+    EXPECT_EQ(app->vehicle.fileModified, !c.written);
+    EXPECT_EQ(FrameShowing("Saving File: CAR") != nullptr, c.written);
+    if (c.written) {
+      EXPECT_EQ(test_support::ReadBytes(scratch.path() / "CAR.VTL"), EncodeVehicleFile(app->vehicle));
+      // Saved here: the next save asks only the usual question.
+      terminal.frames.clear();
+      app->vehicle.fileModified = true;
+      terminal.Type("\ry");
+      SaveCommand(*app);
+      EXPECT_EQ(FrameShowing("has been saved by someone else"), nullptr);
+      EXPECT_FALSE(app->vehicle.fileModified);
+    } else {
+      EXPECT_EQ(test_support::ReadBytes(scratch.path() / "CAR.VTL"), before);
+    }
+    EXPECT_TRUE(terminal.keys.empty());
+  }
 }
 
 class FileInfoScreenTest : public FileCommandsTest {};

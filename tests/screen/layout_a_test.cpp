@@ -334,14 +334,16 @@ constexpr AreaAt kDepreciationAreas[] = {
 // Help pages: their titles in the top edge, the keys they explain.
 constexpr TextAt kHelpFileTexts[] = {
     Text(20, 1, 26, " Selecting a File "),
-    Text(20, 7, 3, "Tab"),
-    Text(20, 10, 3, "Enter"),
-    Text(20, 13, 3, "ESC"),
-    Text(20, 18, 3, "Home End"),
+    Text(20, 6, 3, "Unsaved changes of a program that was ended without asking (a"),
+    Text(20, 8, 3, "asks whether to load the recovered changes instead of the file."),
+    Text(20, 10, 3, "Tab"),
+    Text(20, 13, 3, "Enter"),
+    Text(20, 16, 3, "ESC"),
+    Text(20, 21, 3, "Home End"),
 };
 constexpr AreaAt kHelpFileAreas[] = {
-    Area(20, 2, 1, 18, 1, kHelpFrame),
-    Area(20, 20, 1, 1, 68, kHelpFrame),
+    Area(20, 2, 1, 21, 1, kHelpFrame),
+    Area(20, 23, 1, 1, 68, kHelpFrame),
     Area(20, 1, 27, 1, 16, kHelpWord),
     Area(20, 2, 2, 1, 66, kHelpText),
 };
@@ -405,7 +407,7 @@ constexpr ScreenLayout kLayouts[] = {
     {"expense summary", 17, 80, 25, kExpenseSummaryTexts, kExpenseSummaryAreas},
     {"fuel summary", 18, 80, 25, kFuelSummaryTexts, kFuelSummaryAreas},
     {"depreciation", 19, 80, 25, kDepreciationTexts, kDepreciationAreas},
-    {"file selection help", 20, 68, 20, kHelpFileTexts, kHelpFileAreas},
+    {"file selection help", 20, 68, 23, kHelpFileTexts, kHelpFileAreas},
     {"menu help", 21, 42, 20, kHelpMenuTexts, kHelpMenuAreas},
     {"summary help", 30, 57, 15, kHelpSummaryTexts, kHelpSummaryAreas},
     {"depreciation help", 31, 57, 21, kHelpDepreciationTexts, kHelpDepreciationAreas},
