@@ -1,24 +1,16 @@
-// Reading and writing the largest vehicle file, all 480 months with data.
+// Reading and writing the largest vehicle file, every month of the table with
+// data, and loading it as the load command does: decoding the bytes, then
+// recomputing every month.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <span>
 #include <string>
 
 #include "files/vehicle_file_format.h"
+#include "full_vehicle.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
 namespace {
-
-std::unique_ptr<VehicleData> FullVehicle() {
-  auto vehicle = std::make_unique<VehicleData>();
-  vehicle->currentMonth = 479;
-  InitNewVehicle(*vehicle);
-  for (int m = 0; m < kMonthCount; ++m) vehicle->months[static_cast<std::size_t>(m)].gallons = m + 1;
-  vehicle->description = "Largest file";
-  return vehicle;
-}
 
 void BM_EncodeFullFile(benchmark::State& state) {
   auto vehicle = FullVehicle();
@@ -26,6 +18,7 @@ void BM_EncodeFullFile(benchmark::State& state) {
     std::string bytes = EncodeVehicleFile(*vehicle);
     benchmark::DoNotOptimize(bytes.data());
   }
+  state.counters["bytes"] = static_cast<double>(EncodeVehicleFile(*vehicle).size());
 }
 BENCHMARK(BM_EncodeFullFile);
 
@@ -39,6 +32,20 @@ void BM_DecodeFullFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecodeFullFile);
+
+void BM_LoadFullFile(benchmark::State& state) {
+  const std::string bytes = EncodeVehicleFile(*FullVehicle());
+  auto target = std::make_unique<VehicleData>();
+  for (auto _ : state) {
+    InitNewVehicle(*target);
+    if (!DecodeVehicleFile(bytes, *target)) state.SkipWithError("the largest file did not decode");
+    RecomputeAll(*target);
+    benchmark::DoNotOptimize(target->totals.data());
+  }
+  state.counters["months"] = kMonthCount;
+  state.counters["vehicleBytes"] = sizeof(VehicleData);
+}
+BENCHMARK(BM_LoadFullFile);
 
 }  // namespace
 }  // namespace vantrell
