@@ -17,7 +17,7 @@ inline constexpr int kMilesPerGallonPosition = 4;
 // What the summary pages and the printed summaries show of a range of
 // months. Values are NO_VALUE and months NO_MONTH where there is none.
 //
-// The sums are held in 64 bits: 480 months of values near the 32-bit limit
+// The sums are held in 64 bits: the months of a range, each near the 32-bit limit,
 // add up to far more than 32 bits hold, and a sum is shown exactly up to its
 // mask's width (FormatNumber takes 64 bits and shows the overflow text
 // beyond it), so shares and averages come from the true sum. Every other

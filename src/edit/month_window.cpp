@@ -8,7 +8,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr MonthIndex kLastMonth = kMonthCount - 1;
 
 void Shift(VehicleData& vehicle, int months) {
   vehicle.gridFirstMonth = static_cast<MonthIndex>(vehicle.gridFirstMonth + months);

@@ -46,8 +46,8 @@ inline constexpr bool IsGridLeavingKey(std::uint8_t key) {
   return key == scan::F4 || key == scan::F6 || key == scan::Esc || key == scan::F10;
 }
 
-// Puts gridFirstMonth into 0..475 and gridCursorMonth into the window, so a
-// grid can trust both whatever set them.
+// Puts gridFirstMonth into 0..kLastGridFirstMonth and gridCursorMonth into
+// the window, so a grid can trust both whatever set them.
 void KeepMonthWindow(VehicleData& vehicle);
 
 // The key loop of both grids: the window is put in order, the screen and the

@@ -10,7 +10,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kLastYear = kFirstYear + kMonthCount / 12 - 1;
 constexpr int kMonthNameOffset = 2;
 constexpr int kYearOffset = 14;
 constexpr int kSharedBorderOffset = 12;

@@ -8,7 +8,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr MonthIndex kLastMonth = kMonthCount - 1;
 
 constexpr std::array<std::string_view, 17> kDefaultCategoryNames = {
     "Fuel",       "Oil",         "Filter",        "Tune-Up",      "Cleaning",

@@ -7,13 +7,19 @@
 
 namespace vantrell {
 
-// A month number: 0 is January of kFirstYear, 479 is December 39 years later;
-// -1 is no month at all. The range is fixed by the vehicle file format.
+// A month number: 0 is January of kFirstYear, kLastMonth is the December a
+// hundred years later; -1 is no month at all. Every table, window and field
+// of months runs over this range; the older file format holds only its first
+// forty years (see files/vehicle_file_version.h).
 using MonthIndex = std::int16_t;
 inline constexpr int kFirstYear = 1975;
-inline constexpr int kMonthCount = 480;
+inline constexpr int kMonthCount = 1200;
+inline constexpr MonthIndex kLastMonth = kMonthCount - 1;
+inline constexpr int kLastYear = kFirstYear + kMonthCount / 12 - 1;
 inline constexpr MonthIndex NO_MONTH = -1;
 inline constexpr int kLastGridFirstMonth = kMonthCount - 5;
+static_assert(kMonthCount % 12 == 0, "the table ends with a December");
+static_assert(kLastMonth <= INT16_MAX, "a month number fits the file's 16-bit fields");
 
 // A value that was not entered.
 inline constexpr std::int32_t NO_VALUE = -1;

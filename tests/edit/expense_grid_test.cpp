@@ -25,6 +25,7 @@ using test_support::Text;
 constexpr MonthIndex kMar1990 = (1990 - kFirstYear) * 12 + 2;
 constexpr MonthIndex kApr1990 = kMar1990 + 1;
 constexpr MonthIndex kLastMonth = kMonthCount - 1;
+constexpr MonthIndex kDec2014 = (2014 - kFirstYear) * 12 + 11;
 
 constexpr int kHeadingRow = 3;
 constexpr int kTopRow = 6;
@@ -253,10 +254,14 @@ TEST_F(ExpenseGridTest, MonthKeysMoveTheCursorAndTheWindow) {
       {"Left in the first column scrolls", kMar1990, kMar1990, Scan(scan::CtrlLeft), kMar1990 - 1,
        kMar1990 - 1},
       {"Left at January 1975 stays", 0, 0, Scan(scan::Left), 0, 0},
-      {"Right at December 2014 stays", kLastMonth - 4, kLastMonth, Scan(scan::CtrlRight), kLastMonth - 4,
-       kLastMonth},
-      {"Tab near the end goes to December 2014", kLastMonth - 5, kLastMonth - 4, Text("\t"), kLastMonth - 4,
-       kLastMonth},
+      {"Right at December 2014 scrolls into 2015", kDec2014 - 4, kDec2014, Scan(scan::Right),
+       kDec2014 - 3, kDec2014 + 1},
+      {"Tab from the window ending in December 2014 pages into 2015", kDec2014 - 4, kDec2014 - 2,
+       Text("\t"), kDec2014 + 1, kDec2014 + 3},
+      {"Right at December 2074 keeps the window", kLastMonth - 4, kLastMonth, Scan(scan::CtrlRight),
+       kLastMonth - 4, kLastMonth},
+      {"Tab near the end gives August to December 2074", kLastMonth - 5, kLastMonth - 4, Text("\t"),
+       kLastMonth - 4, kLastMonth},
       {"Tab pages five months", kLastMonth - 11, kLastMonth - 10, Text("\t"), kLastMonth - 6,
        kLastMonth - 5},
       {"Shift-Tab near the start keeps the column", 2, 4, Scan(scan::ShiftTab), 0, 2},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,45 @@ TEST_F(FillRangeTest, ExpenseFillCopiesDividesAndClears) {
     }
     EXPECT_TRUE(v.fileModified) << c.name;
     EXPECT_EQ(gridDraws, 1) << c.name;
+  }
+}
+
+// The range dialog reaches across the end of 2014 and stops at the end of
+// the table, December 2074.
+TEST_F(FillRangeTest, RangesAcrossTheEndOf2014AndAtTheEndOfTheTable) {
+  constexpr MonthIndex kJan2014 = (2014 - kFirstYear) * 12;
+  constexpr MonthIndex kJan2015 = kJan2014 + 12;
+  constexpr MonthIndex kDec2074 = (2074 - kFirstYear) * 12 + 11;
+  struct Case {
+    std::string name;
+    MonthIndex cursor;
+    Script keys;
+    MonthIndex from, to;
+    std::int32_t value;
+  };
+  const std::vector<Case> cases = {
+      {"From a year earlier, January 2014 to January 2015", kJan2015,
+       Keys({Scan(scan::Right), Scan(scan::Down), Text("\r"), Text("250\r")}), kJan2014, kJan2015,
+       25000},
+      {"To a year later, December 2014 to December 2015", kJan2015 - 1,
+       Keys({ToTheToMonth(), Text("\t"), Scan(scan::Up), Text("\r"), Text("7\r")}), kJan2015 - 1,
+       kJan2015 + 11, 700},
+      {"the last three months, October to December 2074", kDec2074,
+       Keys({Scan(scan::Down, 2), Text("\r"), Text("3\r")}), kDec2074 - 2, kDec2074, 300},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    const MonthIndex before = static_cast<MonthIndex>(c.from - 1);
+    const MonthIndex after = static_cast<MonthIndex>(std::min<int>(c.to + 1, kDec2074));
+    Prefill(4, before, after);
+    Queue(c.keys);
+    FillExpenses(c.cursor, 4);
+    const VehicleData& v = app.vehicle;
+    for (int m = before; m <= after; ++m) {
+      const bool inRange = m >= c.from && m <= c.to;
+      EXPECT_EQ(v.months[m].expense[3], inRange ? c.value : kUntouched) << c.name << ", month " << m;
+      EXPECT_EQ(v.totals[m].totalExpense, inRange ? c.value : kUntouched) << c.name << ", month " << m;
+    }
   }
 }
 

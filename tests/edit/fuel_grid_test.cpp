@@ -27,6 +27,7 @@ constexpr MonthIndex kFeb1990 = kJan1990 + 1;
 constexpr MonthIndex kMar1990 = kJan1990 + 2;
 constexpr MonthIndex kApr1990 = kJan1990 + 3;
 constexpr MonthIndex kMay1990 = kJan1990 + 4;
+constexpr MonthIndex kDec2014 = (2014 - kFirstYear) * 12 + 11;
 
 // Rows of the figures.
 constexpr int kHeadingRow = 4;
@@ -363,8 +364,12 @@ TEST_F(FuelGridTest, MovementKeysMoveTheCursorAndTheWindow) {
       {"Right in the last column scrolls", kMar1990, kMar1990 + 4, Scan(scan::Right),
        kMar1990 + 1, kMar1990 + 5, 0},
       {"Left at January 1975 stays", 0, 0, Scan(scan::Left), 0, 0, 0},
-      {"Right at December 2014 stays", kLast - 4, kLast, Scan(scan::CtrlRight), kLast - 4, kLast,
-       0},
+      {"Right at December 2014 scrolls into 2015", kDec2014 - 4, kDec2014, Scan(scan::Right),
+       kDec2014 - 3, kDec2014 + 1, 0},
+      {"Right at December 2074 keeps the window", kLast - 4, kLast, Scan(scan::CtrlRight), kLast - 4,
+       kLast, 0},
+      {"Tab near the end gives August to December 2074", kLast - 6, kLast - 6, Text("\t"), kLast - 4,
+       kLast, 0},
       {"Tab pages five months", kMar1990, kApr1990, Text("\t"), kMar1990 + 5, kApr1990 + 5, 0},
       {"Shift-Tab near the start", 2, 4, Scan(scan::ShiftTab), 0, 2, 0},
       {"PgUp and PgDn change nothing", kMar1990, kApr1990,

@@ -8,6 +8,8 @@ namespace vantrell {
 namespace {
 
 constexpr MonthIndex kJan2014 = (2014 - kFirstYear) * 12;
+constexpr MonthIndex kDec2014 = kJan2014 + 11;
+constexpr MonthIndex kDec2074 = (2074 - kFirstYear) * 12 + 11;
 
 struct MoveCase {
   const char* name;
@@ -28,13 +30,22 @@ TEST(MonthWindowTest, KeysMoveTheCursorAndTheWindow) {
       {"Right inside the window", 100, 102, scan::Right, 100, 103, WindowMove::Cursor},
       {"Ctrl-Right in the last column scrolls", 100, 104, scan::CtrlRight, 101, 105,
        WindowMove::Window},
-      {"Right at the last month", 475, 479, scan::Right, 475, 479, WindowMove::None},
+      {"Right at December 2014 scrolls into 2015", kDec2014 - 4, kDec2014, scan::Right,
+       kDec2014 - 3, kDec2014 + 1, WindowMove::Window},
+      {"Right at December 2074 keeps the window", kDec2074 - 4, kDec2074, scan::Right,
+       kDec2074 - 4, kDec2074, WindowMove::None},
+      {"Ctrl-Right at December 2074 keeps the window", kDec2074 - 4, kDec2074, scan::CtrlRight,
+       kDec2074 - 4, kDec2074, WindowMove::None},
       {"Tab pages by five", kJan2014, kJan2014 + 1, scan::Tab, kJan2014 + 5, kJan2014 + 6,
        WindowMove::Window},
-      {"Tab near the end goes to the last month", 474, 475, scan::Tab, 475, 479,
-       WindowMove::Window},
-      {"Tab when the window ends five short of the table", 470, 471, scan::Tab, 475, 479,
-       WindowMove::Window},
+      {"Tab across the end of 2014", kDec2014 - 5, kDec2014 - 4, scan::Tab, kDec2014,
+       kDec2014 + 1, WindowMove::Window},
+      {"Tab near the end gives August to December 2074", kDec2074 - 5, kDec2074 - 4, scan::Tab,
+       kDec2074 - 4, kDec2074, WindowMove::Window},
+      {"Tab when the window ends five short of the table", kDec2074 - 9, kDec2074 - 8, scan::Tab,
+       kDec2074 - 4, kDec2074, WindowMove::Window},
+      {"Tab when the window ends six short pages by five", kDec2074 - 10, kDec2074 - 9, scan::Tab,
+       kDec2074 - 5, kDec2074 - 4, WindowMove::Window},
       {"Shift-Tab pages back by five", 100, 103, scan::ShiftTab, 95, 98, WindowMove::Window},
       {"Shift-Tab near the start keeps the column", 2, 4, scan::ShiftTab, 0, 2,
        WindowMove::Window},
@@ -61,7 +72,8 @@ struct KeepCase {
 TEST(MonthWindowTest, KeepMonthWindowRepairsAWindowOutOfBounds) {
   const KeepCase cases[] = {
       {"a sound window stays", 100, 103, 100, 103},
-      {"first month past the last window", 479, 479, 475, 479},
+      {"December 2014 in the first column is sound", kDec2014, kDec2014, kDec2014, kDec2014},
+      {"first month past the last window", kDec2074, kDec2074, kDec2074 - 4, kDec2074},
       {"cursor before the window", 100, 90, 100, 100},
       {"cursor after the window", 100, 110, 100, 104},
       {"negative months", -5, -1, 0, 0},

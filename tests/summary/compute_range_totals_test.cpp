@@ -111,8 +111,20 @@ const std::vector<Case>& Cases() {
        {.fieldSum = 3100, .fieldAverage = 3100, .costSum = 3100, .costAverage = 3100,
         .bestCostMonth = 0, .bestCost = 3100, .worstCostMonth = 0, .worstCost = 3100,
         .averageCostPerDay = 100}},
-      {"the last month of the table",
+      {"December 2014 alone",
        {{479, false, kExpense20, 5}}, 479, 479, kExpense20, {.fieldSum = 5, .fieldAverage = 5}},
+      {"across the end of 2014",
+       {{479, false, kExpense20, 5}, {480, false, kExpense20, 7}}, 479, 480, kExpense20,
+       {.fieldSum = 12, .fieldAverage = 6}},
+      {"the last month of the table, December 2074",
+       {{1199, false, kExpense20, 5}}, 1199, 1199, kExpense20, {.fieldSum = 5, .fieldAverage = 5}},
+      {"the whole hundred years near the 32-bit limit are held whole",
+       Join(EveryMonth(0, 1199, false, kExpense20, kTwoBillion),
+            EveryMonth(0, 1199, true, kCost, kTwoBillion)),
+       0, 1199, kExpense20,
+       {.fieldSum = 2400000000000, .fieldAverage = kTwoBillion, .costSum = 2400000000000,
+        .costAverage = kTwoBillion, .bestCostMonth = 0, .bestCost = kTwoBillion, .worstCostMonth = 0,
+        .worstCost = kTwoBillion, .averageCostPerDay = 65708418}},  // over 36,525 days
       {"sums beyond 32 bits are held whole",
        Join(EveryMonth(0, 11, false, kExpense20, kTwoBillion), EveryMonth(0, 11, true, kCost, kTwoBillion)),
        0, 11, kExpense20,
@@ -126,7 +138,7 @@ const std::vector<Case>& Cases() {
        {{0, false, kExpense1, 100}, {0, true, kCost, 100}}, -1, -1, kExpense1,
        {.averageCostPerDay = NO_VALUE}},
       {"a range reaching past the table reads nothing",
-       {{479, false, kExpense1, 100}}, 470, 480, kExpense1, {.averageCostPerDay = NO_VALUE}},
+       {{1199, false, kExpense1, 100}}, 1190, 1200, kExpense1, {.averageCostPerDay = NO_VALUE}},
   };
   return cases;
 }

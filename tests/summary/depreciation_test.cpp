@@ -277,6 +277,16 @@ TEST_F(DepreciationPageTest, CommentsNameTheLimitOfTheYearPlacedInService) {
   }
 }
 
+TEST_F(DepreciationPageTest, APurchaseIn2070ShowsItsYearsOnThePage) {
+  app.vehicle.purchasePrice = 3000000;
+  app.vehicle.purchaseDate = Month(2070, 6);
+  Run({scan::Esc});
+  EXPECT_EQ(Text(8, 47, 26), "Original value (Jun. 2070)");
+  const char* const years[] = {"2070", "2071", "2072", "2073", "2074", "2075"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Text(10 + 2 * i, 6, 4), years[i]) << "row " << 10 + 2 * i;
+  EXPECT_EQ(Text(20, 14, 10), "  3,000.00");
+}
+
 TEST_F(DepreciationPageTest, NoPriceShowsNoSchedule) {
   const std::int32_t prices[] = {NO_VALUE, 0};
   for (std::int32_t price : prices) {

@@ -21,6 +21,7 @@ constexpr MonthIndex kCurrentMonth = 200;
 
 constexpr Key K(std::uint8_t s) { return Key{0, s}; }
 const Key kUp = K(scan::Up);
+const Key kDown = K(scan::Down);
 const Key kLeftKey = K(scan::Left);
 const Key kRight = K(scan::Right);
 const Key kTab = Key{9, scan::Tab};
@@ -72,11 +73,18 @@ TEST_F(MonthRangeTest, KeySequences) {
       {"no first month starts from the current month", NO_MONTH, NO_MONTH, {kEnter}, kCurrentMonth,
        kCurrentMonth, scan::Enter},
       {"no last month starts from the first", 30, NO_MONTH, {kEnter}, 30, 30, scan::Enter},
-      {"a first month past the table starts from the current month", 600, 20, {kEnter}, 20,
+      {"a first month past the table starts from the current month", 1200, 20, {kEnter}, 20,
        kCurrentMonth, scan::Enter},
       {"Esc leaves no month as no month", NO_MONTH, NO_MONTH, {kUp, kEsc}, NO_MONTH, NO_MONTH, scan::Esc},
-      {"the last months of the table", 479, 479, {kRight, kRight, kLeftKey, kLeftKey, kEnter}, 479, 479,
+      {"the To year steps from 2014 to 2015", 479, 479, {kRight, kRight, kTab, kUp, kEnter}, 479, 491,
        scan::Enter},
+      {"the From year steps from 2014 to 2015", 479, 1199, {kRight, kUp, kEnter}, 491, 1199,
+       scan::Enter},
+      {"the From year 2015 back to 2014", 480, 1199, {kRight, kDown, kEnter}, 468, 1199, scan::Enter},
+      {"the To year 2074 wraps to 1975 and the range is put in order", 479, 1199,
+       {kRight, kRight, kTab, kUp, kEnter}, 11, 479, scan::Enter},
+      {"the last months of the table", 1199, 1199, {kRight, kRight, kLeftKey, kLeftKey, kEnter}, 1199,
+       1199, scan::Enter},
   };
   for (const Case& c : cases) {
     terminal.keys.clear();

@@ -71,10 +71,16 @@ TEST_F(MonthYearFieldTest, KeySequences) {
        Month(1980, 1), scan::Enter},
       {"Down on January gives December of the same year", Month(1980, 1), 0, {kDown, kEnter}, usual,
        Month(1980, 12), scan::Enter},
-      {"Up on 2014 gives 1975", Month(2014, 6), 0, {kTab, kUp, kEnter}, usual, Month(1975, 6),
+      {"Up on 2014 gives 2015", Month(2014, 6), 0, {kTab, kUp, kEnter}, usual, Month(2015, 6),
        scan::Enter},
-      {"Down on 1975 gives 2014", Month(1975, 6), 0, {kRight, kDown, kEnter}, usual, Month(2014, 6),
+      {"Down on 2015 gives 2014", Month(2015, 6), 0, {kTab, kDown, kEnter}, usual, Month(2014, 6),
        scan::Enter},
+      {"Up on 2074 gives 1975", Month(2074, 6), 0, {kTab, kUp, kEnter}, usual, Month(1975, 6),
+       scan::Enter},
+      {"Down on 1975 gives 2074", Month(1975, 6), 0, {kRight, kDown, kEnter}, usual, Month(2074, 6),
+       scan::Enter},
+      {"Up on December 2074 gives January 2074", Month(2074, 12), 0, {kUp, kEnter}, usual,
+       Month(2074, 1), scan::Enter},
       {"months step several times", Month(1990, 3), 0, {kUp, kUp, kUp, kDown, kEnter}, usual,
        Month(1990, 5), scan::Enter},
       {"arriving with Left starts on the year", Month(1990, 3), scan::Left, {kUp, kEnter}, usual,
@@ -100,10 +106,11 @@ TEST_F(MonthYearFieldTest, KeySequences) {
       {"Esc keeps the value however it was stepped", Month(1990, 3), 0, {kUp, kRight, kUp, kEsc},
        usual, Month(1990, 3), scan::Esc},
       {"December 2014 stays so on Enter", 479, 0, {kEnter}, usual, 479, scan::Enter},
+      {"December 2074 stays so on Enter", 1199, 0, {kEnter}, usual, 1199, scan::Enter},
       {"January 1975 stays so on Enter", 0, 0, {kEnter}, usual, 0, scan::Enter},
       {"no month is edited as the current month", NO_MONTH, 0, {kUp, kEnter}, usual,
        kCurrentMonth + 1, scan::Enter},
-      {"a month past the table is edited as the current month", 480, 0, {kEnter}, usual,
+      {"a month past the table is edited as the current month", 1200, 0, {kEnter}, usual,
        kCurrentMonth, scan::Enter},
       {"Esc leaves a month outside the table as it was", NO_MONTH, 0, {kUp, kEsc}, usual, NO_MONTH,
        scan::Esc},
@@ -129,15 +136,15 @@ bool BoxHasAttr(const Screen& screen, int left, int right, std::uint8_t attr) {
 }
 
 TEST_F(MonthYearFieldTest, ShowsTheActivePartLitWithItsCursorAfterTheText) {
-  MonthIndex value = Month(2014, 12);
+  MonthIndex value = Month(2074, 12);
   std::uint8_t key = 0;
   Run(value, key, {kRight, kUp, kEnter});
   const ColourScheme& s = console.scheme;
 
-  // Waiting for the first key: December 2014 on the month part.
+  // Waiting for the first key: December 2074 on the month part.
   const Screen& first = terminal.frames.at(0);
   EXPECT_EQ(RowText(first, kRow + 1, kColumn + 2, kColumn + 10), "December ");
-  EXPECT_EQ(RowText(first, kRow + 1, kColumn + 14, kColumn + 17), "2014");
+  EXPECT_EQ(RowText(first, kRow + 1, kColumn + 14, kColumn + 17), "2074");
   EXPECT_TRUE(BoxHasAttr(first, kColumn, kColumn + 12, s.attrMenuBar));
   EXPECT_TRUE(BoxHasAttr(first, kColumn + 13, kColumn + 19, s.attrMenu));
   EXPECT_EQ(RowText(first, kRow, kColumn + 12, kColumn + 12), "┐");

@@ -111,7 +111,8 @@ TEST(MonthText, ShortAndLongForms) {
   const Case cases[] = {
       {0, "Jan. 1975", "January 1975"},    {4, "May. 1975", "May 1975"},
       {146, "Mar. 1987", "March 1987"},    {308, "Sep. 2000", "September 2000"},
-      {479, "Dec. 2014", "December 2014"}, {-1, Blanks(9), ""},
+      {479, "Dec. 2014", "December 2014"}, {480, "Jan. 2015", "January 2015"},
+      {1199, "Dec. 2074", "December 2074"}, {-1, Blanks(9), ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ShortMonthText(c.month), c.shortText) << c.month;

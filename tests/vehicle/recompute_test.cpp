@@ -191,6 +191,10 @@ TEST(DaysInMonth, LengthsAndLeapYears) {
       {61, 29},      // February 1980
       {301, 29},     // February 2000
       {479, 31},     // December 2014
+      {481, 28},     // February 2015
+      {1165, 29},    // February 2072
+      {1189, 28},    // February 2074
+      {1199, 31},    // December 2074
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DaysInMonth(static_cast<MonthIndex>(c.month)), c.days) << "month " << c.month;
@@ -241,11 +245,15 @@ TEST_F(RecomputeTest, GridWindowAndSummaryRangeAfterLoad) {
   const Case cases[] = {
       {"last month 100", 100, 200, 98, 100},
       {"last month 1", 1, 200, 1, 3},
-      {"last month 478", 478, 200, 475, 478},
-      {"last month 479", 479, 200, 475, 479},
+      {"last month November 2014", 478, 200, 476, 478},
+      {"last month December 2014", 479, 200, 477, 479},
+      {"last month January 2015", 480, 200, 478, 480},
+      {"last month November 2074", 1198, 200, 1195, 1198},
+      {"last month December 2074", 1199, 200, 1195, 1199},
       {"no data", -1, 200, 198, 200},
       {"no data, current month 0", -1, 0, 0, 2},
-      {"no data, current month 479", -1, 479, 475, 479},
+      {"no data, current month December 2014", -1, 479, 477, 479},
+      {"no data, current month December 2074", -1, 1199, 1195, 1199},
   };
   for (const Case& c : cases) {
     v().currentMonth = static_cast<MonthIndex>(c.currentMonth);
@@ -325,10 +333,10 @@ TEST_F(RecomputeTest, NewVehicleDefaults) {
 }
 
 TEST_F(RecomputeTest, NewVehicleGridStopsAtTheLastWindow) {
-  v().currentMonth = 479;
+  v().currentMonth = 1199;  // December 2074
   InitNewVehicle(v());
-  EXPECT_EQ(v().gridFirstMonth, 475);
-  EXPECT_EQ(v().gridCursorMonth, 479);
+  EXPECT_EQ(v().gridFirstMonth, 1195);
+  EXPECT_EQ(v().gridCursorMonth, 1199);
 }
 
 TEST(ReadCurrentMonth, DatesInsideAndOutsideTheRange) {
@@ -341,10 +349,15 @@ TEST(ReadCurrentMonth, DatesInsideAndOutsideTheRange) {
   const Case cases[] = {
       {"first month", {1975, 1, 1}, 0, 0},
       {"March 1987", {1987, 3, 15}, 146, 146},
-      {"last month", {2014, 12, 31}, 479, 475},
-      {"after the range", {2026, 5, 1}, 479, 475},
+      {"December 2014 as it is", {2014, 12, 31}, 479, 479},
+      {"January 2015 as it is", {2015, 1, 1}, 480, 480},
+      {"December 2026 as it is", {2026, 12, 24}, 623, 623},
+      {"last month", {2074, 12, 31}, 1199, 1195},
+      {"August 2074, the last window", {2074, 8, 1}, 1195, 1195},
+      {"September 2074", {2074, 9, 1}, 1196, 1195},
+      {"after the range", {2080, 5, 1}, 1199, 1195},
       {"before the range", {1970, 6, 1}, 0, 0},
-      {"largest year", {std::numeric_limits<int>::max(), 12, 1}, 479, 475},
+      {"largest year", {std::numeric_limits<int>::max(), 12, 1}, 1199, 1195},
       {"smallest year", {std::numeric_limits<int>::min(), 1, 1}, 0, 0},
   };
   for (const Case& c : cases) {
@@ -391,10 +404,10 @@ TEST_F(RecomputeTest, CostPerMileOfAMonthTotalPastTheHundredfoldLimit) {
 TEST_F(RecomputeTest, MonthsOutsideTheTableAreIgnored) {
   std::int32_t reading = NO_VALUE;
   RecomputeMonth(v(), -1, reading);
-  RecomputeMonth(v(), 480, reading);
+  RecomputeMonth(v(), 1200, reading);
   EXPECT_EQ(reading, NO_VALUE);
   EXPECT_TRUE(MonthIsEmpty(v(), -1));
-  EXPECT_TRUE(MonthIsEmpty(v(), 480));
+  EXPECT_TRUE(MonthIsEmpty(v(), 1200));
 }
 
 }  // namespace
