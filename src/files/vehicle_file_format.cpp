@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/vehicle_file_header.h"
+#include "files/vehicle_file_version.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -110,11 +111,23 @@ bool ReadRecords(ByteReader& reader, VehicleData& vehicle, int first, int count)
 }  // namespace
 
 std::string EncodeVehicleFile(const VehicleData& vehicle) {
-  std::string out = BuildFileHeader(kProgramLine, vehicle.description);
-  PutInt32(out, vehicle.purchasePrice);
   // The reader refuses a purchase date outside the month table, so the
   // file never gets one.
-  PutInt16(out, std::clamp<int>(vehicle.purchaseDate, 0, kMonthCount - 1));
+  const int purchaseDate = std::clamp<int>(vehicle.purchaseDate, 0, kLastMonth);
+  const std::vector<Run> runs = FindRuns(vehicle);
+  const int lastMonth = runs.empty() ? 0 : runs.back().first + runs.back().count - 1;
+  const VehicleFileVersion& version = VersionHolding(std::max(lastMonth, purchaseDate));
+
+  int monthCount = 0;
+  for (const Run& run : runs) monthCount += run.count;
+
+  std::string out = BuildFileHeader(version.programLine, vehicle.description);
+  // The size is known before the first byte; reserving it spares the copies
+  // of a growing string (a full hundred years is 125 KB).
+  out.reserve(kEmptyVehicleFileSize + 4 * runs.size() +
+              static_cast<std::size_t>(monthCount) * kMonthRecordSize);
+  PutInt32(out, vehicle.purchasePrice);
+  PutInt16(out, purchaseDate);
   PutInt32(out, vehicle.purchaseOdometer);
   for (const CategoryName& name : vehicle.categoryNames) {
     const std::size_t length = std::min<std::size_t>(name.length, kCategoryNameLength);
@@ -125,9 +138,6 @@ std::string EncodeVehicleFile(const VehicleData& vehicle) {
       out += i < length ? static_cast<char>(name.chars[i]) : '\0';
     }
   }
-  const std::vector<Run> runs = FindRuns(vehicle);
-  int monthCount = 0;
-  for (const Run& run : runs) monthCount += run.count;
   PutInt16(out, monthCount);
   PutInt16(out, static_cast<int>(runs.size()));
   for (const Run& run : runs) {
@@ -142,17 +152,20 @@ std::string EncodeVehicleFile(const VehicleData& vehicle) {
 }
 
 bool DecodeVehicleFile(std::string_view bytes, VehicleData& vehicle) {
-  vehicle.description = ReadHeaderLines(bytes).description;
+  const FileHeaderLines lines = ReadHeaderLines(bytes);
+  vehicle.description = lines.description;
+  // A V1.0 file cannot hold a later month, so one that claims to is damaged.
+  const int monthLimit = VersionToRead(lines.programLine).monthCount;
 
   ByteReader reader(bytes);
   if (!reader.Skip(kFileHeaderSize)) return false;
   const auto price = reader.Int32();
   if (!price) return false;
   vehicle.purchasePrice = *price;
-  // Every month the program works with lies in the table; a purchase date
-  // outside it is never written, so such a file is damaged.
+  // A purchase date outside the months of the file's version is never
+  // written, so such a file is damaged.
   const auto date = reader.Int16();
-  if (!date || *date < 0 || *date >= kMonthCount) return false;
+  if (!date || *date < 0 || *date >= monthLimit) return false;
   vehicle.purchaseDate = *date;
   const auto odometer = reader.Int32();
   if (!odometer) return false;
@@ -171,7 +184,7 @@ bool DecodeVehicleFile(std::string_view bytes, VehicleData& vehicle) {
     if (!count || !first) return false;
     remaining -= *count;
     if (remaining < 0 || *count < 0) return false;
-    if (*first < 0 || *first >= kMonthCount || *first + *count > kMonthCount) return false;
+    if (*first < 0 || *first >= monthLimit || *first + *count > monthLimit) return false;
     if (!ReadRecords(reader, vehicle, *first, *count)) return false;
   }
   return remaining == 0;

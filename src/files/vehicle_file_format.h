@@ -11,19 +11,21 @@ namespace vantrell {
 inline constexpr std::size_t kMonthRecordSize = MonthRecord::kValueCount * 4;  // 104
 inline constexpr std::size_t kEmptyVehicleFileSize = 462;
 // Larger files are not loaded. A file the program writes is at most about
-// 51 KB, and even the largest file whose counts could be read (32,767 months)
+// 125 KB, and even the largest file whose counts could be read (32,767 months)
 // stays far below this.
 inline constexpr std::size_t kMaxVehicleFileSize = 16u * 1024u * 1024u;
 
 // The whole file for vehicle: header (with its description), purchase
 // information, category names and the months with data as runs of
-// consecutive months.
+// consecutive months. The header names the oldest version of the format that
+// holds every month with data and the purchase date.
 std::string EncodeVehicleFile(const VehicleData& vehicle);
 
 // Reads a whole file into vehicle: description, purchase information,
 // category names and the months of its runs, over what vehicle holds. False
 // when the file is damaged (too short for its counts, counts that do not
-// agree, a run or purchase date outside the month range); what was read
+// agree, a run or purchase date outside the months of the file's version,
+// which its program line names); what was read
 // before the fault stays in vehicle. Never reads outside bytes, whatever
 // they hold. Does not touch the file state or the derived totals.
 bool DecodeVehicleFile(std::string_view bytes, VehicleData& vehicle);

@@ -1,5 +1,7 @@
 #include "files/vehicle_file_header.h"
 
+#include "files/vehicle_file_version.h"
+
 namespace vantrell {
 
 namespace {
@@ -56,7 +58,7 @@ FileHeaderLines ReadHeaderLines(std::string_view fileStart) {
 }
 
 bool HasVehicleSignature(const FileHeaderLines& lines) {
-  return lines.signature == kSignatureLine && lines.programLine == kProgramLine;
+  return lines.signature == kSignatureLine && IsVehicleProgramLine(lines.programLine);
 }
 
 }  // namespace vantrell

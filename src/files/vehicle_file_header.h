@@ -13,7 +13,6 @@ inline constexpr std::size_t kMaxDescriptionLength = 50;
 // Header lines longer than this are cut when read; the signature is shorter.
 inline constexpr std::size_t kMaxHeaderLineLength = 80;
 inline constexpr std::string_view kSignatureLine = "PLW (c)Tresselby, Inc.";
-inline constexpr std::string_view kProgramLine = "Vantrell V1.0";
 
 // The 128-byte header block (returned as bytes) for the program line and a
 // description; each is cut to its first 50 characters.
@@ -33,7 +32,8 @@ struct FileHeaderLines {
 // enough to recognise a vehicle file and read its whole description).
 FileHeaderLines ReadHeaderLines(std::string_view fileStart);
 
-// True when both signature lines match exactly.
+// True when the first line is the signature and the second the program line
+// of a version of the format, both exactly.
 bool HasVehicleSignature(const FileHeaderLines& lines);
 
 }  // namespace vantrell

@@ -274,7 +274,7 @@ TEST_F(FileCommandsTest, ADamagedFileLeavesNoFileLoaded) {
   LoadOrCreateCommand(*app);
   EXPECT_FALSE(app->vehicle.fileLoaded);
   EXPECT_NE(FrameShowing("An error occurred while loading this file"), nullptr);
-  EXPECT_NE(StatusText().find("Vantrell V1.0 - vehicle running costs"), std::string::npos);
+  EXPECT_NE(StatusText().find("Vantrell V1.1 - vehicle running costs"), std::string::npos);
 }
 
 TEST_F(FileCommandsTest, EscOnTheSelectionScreenChangesNothing) {
@@ -541,7 +541,7 @@ TEST_F(FileCommandsTest, StatusLineText) {
     const char* text;
   };
   const Case cases[] = {
-      {"no file: the program line", false, "ignored", "Vantrell V1.0 - vehicle running costs"},
+      {"no file: the program line", false, "ignored", "Vantrell V1.1 - vehicle running costs"},
       {"file without a description", true, "", "Current file is CAR"},
       {"file with a description", true, "Red wagon", "Current file is CAR - Red wagon"},
   };

@@ -394,6 +394,28 @@ TEST_F(FileSelectionTest, OnlyListableVehicleFilesAppear) {
   EXPECT_EQ(Trimmed(RowText(screen, 12, 14, 54)), "a van");
 }
 
+// Files of both versions of the format are listed, and no other program
+// line is.
+TEST_F(FileSelectionTest, FilesOfBothVersionsAreListed) {
+  const auto header = [](const std::string& programLine, const std::string& description) {
+    std::string bytes = "PLW (c)Tresselby, Inc.\r\n" + programLine + "\r\n" + description + "\r\n\x1A";
+    bytes.resize(128, '\0');
+    return bytes;
+  };
+  testing::WriteFile(scratch.path() / "OLD.VTL", header("Vantrell V1.0", "kept to 2014"));
+  testing::WriteFile(scratch.path() / "NEW.VTL", header("Vantrell V1.1", "runs on to 2074"));
+  testing::WriteFile(scratch.path() / "LATER.VTL", header("Vantrell V1.2", "a version not known"));
+  testing::WriteFile(scratch.path() / "BARE.VTL", header("Vantrell", "no version"));
+  PressEsc(terminal);
+  Run();
+  const Screen& screen = Frame(0);
+  EXPECT_EQ(NameInRow(screen, 10), "NEW");
+  EXPECT_EQ(Trimmed(RowText(screen, 10, 14, 54)), "runs on to 2074");
+  EXPECT_EQ(NameInRow(screen, 11), "OLD");
+  EXPECT_EQ(Trimmed(RowText(screen, 11, 14, 54)), "kept to 2014");
+  EXPECT_EQ(NameInRow(screen, 12), "");
+}
+
 TEST_F(FileSelectionTest, DescriptionStopsBeforeTheTimeStamp) {
   const std::string description = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx";  // 50
   ASSERT_EQ(description.size(), 50u);

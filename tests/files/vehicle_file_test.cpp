@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_version.h"
 
 namespace vantrell {
 namespace {
@@ -52,7 +53,8 @@ TEST(FileHeader, HoldsTheSignatureTheDescriptionAndZeros) {
 }
 
 // The sizes, counts and runs that the months with data give, and that the
-// file reads back to the same vehicle.
+// file reads back to the same vehicle. These are files of the first forty
+// years, the months a V1.0 file holds.
 TEST(VehicleFileFormat, RunsOfMonthsAndRoundTrip) {
   struct Case {
     const char* name;
@@ -63,8 +65,8 @@ TEST(VehicleFileFormat, RunsOfMonthsAndRoundTrip) {
   };
   std::vector<int> all, everySecond;
   std::vector<std::pair<int, int>> everySecondRuns;
-  for (int m = 0; m < kMonthCount; ++m) all.push_back(m);
-  for (int m = 0; m < kMonthCount; m += 2) {
+  for (int m = 0; m < kVehicleFileV10.monthCount; ++m) all.push_back(m);
+  for (int m = 0; m < kVehicleFileV10.monthCount; m += 2) {
     everySecond.push_back(m);
     everySecondRuns.emplace_back(1, m);
   }
@@ -243,7 +245,8 @@ TEST(VehicleFileFormat, PurchaseDateIsWrittenInsideTheMonthTable) {
     MonthIndex date;
     int written;
   };
-  for (const Case& c : {Case{0, 0}, Case{479, 479}, Case{-1, 0}, Case{480, 479}, Case{-32768, 0}}) {
+  for (const Case& c : {Case{0, 0}, Case{479, 479}, Case{-1, 0}, Case{480, 480}, Case{1199, 1199},
+                        Case{1200, 1199}, Case{32767, 1199}, Case{-32768, 0}}) {
     auto vehicle = VehicleWithMonths({});
     vehicle->purchaseDate = c.date;
     EXPECT_EQ(Int16At(EncodeVehicleFile(*vehicle), kPurchaseDateOffset), c.written)
@@ -291,7 +294,10 @@ TEST(FileHeaderLines, RecogniseVehicleFiles) {
       {"LF alone", "PLW (c)Tresselby, Inc.\nVantrell V1.0\nBlue van\n", true, "Blue van"},
       {"no description line", "PLW (c)Tresselby, Inc.\r\nVantrell V1.0\r\n", true, ""},
       {"other first line", "PLW (c)Tresselby, Inc\r\nVantrell V1.0\r\nX\r\n", false, "X"},
-      {"other second line", "PLW (c)Tresselby, Inc.\r\nVantrell V1.1\r\nX\r\n", false, "X"},
+      {"the later version", "PLW (c)Tresselby, Inc.\r\nVantrell V1.1\r\nX\r\n", true, "X"},
+      {"other second line", "PLW (c)Tresselby, Inc.\r\nVantrell V1.2\r\nX\r\n", false, "X"},
+      {"second line with a trailing blank", "PLW (c)Tresselby, Inc.\r\nVantrell V1.1 \r\nX\r\n", false,
+       "X"},
       {"trailing blank", "PLW (c)Tresselby, Inc. \r\nVantrell V1.0\r\nX\r\n", false, "X"},
       {"lines run together", "PLW (c)Tresselby, Inc.Vantrell V1.0", false, ""},
       {"marker inside the signature", "PLW (c)Tresselby,\x1A Inc.\r\nVantrell V1.0\r\n", false, ""},

@@ -11,6 +11,7 @@
 
 #include "files/vehicle_file_format.h"
 #include "files/vehicle_file_header.h"
+#include "files/vehicle_file_version.h"
 #include "vehicle/recompute.h"
 
 namespace {
@@ -51,8 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string written = EncodeVehicleFile(*vehicle);
   Require(written.size() >= kEmptyVehicleFileSize);
-  Require(written.size() <= kEmptyVehicleFileSize + 240 * 4 + kMonthCount * kMonthRecordSize);
-  Require(HasVehicleSignature(ReadHeaderLines(written)));
+  Require(written.size() <= kEmptyVehicleFileSize + kVehicleFileV11.maxRunCount * 4 +
+                                kMonthCount * kMonthRecordSize);
+  const FileHeaderLines header = ReadHeaderLines(written);
+  Require(HasVehicleSignature(header));
+  // The version written holds every month with data.
+  Require(vehicle->lastDataMonth < VersionToRead(header.programLine).monthCount);
 
   auto again = std::make_unique<VehicleData>();
   InitNewVehicle(*again);
