@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "files/vehicle_file_version.h"
+
 namespace vantrell {
 
 LongOptions ParseLongOptions(const std::vector<std::string>& arguments) {
@@ -53,8 +55,14 @@ LongOptions ParseLongOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText(const std::string& programName) {
+  const std::string first = std::to_string(kFirstYear);
+  const std::string last = std::to_string(kLastYear);
+  const std::string lastOfV10 = std::to_string(kFirstYear + kVehicleFileV10.monthCount / 12 - 1);
+  const std::string v10(kVehicleFileV10.programLine);
+  const std::string v11(kVehicleFileV11.programLine);
   return "Usage: " + programName + " [--printer FILE] [C|M] [F] [nt]\n"
-         "Keeps the running costs of a vehicle, month by month.\n"
+         "Keeps the running costs of a vehicle, month by month, from January " + first + "\n"
+         "to December " + last + ".\n"
          "\n"
          "  C               use the colour palettes\n"
          "  M               use the monochrome palettes\n"
@@ -64,10 +72,15 @@ std::string UsageText(const std::string& programName) {
          "  --help          show this help and exit\n"
          "  --version       show the version and exit\n"
          "\n"
+         "A vehicle whose months and purchase date all lie in " + first + " to " + lastOfV10 + " is\n"
+         "written as a " + v10 + " file, which every reader of those files reads; a\n"
+         "vehicle with a later month or purchase date is written as a " + v11 + " file,\n"
+         "of the same layout with months up to December " + last + ".\n"
+         "\n"
          "Needs a terminal of at least 80 columns and 25 lines.\n";
 }
 
-std::string VersionText() { return "Vantrell V1.0\n"; }
+std::string VersionText() { return "Vantrell V1.1\n"; }
 
 void ParseCommandLine(const std::vector<std::string>& parameters, StartSwitches& switches) {
   switches.standAlone = true;

@@ -46,11 +46,11 @@ constexpr int kTitleText = 0, kTitlePress = 6;
 
 constexpr TextAt kTitleTexts[] = {
     Text(1, 25, 67, "Press a key"),
-    Text(1, 25, 2, "Vantrell V1.0"),
+    Text(1, 25, 2, "Vantrell V1.1"),
 };
 constexpr AreaAt kTitleAreas[] = {
     Area(1, 25, 1, 1, 80, kTitlePress),  // the whole bottom row, so mono shows it like every hint line
-    Area(1, 12, 35, 1, 11, kTitleText),   // "Version 1.0"
+    Area(1, 12, 35, 1, 11, kTitleText),   // "Version 1.1"
 };
 
 constexpr TextAt kFileTexts[] = {
