@@ -402,10 +402,10 @@ TEST_F(FileSelectionTest, FilesOfBothVersionsAreListed) {
     bytes.resize(128, '\0');
     return bytes;
   };
-  testing::WriteFile(scratch.path() / "OLD.VTL", header("Vantrell V1.0", "kept to 2014"));
-  testing::WriteFile(scratch.path() / "NEW.VTL", header("Vantrell V1.1", "runs on to 2074"));
-  testing::WriteFile(scratch.path() / "LATER.VTL", header("Vantrell V1.2", "a version not known"));
-  testing::WriteFile(scratch.path() / "BARE.VTL", header("Vantrell", "no version"));
+  test_support::WriteFile(scratch.path() / "OLD.VTL", header("Vantrell V1.0", "kept to 2014"));
+  test_support::WriteFile(scratch.path() / "NEW.VTL", header("Vantrell V1.1", "runs on to 2074"));
+  test_support::WriteFile(scratch.path() / "LATER.VTL", header("Vantrell V1.2", "a version not known"));
+  test_support::WriteFile(scratch.path() / "BARE.VTL", header("Vantrell", "no version"));
   PressEsc(terminal);
   Run();
   const Screen& screen = Frame(0);

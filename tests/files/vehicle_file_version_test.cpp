@@ -15,10 +15,10 @@
 namespace vantrell {
 namespace {
 
-using testing::Int16At;
-using testing::NewVehicle;
-using testing::SetInt16At;
-using testing::VehicleWithMonths;
+using test_support::Int16At;
+using test_support::NewVehicle;
+using test_support::SetInt16At;
+using test_support::VehicleWithMonths;
 
 constexpr std::size_t kPurchaseDateOffset = 132;
 constexpr std::size_t kMonthCountOffset = 458;
@@ -69,7 +69,7 @@ TEST(VehicleFileVersion, TheLastMonthAndThePurchaseDateChooseTheVersion) {
 // A file of the first forty years comes back byte for byte after a month in
 // 2015 has been added and taken away again.
 TEST(VehicleFileVersion, AMonthIn2015MakesV11AndTakingItAwayGivesTheV10FileBack) {
-  const std::string file = testing::ReadBytes(VANTRELL_FIXTURES "/vehicle/three_months.vtl");
+  const std::string file = test_support::ReadBytes(VANTRELL_FIXTURES "/vehicle/three_months.vtl");
   ASSERT_EQ(ProgramLine(file), "Vantrell V1.0");
   auto vehicle = NewVehicle();
   ASSERT_TRUE(DecodeVehicleFile(file, *vehicle));
