@@ -1,0 +1,75 @@
+// Whole processes over the forty-year vehicle: the expense summary as a
+// report on standard output, side by side with the same summary from two
+// accounting tools over the same expenses as a journal, and with the floor
+// of a process that only reads the vehicle file; then export and import.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench_world.h"
+
+namespace vantrell::bench {
+namespace {
+
+void RunEachIteration(benchmark::State& state, const std::vector<std::string>& argv) {
+  for (auto _ : state) {
+    if (RunProgram(argv) != 0) {
+      state.SkipWithError(("failed: " + argv[0]).c_str());
+      break;
+    }
+  }
+}
+
+void BM_FloorReadVehicleFile(benchmark::State& state) {
+  RunEachIteration(state, {VANTRELL_FLOOR_PROGRAM, BenchFiles::Get().Path("FORTY.VTL")});
+}
+BENCHMARK(BM_FloorReadVehicleFile)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_ReportExpenseSummary(benchmark::State& state) {
+  RunEachIteration(state, {VANTRELL_PROGRAM, "report", "expense-summary", BenchFiles::Get().Path("FORTY.VTL")});
+}
+BENCHMARK(BM_ReportExpenseSummary)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same expenses summed by category with another tool, where it is
+// installed.
+void ToolBalance(benchmark::State& state, const char* tool) {
+  const std::optional<std::string> program = FindProgram(tool);
+  if (!program) {
+    state.SkipWithError((std::string(tool) + " is not installed: comparison skipped").c_str());
+    return;
+  }
+  RunEachIteration(state, {*program, "-f", BenchFiles::Get().Path("forty.journal"), "balance", "Expenses"});
+}
+void BM_LedgerBalance(benchmark::State& state) { ToolBalance(state, "ledger"); }
+void BM_HledgerBalance(benchmark::State& state) { ToolBalance(state, "hledger"); }
+BENCHMARK(BM_LedgerBalance)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_HledgerBalance)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_ExportMonths(benchmark::State& state) {
+  RunEachIteration(state, {VANTRELL_PROGRAM, "export", BenchFiles::Get().Path("FORTY.VTL")});
+}
+BENCHMARK(BM_ExportMonths)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Into a new file each time, as a first import is.
+void BM_ImportMonthsAndBackground(benchmark::State& state) {
+  const BenchFiles& files = BenchFiles::Get();
+  const std::string target = files.Path("IMPORTED.VTL");
+  const std::vector<std::string> argv{VANTRELL_PROGRAM, "import", files.Path("months.csv"), target, "--vehicle",
+                                      files.Path("vehicle.csv")};
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::remove(target.c_str());
+    state.ResumeTiming();
+    if (RunProgram(argv) != 0) {
+      state.SkipWithError("import failed");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_ImportMonthsAndBackground)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+}  // namespace vantrell::bench
