@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/app.h"
 #include "app/start_up.h"
+#include "context/app.h"
 #include "forty_year_vehicle.h"
 #include "platform/key.h"
 #include "platform/scripted_terminal.h"
-#include "summary/range_totals.h"
+#include "summary/compute_range_totals.h"
 
 namespace vantrell::bench {
 namespace {
