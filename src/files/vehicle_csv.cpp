@@ -180,7 +180,7 @@ bool ReadCsvMonth(std::string_view field, MonthIndex& month, std::string& what) 
   const int index = (year - kFirstYear) * 12 + monthOfYear - 1;
   if (index < 0 || index >= kMonthCount) {
     what = "month " + std::string(text) + " is outside the calendar (" + CsvMonthText(0) + " to " +
-           CsvMonthText(static_cast<MonthIndex>(kMonthCount - 1)) + ")";
+           CsvMonthText(kLastMonth) + ")";
     return false;
   }
   month = static_cast<MonthIndex>(index);

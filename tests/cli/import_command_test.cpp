@@ -64,8 +64,8 @@ TEST_F(ImportCommandTest, ANewFileWithoutBackgroundHasTheDefaultsOfACreatedOne) 
   EXPECT_EQ(v->description, "");
   EXPECT_EQ(v->purchasePrice, NO_VALUE);
   // The month of the command's date, December 2026, as the create command
-  // gives it; a calendar that ends earlier gives its last month.
-  EXPECT_EQ(v->purchaseDate, std::min(2026 * 12 + 11 - kFirstYear * 12, kMonthCount - 1));
+  // gives it.
+  EXPECT_EQ(v->purchaseDate, (2026 - kFirstYear) * 12 + 11);
   EXPECT_EQ(v->months[test_support::kJanuary1987 + 2].expense[0], 1000);
   EXPECT_EQ(v->firstDataMonth, test_support::kJanuary1987 + 2);
   EXPECT_EQ(v->lastDataMonth, test_support::kJanuary1987 + 2);

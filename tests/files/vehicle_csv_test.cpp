@@ -11,7 +11,6 @@
 namespace vantrell {
 namespace {
 
-constexpr MonthIndex kLastMonth = kMonthCount - 1;
 
 std::unique_ptr<VehicleData> NewVehicle() {
   auto v = std::make_unique<VehicleData>();
