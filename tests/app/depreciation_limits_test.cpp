@@ -34,6 +34,14 @@ const Case kCases[] = {
     {"March 1990: against the 1990 figures", "20000", 1990, 3, {"", "", "2,550", "1,475", "1,475", "1,475"}},
     {"December 2014: the last month of the old calendar", "20000", 2014, 12,
      {"", "", "3,050", "1,875", "1,875", "1,875"}},
+    {"2018: under the first two limits, over the later ones", "60000", 2018, 5,
+     {"", "", "9,600", "5,760", "5,760", "5,760"}},
+    {"2026: every year over, five-digit limits whole", "150000", 2026, 12,
+     {"12,300", "19,800", "11,900", "7,160", "7,160", "7,160"}},
+    {"2031: the table's last year holds", "150000", 2031, 1,
+     {"12,300", "19,800", "11,900", "7,160", "7,160", "7,160"}},
+    {"2070: rows past the calendar's end, still the last year's limits", "150000", 2070, 6,
+     {"12,300", "19,800", "11,900", "7,160", "7,160", "7,160"}},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
