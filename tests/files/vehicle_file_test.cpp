@@ -12,18 +12,18 @@ namespace vantrell {
 namespace {
 
 using test_support::FillMonth;
+using test_support::kCategoryOffset;
+using test_support::kFirstRunOffset;
+using test_support::kMonthCountOffset;
+using test_support::kPurchaseDateOffset;
+using test_support::kPurchaseOdometerOffset;
+using test_support::kPurchasePriceOffset;
+using test_support::kRunCountOffset;
 using test_support::Int16At;
 using test_support::Int32At;
 using test_support::NewVehicle;
 using test_support::VehicleWithMonths;
 
-constexpr std::size_t kPurchasePriceOffset = 128;
-constexpr std::size_t kPurchaseDateOffset = 132;
-constexpr std::size_t kPurchaseOdometerOffset = 134;
-constexpr std::size_t kCategoryOffset = 138;
-constexpr std::size_t kMonthCountOffset = 458;
-constexpr std::size_t kRunCountOffset = 460;
-constexpr std::size_t kRunsOffset = 462;
 
 std::string Header(std::string_view description) {
   std::string header = "PLW (c)Tresselby, Inc.\r\nVantrell V1.0\r\n";
@@ -83,7 +83,7 @@ TEST(VehicleFileFormat, RunsOfMonthsAndRoundTrip) {
     ASSERT_EQ(bytes.size(), c.size) << c.name;
     EXPECT_EQ(Int16At(bytes, kMonthCountOffset), c.monthCount) << c.name;
     ASSERT_EQ(Int16At(bytes, kRunCountOffset), static_cast<int>(c.runs.size())) << c.name;
-    std::size_t offset = kRunsOffset;
+    std::size_t offset = kFirstRunOffset;
     for (const auto& [count, first] : c.runs) {
       EXPECT_EQ(Int16At(bytes, offset), count) << c.name << " run at " << offset;
       EXPECT_EQ(Int16At(bytes, offset + 2), first) << c.name << " run at " << offset;
@@ -133,17 +133,17 @@ TEST(VehicleFileFormat, FieldsStandAtTheirOffsets) {
             std::string("\x0B" "Ferry tolls" + std::string(4, '\0')));
   // One run of month 7: its 26 values in file order.
   ASSERT_EQ(bytes.size(), 462u + 4 + 104);
-  EXPECT_EQ(Int16At(bytes, kRunsOffset), 1);
-  EXPECT_EQ(Int16At(bytes, kRunsOffset + 2), 7);
+  EXPECT_EQ(Int16At(bytes, kFirstRunOffset), 1);
+  EXPECT_EQ(Int16At(bytes, kFirstRunOffset + 2), 7);
   const MonthRecord& record = vehicle->months[7];
   for (int p = 0; p < MonthRecord::kValueCount; ++p) {
-    EXPECT_EQ(Int32At(bytes, kRunsOffset + 4 + 4 * static_cast<std::size_t>(p)), record.Value(p))
+    EXPECT_EQ(Int32At(bytes, kFirstRunOffset + 4 + 4 * static_cast<std::size_t>(p)), record.Value(p))
         << "value " << p;
   }
-  EXPECT_EQ(Int32At(bytes, kRunsOffset + 4), record.odometer);
-  EXPECT_EQ(Int32At(bytes, kRunsOffset + 4 + 4 * 5), record.gallons);
-  EXPECT_EQ(Int32At(bytes, kRunsOffset + 4 + 4 * 6), record.expense[0]);
-  EXPECT_EQ(Int32At(bytes, kRunsOffset + 4 + 4 * 25), record.expense[19]);
+  EXPECT_EQ(Int32At(bytes, kFirstRunOffset + 4), record.odometer);
+  EXPECT_EQ(Int32At(bytes, kFirstRunOffset + 4 + 4 * 5), record.gallons);
+  EXPECT_EQ(Int32At(bytes, kFirstRunOffset + 4 + 4 * 6), record.expense[0]);
+  EXPECT_EQ(Int32At(bytes, kFirstRunOffset + 4 + 4 * 25), record.expense[19]);
 }
 
 // Only months with a positive value are stored; one of zeros and blanks,
@@ -156,7 +156,7 @@ TEST(VehicleFileFormat, MonthsWithoutPositiveValuesAreNotWritten) {
   vehicle->months[22].classMiles[2] = 1;  // this one has data
   const std::string bytes = EncodeVehicleFile(*vehicle);
   ASSERT_EQ(bytes.size(), 462u + 4 + 104);
-  EXPECT_EQ(Int16At(bytes, kRunsOffset + 2), 22);
+  EXPECT_EQ(Int16At(bytes, kFirstRunOffset + 2), 22);
 
   auto loaded = NewVehicle();
   ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded));

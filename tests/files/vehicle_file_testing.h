@@ -37,6 +37,16 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Where the fields of a vehicle file stand, written out here rather than
+// taken from the writer, so the files are checked against the format itself.
+inline constexpr std::size_t kPurchasePriceOffset = 128;
+inline constexpr std::size_t kPurchaseDateOffset = 132;
+inline constexpr std::size_t kPurchaseOdometerOffset = 134;
+inline constexpr std::size_t kCategoryOffset = 138;
+inline constexpr std::size_t kMonthCountOffset = 458;
+inline constexpr std::size_t kRunCountOffset = 460;
+inline constexpr std::size_t kFirstRunOffset = 462;
+
 // Little-endian numbers at an offset of a file's bytes.
 inline int Int16At(const std::string& bytes, std::size_t offset) {
   const auto low = static_cast<std::uint8_t>(bytes.at(offset));

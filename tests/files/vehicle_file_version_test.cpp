@@ -16,14 +16,14 @@ namespace vantrell {
 namespace {
 
 using test_support::Int16At;
+using test_support::kFirstRunOffset;
+using test_support::kMonthCountOffset;
+using test_support::kPurchaseDateOffset;
+using test_support::kRunCountOffset;
 using test_support::NewVehicle;
 using test_support::SetInt16At;
 using test_support::VehicleWithMonths;
 
-constexpr std::size_t kPurchaseDateOffset = 132;
-constexpr std::size_t kMonthCountOffset = 458;
-constexpr std::size_t kRunCountOffset = 460;
-constexpr std::size_t kFirstRunOffset = 462;
 constexpr MonthIndex kDec2014 = 479;
 constexpr MonthIndex kJan2015 = 480;
 constexpr MonthIndex kDec2074 = 1199;
