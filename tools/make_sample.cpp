@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   auto vehicle = std::make_unique<VehicleData>();
   vehicle->currentMonth = last;
   InitNewVehicle(*vehicle);
-  vehicle->description = "Sample: 2019 compact hatchback, bought new";
+  vehicle->description = "Sample: 2019 compact hatchback";
   vehicle->purchasePrice = kPrice;
   vehicle->purchaseDate = first;
   vehicle->purchaseOdometer = kOdometerAtPurchase;
