@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,7 +181,8 @@ TEST_F(SaveVehicleFileTest, MissingDirectoryIsADiskError) {
 
 // Saving in place would be refused for a file the user may not write, and a
 // directory the user may not write takes no new file: either way the old
-// file stays as it was and the disk-drive box shows.
+// file stays as it was and the disk-drive box shows. (A writable file in such
+// a directory is rewritten in place: SavingInPlace below.)
 TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   struct Case {
@@ -191,7 +193,6 @@ TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
   };
   const Case cases[] = {
       {"read-only file", true, 0444, 0755},
-      {"writable file in a read-only directory", true, 0644, 0555},
       {"new file in a read-only directory", false, 0, 0555},
   };
   for (const Case& c : cases) {
@@ -235,6 +236,279 @@ TEST_F(SaveVehicleFileTest, SavedFileLoadsBack) {
   LoadVehicleFile(console, *loaded, VehicleFilePath(*vehicle));
   EXPECT_TRUE(loaded->fileLoaded);
   EXPECT_EQ(EncodeVehicleFile(*loaded), EncodeVehicleFile(*vehicle));
+}
+
+// How a file is set up before a save, and what the save must leave.
+struct FileShape {
+  const char* name;
+  std::optional<unsigned> owner;  // reported by the file layer
+  std::optional<unsigned> group;
+  std::optional<int> changeOwnerAnswer;  // what the system says to giving the new file away
+  bool secondLink = false;               // a hard link beside the file
+  bool directoryRefusesNewFiles = false;
+  bool inPlace;  // rewritten in place (the file keeps its identity)
+};
+
+// The ways a file can be more than its bytes: each keeps what it is, either
+// by a new file that is given the old owner and group, or else by rewriting
+// in place behind a backup that is gone afterwards.
+TEST_F(SaveVehicleFileTest, KeepsTheOwnerTheGroupAndTheLinks) {
+  const unsigned me = ::geteuid();
+  const unsigned myGroup = ::getegid();
+  const FileShape cases[] = {
+      {"own file", std::nullopt, std::nullopt, 0, false, false, false},
+      {"another owner, allowed to keep", 4242u, std::nullopt, 0, false, false, false},
+      {"another owner, not allowed", 4242u, std::nullopt, EPERM, false, false, true},
+      {"another group, allowed to keep", std::nullopt, 4343u, 0, false, false, false},
+      {"another group, not allowed", std::nullopt, 4343u, EPERM, false, false, true},
+      {"two links", std::nullopt, std::nullopt, 0, true, false, true},
+      {"directory takes no new file", std::nullopt, std::nullopt, 0, false, true, true},
+  };
+  for (const FileShape& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : scratch.Names()) std::filesystem::remove(scratch.path() / name);
+    test_support::WriteBytes(File(), "old contents");
+    ::chmod(File().c_str(), 0660);
+    if (c.secondLink) std::filesystem::create_hard_link(File(), scratch.path() / "OTHER");
+    struct stat before {};
+    ASSERT_EQ(::stat(File().c_str(), &before), 0);
+    test_support::FaultyFileIo faulty;
+    faulty.reportedOwner = c.owner;
+    faulty.reportedGroup = c.group;
+    faulty.changeOwnerAnswer = c.changeOwnerAnswer;
+    if (c.directoryRefusesNewFiles) faulty.refuseCreatingIn = scratch.DataDirectory();
+    ::setenv("XDG_STATE_HOME", (scratch.path() / "state").c_str(), 1);
+    vehicle->fileModified = true;
+    terminal.frames.clear();
+
+    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, faulty));
+    EXPECT_FALSE(vehicle->fileModified);
+    EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+    struct stat after {};
+    ASSERT_EQ(::stat(File().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    if (c.secondLink) {
+      EXPECT_EQ(test_support::ReadBytes(scratch.path() / "OTHER"), EncodeVehicleFile(*vehicle));
+    }
+    if (!c.inPlace && (c.owner || c.group)) {
+      // The new file was given the old owner and group before it took the
+      // old one's place.
+      ASSERT_EQ(faulty.ownerChanges.size(), 1u);
+      EXPECT_EQ(faulty.ownerChanges[0].owner, c.owner.value_or(me));
+      EXPECT_EQ(faulty.ownerChanges[0].group, c.group.value_or(myGroup));
+    }
+    // The backup of an in-place save was made, and is gone again.
+    const bool backedUp = std::any_of(faulty.created.begin(), faulty.created.end(),
+                                      [](const std::string& p) { return p.ends_with(".backup"); });
+    EXPECT_EQ(backedUp, c.inPlace);
+    std::set<std::string> expected = {"CAR.VTL"};
+    if (c.secondLink) expected.insert("OTHER");
+    if (c.directoryRefusesNewFiles) expected.insert("state");
+    EXPECT_EQ(scratch.Names(), expected);
+    if (c.directoryRefusesNewFiles) {
+      // Nothing could be made beside the file, so the backup went to the
+      // state directory.
+      ASSERT_TRUE(backedUp);
+      EXPECT_TRUE(faulty.created.front().starts_with((scratch.path() / "state" / "vantrell").string()));
+      EXPECT_TRUE(std::filesystem::is_empty(scratch.path() / "state" / "vantrell"));
+    }
+    for (const Screen& frame : terminal.frames) EXPECT_FALSE(test_support::ScreenContains(frame, "Press any key"));
+  }
+  ::unsetenv("XDG_STATE_HOME");
+}
+
+// A vehicle file that is a symbolic link (into a synced folder, say) stays
+// a link, and the file it points to gets the new bytes; the new file is made
+// beside that target, since a rename works only within one directory.
+TEST_F(SaveVehicleFileTest, SavesThroughASymbolicLinkToItsTarget) {
+  const struct {
+    const char* name;
+    std::string targetDirectory;
+    bool relative;
+  } cases[] = {
+      {"target beside the link", "", false},
+      {"target in another directory", "shared", false},
+      {"relative link into another directory", "shared", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(scratch.path() / "shared");
+    for (const std::string& name : scratch.Names()) std::filesystem::remove(scratch.path() / name);
+    const std::filesystem::path directory = scratch.path() / c.targetDirectory;
+    std::filesystem::create_directories(directory);
+    const std::filesystem::path target = directory / "real.vtl";
+    test_support::WriteBytes(target, "old contents");
+    ::chmod(target.c_str(), 0640);
+    const std::filesystem::path linkText =
+        c.relative ? std::filesystem::path(c.targetDirectory) / "real.vtl" : target;
+    std::filesystem::create_symlink(linkText, File());
+    vehicle->fileModified = true;
+
+    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io));
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(std::filesystem::read_symlink(File()), linkText);
+    EXPECT_EQ(test_support::ReadBytes(target), EncodeVehicleFile(*vehicle));
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    // Nothing left beside the link or the target.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+      names.insert(entry.path().filename().string());
+    }
+    if (c.targetDirectory.empty()) {
+      EXPECT_EQ(names, (std::set<std::string>{"CAR.VTL", "real.vtl"}));
+    } else {
+      EXPECT_EQ(names, std::set<std::string>{"real.vtl"});
+      EXPECT_EQ(scratch.Names(), (std::set<std::string>{"CAR.VTL", "shared"}));
+    }
+    EXPECT_FALSE(vehicle->fileModified);
+  }
+}
+
+// A rewrite in place that fails puts the backup back, so the old file is
+// whole, and the box is the one for the error; only when even that fails
+// does the box name the backup, which then stays.
+TEST_F(SaveVehicleFileTest, AFailedRewriteInPlacePutsTheOldFileBack) {
+  struct Case {
+    const char* name;
+    IoStep step;
+    int error;
+    std::size_t bytesBeforeFailure;
+    bool failOnce;  // false: putting the backup back fails too
+    bool diskFull;
+  };
+  const Case cases[] = {
+      {"opening between the backup and the rewrite", IoStep::OpenForWriting, EIO, 0, true, false},
+      {"disk full part way through the rewrite", IoStep::Write, ENOSPC, 20, true, true},
+      {"cutting to length", IoStep::Truncate, EIO, 0, true, false},
+      {"flushing the rewrite", IoStep::Sync, EIO, 0, true, false},
+      {"rewrite and putting back both fail", IoStep::Write, EIO, 20, false, false},
+  };
+  const std::string old = "the previous file, which must survive whole";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : scratch.Names()) std::filesystem::remove(scratch.path() / name);
+    test_support::WriteBytes(File(), old);
+    std::filesystem::create_hard_link(File(), scratch.path() / "OTHER");  // makes it in place
+    test_support::FaultyFileIo faulty;
+    faulty.failAt = c.step;
+    faulty.error = c.error;
+    faulty.bytesBeforeFailure = c.bytesBeforeFailure;
+    // The backup's own write and flush come first and go through.
+    faulty.failAtOccurrence = 2;
+    faulty.failOnce = c.failOnce;
+    if (c.step == IoStep::OpenForWriting || c.step == IoStep::Truncate) faulty.failAtOccurrence = 1;
+    vehicle->fileModified = true;
+    terminal.frames.clear();
+    terminal.bells = 0;
+    terminal.Type(" ");
+
+    EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty));
+    EXPECT_TRUE(vehicle->fileModified);
+    const Screen& shown = terminal.frames.back();
+    EXPECT_TRUE(test_support::RowContains(shown, 12, std::string(c.diskFull ? kDiskFull : kDiskError)));
+    EXPECT_EQ(terminal.bells, 1);
+    const auto backup = std::find_if(faulty.created.begin(), faulty.created.end(),
+                                     [](const std::string& p) { return p.ends_with(".backup"); });
+    ASSERT_NE(backup, faulty.created.end());
+    if (c.failOnce) {
+      EXPECT_EQ(test_support::ReadBytes(File()), old);
+      EXPECT_EQ(scratch.Names(), (std::set<std::string>{"CAR.VTL", "OTHER"}));
+      EXPECT_FALSE(test_support::ScreenContains(shown, "The old file is kept in"));
+    } else {
+      EXPECT_EQ(test_support::ReadBytes(*backup), old);
+      const std::string kept = std::filesystem::path(*backup).filename().string();
+      EXPECT_TRUE(test_support::RowContains(shown, 14, "The old file is kept in ")) << kept;
+      EXPECT_TRUE(test_support::RowContains(shown, 14, kept));
+      EXPECT_TRUE(test_support::RowContains(shown, 16, "Press any key to continue"));
+    }
+  }
+}
+
+// The full disk box tells the truth: a backup that fails in the state
+// directory (another disk) after the file's own directory refused it is the
+// directory's error, not the state disk's lack of room.
+TEST_F(SaveVehicleFileTest, DiskFullOnlyForTheFilesOwnDisk) {
+  test_support::WriteBytes(File(), "old contents");
+  test_support::FaultyFileIo faulty;
+  faulty.refuseCreatingIn = scratch.DataDirectory();
+  faulty.failAt = IoStep::Write;
+  faulty.error = ENOSPC;  // the state directory's disk is full
+  ::setenv("XDG_STATE_HOME", (scratch.path() / "state").c_str(), 1);
+  vehicle->fileModified = true;
+  terminal.Type(" ");
+  EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty));
+  ::unsetenv("XDG_STATE_HOME");
+  EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
+  EXPECT_EQ(test_support::ReadBytes(File()), "old contents");
+  EXPECT_TRUE(vehicle->fileModified);
+}
+
+// A save killed part way leaves its hidden temporary file; the next
+// successful save of that name removes those more than a minute old, and
+// nothing else.
+TEST_F(SaveVehicleFileTest, RemovesLeftoverTemporariesOfTheSameName) {
+  const std::time_t now = std::time(nullptr);
+  const struct {
+    const char* name;
+    std::time_t age;
+    bool removed;
+  } files[] = {
+      {".CAR.VTL.k3x9qa.tmp", 3600, true},
+      {".CAR.VTL.b7c1de.backup", 120, true},
+      {".CAR.VTL.zz12ab.tmp", 5, false},      // perhaps a save running now
+      {".OTHER.VTL.k3x9qa.tmp", 3600, false},  // another vehicle's
+      {".CAR.VTL.k3x9qa.tmpx", 3600, false},  // not a name the program makes
+      {"CAR.VTL.k3x9qa.tmp", 3600, false},
+  };
+  for (const auto& f : files) {
+    test_support::WriteBytes(scratch.path() / f.name, "left over");
+    const timespec times[2] = {{now - f.age, 0}, {now - f.age, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (scratch.path() / f.name).c_str(), times, 0), 0);
+  }
+  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io));
+  for (const auto& f : files) {
+    EXPECT_EQ(std::filesystem::exists(scratch.path() / f.name), !f.removed) << f.name;
+  }
+}
+
+// The one case on the real system: root saving a file that belongs to an
+// unprivileged user and group gives the new file to them.
+TEST_F(SaveVehicleFileTest, RootKeepsAnotherUsersOwnership) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr unsigned kNobody = 65534;
+  test_support::WriteBytes(File(), "theirs");
+  ASSERT_EQ(::chown(File().c_str(), kNobody, kNobody), 0);
+  ::chmod(File().c_str(), 0664);
+  struct stat before {};
+  ASSERT_EQ(::stat(File().c_str(), &before), 0);
+  PosixFileIo real;
+  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real));
+  struct stat after {};
+  ASSERT_EQ(::stat(File().c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, kNobody);
+  EXPECT_EQ(after.st_gid, kNobody);
+  EXPECT_EQ(after.st_mode & 07777, 0664u);
+  EXPECT_NE(after.st_ino, before.st_ino) << "saved by a new file renamed over the old";
+  EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+}
+
+// A writable file in a directory that takes no new file, on the real system
+// (root is not stopped by the directory's permissions).
+TEST_F(SaveVehicleFileTest, AWritableFileInAReadOnlyDirectoryIsRewrittenInPlace) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  test_support::ScratchDirectory state;
+  test_support::WriteBytes(File(), "old contents");
+  ::chmod(scratch.path().c_str(), 0555);
+  ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  PosixFileIo real;
+  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real));
+  ::unsetenv("XDG_STATE_HOME");
+  ::chmod(scratch.path().c_str(), 0755);
+  EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+  EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
 }
 
 }  // namespace

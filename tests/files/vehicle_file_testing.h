@@ -142,6 +142,11 @@ class FaultyFileIo final : public FileIo {
     unsigned group;
   };
   std::vector<OwnerChange> ownerChanges;
+  // A directory (ending in '/') that takes no new file, as a read-only one
+  // does for anyone but root: creating in it is refused with EACCES.
+  std::string refuseCreatingIn;
+  // Every file created, in order.
+  std::vector<std::string> created;
   const Screen* watchedScreen = nullptr;
   std::optional<Screen> screenWhileWriting;
 
@@ -157,11 +162,17 @@ class FaultyFileIo final : public FileIo {
                       std::string& path, int& fd) override {
     if (watchedScreen != nullptr && !screenWhileWriting) screenWhileWriting = *watchedScreen;
     if (Fails(IoStep::CreateTemporary)) return Failure();
-    return real_.CreateTemporary(target, kind, permissions, path, fd);
+    if (Refused(target)) return IoResultFromErrno(EACCES);
+    const int result = real_.CreateTemporary(target, kind, permissions, path, fd);
+    if (result == IO_OK) created.push_back(path);
+    return result;
   }
   int CreateNew(const std::string& path, unsigned permissions, int& fd) override {
     if (Fails(IoStep::CreateNew)) return Failure();
-    return real_.CreateNew(path, permissions, fd);
+    if (Refused(path)) return IoResultFromErrno(EACCES);
+    const int result = real_.CreateNew(path, permissions, fd);
+    if (result == IO_OK) created.push_back(path);
+    return result;
   }
   int OpenForWriting(const std::string& path, int& fd) override {
     if (Fails(IoStep::OpenForWriting)) return Failure();
@@ -236,6 +247,10 @@ class FaultyFileIo final : public FileIo {
     return failOnce ? runs == failAtOccurrence : runs >= failAtOccurrence;
   }
   int Failure() const { return IoResultFromErrno(error); }
+  bool Refused(const std::string& path) const {
+    return !refuseCreatingIn.empty() && path.starts_with(refuseCreatingIn) &&
+           path.find('/', refuseCreatingIn.size()) == std::string::npos;
+  }
 
   PosixFileIo real_;
 };
