@@ -2,22 +2,26 @@
 
 namespace vantrell {
 
-void LineFeedStream::Write(std::string_view bytes) {
+void LineFeedStream::Start(std::string bytes) {
   // Report text never holds a CR of its own (the code page's control bytes
   // go out as their glyphs), so every CR is half of a line end.
   std::size_t start = 0;
   while (true) {
     const std::size_t cr = bytes.find('\r', start);
-    if (cr == std::string_view::npos) break;
+    if (cr == std::string::npos) break;
     out_.write(bytes.data() + start, static_cast<std::streamsize>(cr - start));
     start = cr + 1;
   }
   out_.write(bytes.data() + start, static_cast<std::streamsize>(bytes.size() - start));
 }
 
-bool LineFeedStream::Close() {
+PrinterStream::State LineFeedStream::Continue(int /*waitMs*/) {
   out_.flush();
-  return static_cast<bool>(out_);
+  return out_ ? State::Delivered : State::Failed;
 }
+
+// Nobody presses Esc on standard output: a report stopped early was cut
+// off by an error, and what it produced is not a report.
+void LineFeedStream::Stop(std::string_view /*produced*/) {}
 
 }  // namespace vantrell

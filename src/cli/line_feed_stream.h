@@ -1,5 +1,6 @@
 #pragma once
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "platform/printer_stream.h"
@@ -12,9 +13,10 @@ namespace vantrell {
 class LineFeedStream final : public PrinterStream {
  public:
   explicit LineFeedStream(std::ostream& out) : out_(out) {}
-  void Write(std::string_view bytes) override;
-  bool HasError() const override { return !out_; }
-  bool Close() override;
+  void Start(std::string bytes) override;
+  State Continue(int waitMs) override;
+  void Stop(std::string_view produced) override;
+  std::string ErrorText() const override { return {}; }
 
  private:
   std::ostream& out_;

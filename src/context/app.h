@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ struct App {
   // Where printed reports go: a file given on the command line, or the
   // print spooler when empty.
   std::optional<std::string> printerFile;
+  // How long the print spooler may take to end after it has the whole
+  // report, before the report counts as failed.
+  std::chrono::milliseconds spoolerAnswerTime{30'000};
   // The print menu's current line, kept between visits.
   int printMenuItem = 1;
 };

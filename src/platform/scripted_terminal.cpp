@@ -52,7 +52,7 @@ Key ScriptedTerminal::WaitKey() {
 
 std::optional<Key> ScriptedTerminal::PollKey() {
   ++polls;
-  if (keys.empty()) return std::nullopt;
+  if (keys.empty() || pollsFindNoKeys) return std::nullopt;
   Key key = keys.front();
   keys.pop_front();
   return key;

@@ -37,6 +37,9 @@ class ScriptedTerminal : public Terminal {
   int polls = 0;
   // Keep every presented frame (off: only the latest).
   bool keepFrames = false;
+  // Key polls find nothing: the queued keys are all for key waits, as from
+  // a user who types nothing while a report prints.
+  bool pollsFindNoKeys = false;
 };
 
 // The key a US PC keyboard gives for a printable ASCII character or a

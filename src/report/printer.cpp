@@ -35,28 +35,44 @@ void ClosePrintingBox(PrintJob& job) {
   job.printingBoxOpen = false;
 }
 
-// Closes the stream; true when the destination took everything.
-bool CloseStream(PrintJob& job) {
-  if (!job.stream) return true;
-  const bool ok = job.stream->Close();
-  job.stream.reset();
-  return ok;
-}
+// How long one step of delivering a report may wait for the destination
+// before the keyboard is read again.
+constexpr int kDeliveryStepMs = 20;
+// The longest third line the box takes without losing its middle.
+constexpr std::size_t kDetailLength = 71;
 
-void ShowPrintError(Console& console) {
+void ShowPrintError(Console& console, std::string_view detail) {
   MessageBox(console, "An error has occurred while attempting to print.",
-             "Current report will be aborted; check printer and try again.", MessageMode::Acknowledge,
-             console.scheme.attrMessage);
+             "Current report will be aborted; check printer and try again.",
+             PrinterErrorDetail(detail), MessageMode::Acknowledge, console.scheme.attrMessage);
 }
 
-void Send(PrintJob& job, std::string_view bytes) {
-  if (job.stream) job.stream->Write(bytes);
+void Send(PrintJob& job, std::string_view bytes) { job.output.append(bytes); }
+
+// Hands the whole report over and sees it delivered. Attended, the
+// keyboard is read between the steps and Esc stops the delivery; true
+// when the destination took the report or Esc stopped it.
+bool Deliver(PrintJob& job) {
+  PrinterStream& stream = *job.stream;
+  stream.Start(std::move(job.output));
+  job.output.clear();
+  for (;;) {
+    const PrinterStream::State state = stream.Continue(kDeliveryStepMs);
+    if (state == PrinterStream::State::Delivered) return true;
+    if (state == PrinterStream::State::Failed) return false;
+    if (job.unattended) continue;
+    if (const std::optional<Key> key = PollKey(job.app.console); key && key->ch == kEscCharacter) {
+      stream.Stop({});
+      return true;
+    }
+  }
 }
 
 }  // namespace
 
 PrintJob::~PrintJob() {
-  if (stream) stream->Close();
+  // Left early: nothing more goes out, and no spooler is left running.
+  if (stream) stream->Stop(output);
   if (printingBoxOpen) {
     MessageBox(app.console, {}, {}, MessageMode::Close, app.console.scheme.attrMessage);
   }
@@ -107,14 +123,16 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
     return false;
   }
   job.printingBoxOpen = true;
-  job.stream = OpenPrinterStream(app.printerFile, Cp437ToUtf8(name));
-  if (!job.stream) {
+  PrinterOpening opening = OpenPrinterStream(app.printerFile, Cp437ToUtf8(name), app.spoolerAnswerTime);
+  if (!opening.stream) {
     EndReport(job, false);
     MessageBox(console, "An error occurred while trying to access your printer.",
-               "Make sure it is turned on, and then re-try printing.", MessageMode::Acknowledge,
+               "Make sure it is turned on, and then re-try printing.",
+               PrinterErrorDetail(opening.errorText), MessageMode::Acknowledge,
                console.scheme.attrMessage);
     return false;
   }
+  job.stream = std::move(opening.stream);
   if (!fromSummary) {
     ComputeRangeTotals(app.vehicle, app.vehicle.summaryFirstMonth, app.vehicle.summaryLastMonth,
                        app.rangeTotals);
@@ -123,24 +141,17 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
 }
 
 bool ReportAborted(PrintJob& job) {
-  if (job.unattended) {
-    if (job.stream && job.stream->HasError()) {
-      job.failed = true;
-      CloseStream(job);
-      return true;
-    }
-    return false;
-  }
-  Console& console = job.app.console;
-  if (job.stream && job.stream->HasError()) {
+  // Nothing has gone to the destination yet, so nothing can have failed;
+  // only a key can stop the report here.
+  if (job.unattended) return false;
+  if (const std::optional<Key> key = PollKey(job.app.console); key && key->ch == kEscCharacter) {
+    // A printer file keeps every line produced before the Esc; a spooler is
+    // never started.
+    if (job.stream) job.stream->Stop(job.output);
+    job.stream.reset();
+    job.output.clear();
     ClosePrintingBox(job);
-    ShowPrintError(console);
-    CloseStream(job);  // already reported
     PutBackBottomRow(job);
-    return true;
-  }
-  if (const std::optional<Key> key = PollKey(console); key && key->ch == kEscCharacter) {
-    EndReport(job, false);
     return true;
   }
   return false;
@@ -148,15 +159,32 @@ bool ReportAborted(PrintJob& job) {
 
 void EndReport(PrintJob& job, bool formFeed) {
   if (formFeed) PrintFormFeed(job);
+  const bool delivered = !job.stream || Deliver(job);
+  std::string detail;
+  if (!delivered) detail = job.stream->ErrorText();
+  job.stream.reset();
+  job.output.clear();
   if (job.unattended) {
-    if (!CloseStream(job)) job.failed = true;
+    if (!delivered) job.failed = true;
     return;
   }
   ClosePrintingBox(job);
   PutBackBottomRow(job);
-  // A spooler tells whether it took the job only when its input ends; a
-  // refusal then must not pass for a printed report.
-  if (!CloseStream(job)) ShowPrintError(job.app.console);
+  if (!delivered) ShowPrintError(job.app.console, detail);
+}
+
+std::string PrinterErrorDetail(std::string_view systemText) {
+  std::string detail;
+  std::size_t pos = 0;
+  while (pos < systemText.size() && detail.size() < kDetailLength) {
+    const std::optional<char32_t> ch = DecodeUtf8(systemText, pos);
+    if (ch && (*ch == '\r' || *ch == '\n')) break;
+    // Control characters, broken bytes and letters the code page lacks must
+    // not reach the screen as they are.
+    const std::optional<std::uint8_t> byte = !ch || *ch < 0x20 ? std::nullopt : UnicodeToCp437(*ch);
+    detail.push_back(static_cast<char>(byte.value_or('?')));
+  }
+  return detail;
 }
 
 void PrintLine(PrintJob& job, std::string_view text) {

@@ -38,6 +38,10 @@ struct PrintJob {
 
   App& app;
   std::unique_ptr<PrinterStream> stream;
+  // The report as produced so far. It goes to the destination only when it
+  // is whole (EndReport), so that a spooler never queues a report cut off by
+  // Esc; a printer file still gets what was produced before the Esc.
+  std::string output;
   ScreenImage savedBottomRow;  // row 25 as it was when the report started
   bool bottomRowSaved = false;
   bool printingBoxOpen = false;
@@ -60,15 +64,22 @@ bool AskReportRange(App& app, std::string_view name);
 bool AskPrinterReady(Console& console, std::string_view name);
 
 // To be called at the report's fixed points: true when the report must stop
-// now (a printer error, shown here, or Esc pressed); the job is then ended
-// and the report returns without printing more. Any other waiting key is
-// read and dropped.
+// now (Esc pressed); the job is then ended and the report returns without
+// printing more. Any other waiting key is read and dropped.
 bool ReportAborted(PrintJob& job);
 
-// Finishes the report: the form feed when asked, the box closed, row 25
-// put back, the stream closed. A destination that reports a failure on
-// closing (a spooler's error exit) gets the printer error box.
+// Finishes the report: the form feed when asked, then the whole report
+// handed to the destination and delivered while the keyboard is read (Esc
+// stops it: a spooler is then ended before it has the whole job), then the
+// box closed and row 25 put back. A destination that fails (a write error, a
+// spooler's error exit, a spooler that does not answer) gets the printer
+// error box.
 void EndReport(PrintJob& job, bool formFeed);
+
+// The third line of both printer error boxes: the destination's own words
+// on what went wrong (UTF-8, as the system gives them) in code page 437,
+// cut to the box.
+std::string PrinterErrorDetail(std::string_view systemText);
 
 // Line output. Texts are code page 437; they go out as UTF-8, each line
 // followed by CR LF. A form feed goes out on its own.

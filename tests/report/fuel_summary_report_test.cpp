@@ -184,14 +184,15 @@ TEST_F(FuelSummaryReportTest, EscStopsAtTheNextCheck) {
   }
 }
 
-// A printer that fails on writing stops the report at its first check with
-// the printing error, and the bottom line comes back.
+// A printer that fails on writing gets the printing error when the report
+// goes out to it, and the bottom line comes back.
 TEST_F(FuelSummaryReportTest, AWriteErrorStopsTheReport) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   Prepare(kCases[0]);
   app.printerFile = "/dev/full";
   const Screen before = app.console.screen;
   terminal.keepFrames = true;
+  terminal.pollsFindNoKeys = true;
   terminal.Type("P ");  // the blank acknowledges the error
   PrintFuelMileageSummary(app, true);
   EXPECT_TRUE(terminal.keys.empty());

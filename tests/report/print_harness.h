@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,12 +29,18 @@ class PrintingTerminal : public ScriptedTerminal {
  public:
   std::optional<Key> PollKey() override {
     ++polls;
+    // Esc pressed once something has happened (a spooler has started, say).
+    if (escWhen && escWhen()) {
+      escWhen = nullptr;
+      return KeyForCharacter('\x1b');
+    }
     if (pollKeys.empty()) return std::nullopt;
     const Key key = pollKeys.front();
     pollKeys.pop_front();
     return key;
   }
   std::deque<Key> pollKeys;
+  std::function<bool()> escWhen;
 };
 
 inline std::string ReadWholeFile(const std::string& path) {

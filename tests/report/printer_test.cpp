@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -104,14 +109,32 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
     // Sets the destination up in the test's directory.
     std::function<void(PrintHarness&)> setUp;
     const char* message;  // nullptr: the report goes through
-    bool stopsAtFirstCheck = false;  // before any key poll
+    // The box's third line: the destination's own words.
+    const char* detail = "";
   };
   const Case cases[] = {
       {"file in a missing directory",
-       [](PrintHarness& h) { h.app.printerFile = h.directory.File("missing/out.txt"); }, kAccessError},
-      {"writes fail", [](PrintHarness& h) { h.app.printerFile = "/dev/full"; }, kPrintError, true},
-      {"no spooler on the path", [](PrintHarness& h) { h.app.printerFile.reset(); }, kAccessError},
+       [](PrintHarness& h) { h.app.printerFile = h.directory.File("missing/out.txt"); }, kAccessError,
+       "No such file or directory"},
+      {"writes fail", [](PrintHarness& h) { h.app.printerFile = "/dev/full"; }, kPrintError,
+       "No space left on device"},
+      {"no spooler on the path", [](PrintHarness& h) { h.app.printerFile.reset(); }, kAccessError,
+       "No print spooler (lp) is installed."},
+      {"a pipe nobody reads",
+       [](PrintHarness& h) {
+         h.app.printerFile = h.directory.File("fifo");
+         mkfifo(h.app.printerFile->c_str(), 0600);
+       },
+       kAccessError, "Nothing is reading from that pipe."},
       {"spooler refuses the job",
+       [](PrintHarness& h) {
+         h.app.printerFile.reset();
+         WriteScript(h.directory.File("lp"),
+                     "/usr/bin/cat > /dev/null\necho >&2\necho 'lp: Error - No default destination' >&2\n"
+                     "echo 'second line' >&2\nexit 1\n");
+       },
+       kPrintError, "lp: Error - No default destination"},
+      {"spooler refuses the job without a word",
        [](PrintHarness& h) {
          h.app.printerFile.reset();
          WriteScript(h.directory.File("lp"), "/usr/bin/cat > /dev/null\nexit 1\n");
@@ -137,10 +160,15 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
     PrintFuelMileageReport(h.app);
     EXPECT_TRUE(h.terminal.keys.empty()) << c.name;
     if (c.message != nullptr) {
-      EXPECT_TRUE(AnyFrameContains(h.terminal, c.message)) << c.name;
+      const auto box = std::find_if(h.terminal.frames.begin(), h.terminal.frames.end(),
+                                    [&](const Screen& f) { return ScreenContains(f, c.message); });
+      ASSERT_NE(box, h.terminal.frames.end()) << c.name;
       EXPECT_EQ(h.terminal.bells, bellsBefore + 1) << c.name;
-      if (c.stopsAtFirstCheck) {
-        EXPECT_EQ(h.terminal.polls, 0) << c.name;
+      if (*c.detail != '\0') {
+        EXPECT_TRUE(test_support::RowContains(*box, 14, c.detail)) << c.name;
+        EXPECT_TRUE(test_support::RowContains(*box, 16, "Press any key to continue")) << c.name;
+      } else {
+        EXPECT_TRUE(test_support::RowContains(*box, 15, "Press any key to continue")) << c.name;
       }
     } else {
       EXPECT_FALSE(AnyFrameContains(h.terminal, kAccessError)) << c.name;
@@ -211,6 +239,103 @@ TEST(PrinterTest, HeadingNamesTheFileWithoutADescription) {
   EXPECT_NE(h.Printed().find("\r\n\r\n" + std::string(33, ' ') + "File: CAR     \r\n" + std::string(28, ' ') +
                              "January 1987 to May 1987\r\n"),
             std::string::npos);
+}
+
+// True when the program has no child left, not even one that has ended
+// without being waited for.
+bool NoChildLeft() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
+
+// A spooler that stalls never holds the program: Esc ends it before its
+// input is closed (so nothing is queued), one that takes the report but does
+// not end gets the printer error box, and neither is left behind.
+TEST(PrinterTest, AStalledSpoolerNeverFreezesTheProgram) {
+  struct Case {
+    const char* name;
+    const char* script;
+    bool escOnceStarted;
+    const char* detail;  // empty: no error box
+  };
+  // Each spooler notes that it started and, when it is told to stop,
+  // that it was.
+  const Case cases[] = {
+      {"reads nothing, Esc ends it",
+       "trap 'echo stopped > \"$0.term\"; exit 1' TERM\n/usr/bin/touch \"$0.started\"\n/usr/bin/sleep 30 & wait\n", true, ""},
+      {"takes the report, never ends",
+       "trap 'echo stopped > \"$0.term\"; exit 1' TERM\n/usr/bin/touch \"$0.started\"\n/usr/bin/cat > /dev/null\n"
+       "/usr/bin/sleep 30 & wait\n",
+       false, "The print spooler did not answer."},
+  };
+  for (const Case& c : cases) {
+    PrintHarness h;
+    const PathOverride path(h.directory.path().string());
+    h.app.printerFile.reset();
+    h.app.spoolerAnswerTime = std::chrono::milliseconds(300);
+    WriteScript(h.directory.File("lp"), c.script);
+    h.terminal.keepFrames = true;
+    const std::string started = h.directory.File("lp.started");
+    if (c.escOnceStarted) h.terminal.escWhen = [started] { return std::filesystem::exists(started); };
+    h.terminal.Type("\rP");
+    if (*c.detail != '\0') h.terminal.Type(" ");
+    PrintFuelMileageReport(h.app);
+    EXPECT_TRUE(h.terminal.keys.empty()) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(started)) << c.name;
+    EXPECT_EQ(ReadWholeFile(h.directory.File("lp.term")), "stopped\n") << c.name;
+    EXPECT_TRUE(NoChildLeft()) << c.name;
+    const auto box = std::find_if(h.terminal.frames.begin(), h.terminal.frames.end(),
+                                  [](const Screen& f) { return ScreenContains(f, kPrintError); });
+    EXPECT_EQ(box != h.terminal.frames.end(), *c.detail != '\0') << c.name;
+    if (box != h.terminal.frames.end()) {
+      EXPECT_TRUE(test_support::RowContains(*box, 14, c.detail)) << c.name;
+    }
+    EXPECT_FALSE(h.app.console.messageBox.open) << c.name;
+  }
+}
+
+// Esc while the report is still being produced stops it at once, before
+// any spooler is started: nothing is queued.
+TEST(PrinterTest, EscBeforeTheReportIsWholeStartsNoSpooler) {
+  PrintHarness h;
+  const PathOverride path(h.directory.path().string());
+  h.app.printerFile.reset();
+  WriteScript(h.directory.File("lp"), "/usr/bin/touch \"$0.started\"\n/usr/bin/cat > /dev/null\n");
+  h.terminal.pollKeys.push_back(KeyForCharacter('x'));
+  h.terminal.pollKeys.push_back(KeyForCharacter('\x1b'));
+  h.terminal.Type("\rP");
+  PrintFuelMileageReport(h.app);
+  EXPECT_FALSE(std::filesystem::exists(h.directory.File("lp.started")));
+  EXPECT_TRUE(NoChildLeft());
+  EXPECT_FALSE(h.app.console.messageBox.open);
+}
+
+// A printer file whose reader has stopped taking text (a full pipe) does not
+// hold the keyboard either: Esc ends the report.
+TEST(PrinterTest, APrinterFileThatTakesNothingLetsEscThrough) {
+  PrintHarness h;
+  const std::string fifo = h.directory.File("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(filler, 0);
+  const std::string block(4096, 'f');
+  while (::write(filler, block.data(), block.size()) > 0) {
+  }
+  ::close(filler);
+  h.app.printerFile = fifo;
+  h.terminal.escWhen = [polls = 0]() mutable { return ++polls > 20; };
+  h.terminal.Type("\rP");
+  PrintFuelMileageReport(h.app);
+  EXPECT_TRUE(h.terminal.keys.empty());
+  EXPECT_FALSE(h.terminal.escWhen) << "the Esc was taken";
+  EXPECT_FALSE(h.app.console.messageBox.open);
+  ::close(reader);
+}
+
+TEST(PrinterTest, ErrorDetailIsOneLineOfTheCodePage) {
+  EXPECT_EQ(PrinterErrorDetail("lp: Error - No default destination\nmore"), "lp: Error - No default destination");
+  EXPECT_EQ(PrinterErrorDetail("caf\xc3\xa9 \xe2\x82\xac\x01"), "caf\x82 ??");
+  EXPECT_EQ(PrinterErrorDetail(std::string(100, 'a')), std::string(71, 'a'));
+  EXPECT_EQ(PrinterErrorDetail(""), "");
 }
 
 }  // namespace
