@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   }
 
   int endingSignal = 0;
+  int exitStatus = 0;
   std::optional<std::string> recoveryCopy;
   try {
     NcursesTerminal terminal;
@@ -71,15 +72,13 @@ int main(int argc, char** argv) {
     try {
       RunApplication(app);
     } catch (const TerminalHangup& hangup) {
-      // Nothing can be shown or asked any more: keep unsaved changes in a
-      // copy beside the file, then end.
+      // Nothing can be shown or asked any more (the terminal went away, or
+      // the user quit at the request to enlarge it): keep unsaved changes
+      // in a copy beside the file, then end.
       endingSignal = hangup.signal;
+      exitStatus = 1;
       PosixFileIo io;
       recoveryCopy = SaveRecoveryCopy(app.vehicle, io);
-      if (endingSignal == 0) {
-        if (recoveryCopy) ReportRecoveryCopy(programName, *recoveryCopy);
-        return 1;
-      }
     }
   } catch (const TerminalUnavailable& e) {
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), e.what());
@@ -89,9 +88,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), e.what());
     return 1;
   }
-  if (endingSignal != 0) {
-    if (recoveryCopy) ReportRecoveryCopy(programName, *recoveryCopy);
-    EndWithSignal(endingSignal);
-  }
-  return 0;
+  // Only now, with the terminal put back, can the user read it.
+  if (recoveryCopy) ReportRecoveryCopy(programName, *recoveryCopy);
+  if (endingSignal != 0) EndWithSignal(endingSignal);
+  return exitStatus;
 }

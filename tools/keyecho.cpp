@@ -8,7 +8,8 @@
 // The screen also shows the sixteen colours, blinking, and code page 437
 // glyphs. Ins switches between the normal and the insert cursor; Ctrl-Q ends;
 // Ctrl-T raises an error, to see the terminal put back after one.
-// Exit status: 0 after Ctrl-Q, 3 when the terminal went away, 2 on errors.
+// Exit status: 0 after Ctrl-Q, 1 when quit at the request to enlarge the
+// terminal, 3 when the terminal went away, 2 on errors.
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
   }
   try {
     return Run(poll);
+  } catch (const vantrell::TerminalQuit&) {
+    return 1;
   } catch (const vantrell::TerminalHangup& hangup) {
     if (hangup.signal != 0) vantrell::EndWithSignal(hangup.signal);
     return 3;

@@ -12,6 +12,12 @@ struct Key {
   friend bool operator==(const Key&, const Key&) = default;
 };
 
+// A typed character that code page 437 has no byte for (the euro sign): no
+// character and no scan code, so that every screen treats it as a key it
+// does not know. The field editors refuse it with the program's beep, which
+// follows the sound switch; menus and screens that take any key stay silent.
+inline constexpr Key kRefusedCharacter{0, 0};
+
 // Scan codes the program acts on.
 namespace scan {
 inline constexpr std::uint8_t Esc = 1;

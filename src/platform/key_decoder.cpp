@@ -114,7 +114,9 @@ struct ControlKey {
   char byte;
   Key key;
 };
-constexpr std::array<ControlKey, 6> kControlKeys = {{
+constexpr std::array<ControlKey, 7> kControlKeys = {{
+    // Keypad Enter comes as LF under tmux and on some terminals: every Enter is Enter.
+    {'\n', Key{13, scan::Enter}},
     {'\x00', Key{0, 3}},    // Ctrl-@ (Ctrl-2 on the PC)
     {'\x1c', Key{28, 43}},  // Ctrl-Backslash
     {'\x1d', Key{29, 27}},  // Ctrl-]

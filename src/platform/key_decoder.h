@@ -23,7 +23,7 @@ int EscDelayFromEnvironment();
 
 // One thing the decoder made of the bytes: a key as the PC keyboard service
 // would report it, or a typed character that code page 437 has no byte for.
-// A refused character is no key at all; the terminal sounds the bell for it.
+// A refused character reaches the program as kRefusedCharacter.
 struct DecodedKey {
   Key key;
   bool refused = false;

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/terminal_glyph.h"
 
 namespace vantrell {
 
@@ -81,11 +81,13 @@ std::vector<std::string> Wrap(const std::string& text, int width) {
 
 NcursesTerminal::NcursesTerminal()
     : depth_(has_colors() ? DepthForColourCount(COLORS) : ColourDepth::Mono),
+      unicode_(session_.Unicode()),
       pairs_(has_colors() ? COLOR_PAIRS : 0,
              [](short pair, short foreground, short background) {
                return init_pair(pair, foreground, background) == OK;
              }) {
   AddTerminalSequences();
+  Centre();
 }
 
 NcursesTerminal::~NcursesTerminal() = default;
@@ -122,7 +124,7 @@ void NcursesTerminal::ShowFrame() {
 }
 
 bool NcursesTerminal::KeyWaiting() {
-  // While the request to enlarge is up, keys stay unread: none is waiting
+  // While the request to enlarge is up, keys are dropped: none is waiting
   // for this frame.
   if (TooSmall()) return false;
   if (decoder_.HoldsBytes()) return true;
@@ -158,14 +160,16 @@ bool NcursesTerminal::DrawChangedCells() {
     for (int column = first; column <= last; ++column) {
       const Cell& cell = shown_.At(row, column);
       const TerminalStyle style = MapAttribute(cell.attr, depth_);
-      const char32_t glyph = cell.ch == 0 || style.hidden ? U' ' : Cp437ToUnicode(cell.ch);
-      const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph), L'\0'};
+      const TerminalGlyph glyph = cell.ch == 0 || style.hidden ? TerminalGlyph{} : GlyphForTerminal(cell.ch, unicode_);
+      const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph.ch), L'\0'};
+      const attr_t attributes = VideoAttributes(style) | (glyph.lineDrawing ? A_ALTCHARSET : A_NORMAL);
       const short pair = style.foreground >= 0 ? pairs_.PairFor(style.foreground, style.background) : 0;
-      setcchar(&line[static_cast<std::size_t>(column - 1)], text.data(), VideoAttributes(style), pair, nullptr);
+      setcchar(&line[static_cast<std::size_t>(column - 1)], text.data(), attributes, pair, nullptr);
     }
     // Writing the span in one piece never wraps or scrolls, not even in the
     // terminal's bottom-right cell.
-    mvwadd_wchnstr(stdscr, row - 1, first - 1, &line[static_cast<std::size_t>(first - 1)], last - first + 1);
+    mvwadd_wchnstr(stdscr, originRow_ + row - 1, originColumn_ + first - 1, &line[static_cast<std::size_t>(first - 1)],
+                   last - first + 1);
     changed = true;
   }
   drawn_.cells = shown_.cells;
@@ -181,7 +185,7 @@ void NcursesTerminal::ShowCursorAndRefresh(bool cellsChanged) {
   const CursorStyleSequences& style = session_.CursorStyle();
   int level = 0;
   if (visible) {
-    wmove(stdscr, shown_.cursorRow - 1, shown_.cursorColumn - 1);
+    wmove(stdscr, originRow_ + shown_.cursorRow - 1, originColumn_ + shown_.cursorColumn - 1);
     // Without the cursor-style sequence the insert cursor is the
     // terminal's "very visible" one, usually a block.
     level = !style.Available() && shown_.cursorShape == CursorShape::Insert ? 2 : 1;
@@ -207,13 +211,20 @@ void NcursesTerminal::ShowCursorAndRefresh(bool cellsChanged) {
 
 void NcursesTerminal::DrawEnlargeRequest() {
   werase(stdscr);
-  const std::string request = "Please enlarge the terminal to at least " + std::to_string(Screen::kColumns) + "x" +
-                              std::to_string(Screen::kRows) + " (now " + std::to_string(COLS) + "x" +
-                              std::to_string(LINES) + ")";
+  const std::string size = std::to_string(Screen::kColumns) + "x" + std::to_string(Screen::kRows);
+  const std::vector<std::string> paragraphs = {
+      "Please enlarge the terminal to at least " + size + " (now " + std::to_string(COLS) + "x" +
+          std::to_string(LINES) + ").",
+      "Enlarge the window, or run: resize -s " + std::to_string(Screen::kRows) + " " +
+          std::to_string(Screen::kColumns),
+      "Press q, Esc or Ctrl-C to quit.",
+  };
   int row = 0;
-  for (const auto& text : Wrap(request, COLS)) {
-    if (row >= LINES) break;
-    mvwaddnstr(stdscr, row++, 0, text.c_str(), COLS);
+  for (const auto& paragraph : paragraphs) {
+    for (const auto& text : Wrap(paragraph, COLS)) {
+      if (row >= LINES) break;
+      mvwaddnstr(stdscr, row++, 0, text.c_str(), COLS);
+    }
   }
   if (visibility_ != 0) {
     curs_set(0);
@@ -228,19 +239,22 @@ void NcursesTerminal::FollowResize() {
   if (ioctl(session_.OutputFd(), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);
   }
+  Centre();
   // Whatever the terminal did with the old picture, paint all of it afresh.
   werase(stdscr);
   clearok(curscr, TRUE);
   drawnValid_ = false;
 }
 
+void NcursesTerminal::Centre() {
+  originRow_ = LINES > Screen::kRows ? (LINES - Screen::kRows) / 2 : 0;
+  originColumn_ = COLS > Screen::kColumns ? (COLS - Screen::kColumns) / 2 : 0;
+}
+
 bool NcursesTerminal::ReadInput(Wait wait) {
   if (TerminalRestore::EndingSignal() != 0) throw TerminalHangup();
-  // While the request to enlarge is shown, keys stay unread for later; a
-  // hang-up is still noticed.
-  const bool readKeys = !TooSmall();
   std::array<pollfd, 2> watched = {{
-      {session_.InputFd(), static_cast<short>(readKeys ? POLLIN : 0), 0},
+      {session_.InputFd(), POLLIN, 0},
       {session_.Resizes().Fd(), POLLIN, 0},
   }};
   const int timeout = wait == Wait::Forever ? -1 : wait == Wait::EscDelay ? decoder_.EscDelayMs() : 0;
@@ -269,14 +283,28 @@ bool NcursesTerminal::ReadInput(Wait wait) {
   return true;
 }
 
+void NcursesTerminal::DropKeysWhileTooSmall() {
+  constexpr std::uint8_t kCtrlC = 3;
+  for (;;) {
+    while (auto decoded = decoder_.Next()) {
+      const Key key = decoded->key;
+      if (!decoded->refused && (key.ch == 'q' || key.ch == 'Q' || key.ch == kCtrlC || key.scan == scan::Esc)) {
+        throw TerminalQuit();
+      }
+    }
+    // A lone Esc is told from the start of a sequence only by waiting.
+    if (!decoder_.HoldsPrefix() || ReadInput(Wait::EscDelay)) return;
+    decoder_.Expire();
+  }
+}
+
 std::optional<Key> NcursesTerminal::TakeKey(Wait wait) {
   if (wait == Wait::None) ReadInput(Wait::None);
   for (;;) {
-    if (!TooSmall()) {
-      while (auto decoded = decoder_.Next()) {
-        if (!decoded->refused) return decoded->key;
-        Bell();
-      }
+    if (TooSmall()) {
+      DropKeysWhileTooSmall();
+    } else if (auto decoded = decoder_.Next()) {
+      return decoded->refused ? kRefusedCharacter : decoded->key;
     }
     // The input is drained: whatever the keys made of the screen is shown
     // before waiting, however briefly.

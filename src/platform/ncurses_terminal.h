@@ -23,22 +23,34 @@ class TerminalHangup : public std::runtime_error {
   int signal;
 };
 
+// Raised by WaitKey and PollKey when the user quits at the request to
+// enlarge a terminal that is too small. The program ends as after a hang-up
+// (unsaved changes are kept in the recovery copy), except that the terminal
+// is still there and is put back when the NcursesTerminal goes.
+class TerminalQuit : public TerminalHangup {
+ public:
+  TerminalQuit() : TerminalHangup(0) {}
+};
+
 // The program's screen on the real terminal, through ncursesw.
 //
-// Present shows the 80x25 screen at the terminal's top-left corner,
-// each code page 437 byte as its Unicode glyph (0x00 as a blank, so no
-// control byte ever reaches the terminal), each attribute in the closest
-// colours the terminal has. While the terminal is smaller than 80x25 it
-// shows a request to enlarge it instead, keys wait unread, and the picture
-// comes back as soon as the terminal is large enough again.
+// Present shows the 80x25 screen centred in the terminal, the margin blank
+// in the terminal's own colours; each code page 437 byte as its glyph
+// (TerminalGlyph: Unicode in a UTF-8 locale, line drawing and ASCII in any
+// other; 0x00 as a blank, so no control byte ever reaches the terminal);
+// each attribute in the closest colours the terminal has. While the
+// terminal is smaller than 80x25 it shows a request to enlarge it instead,
+// saying how and how to quit; keys typed meanwhile are dropped, since
+// nobody sees what they would do, and the picture comes back as soon as the
+// terminal is large enough again.
 //
 // Only the cells that changed since the last frame go to ncurses, and a
 // frame is held back while a key is already waiting (but shown at least
 // every 100 ms), so that a burst of keys costs one frame, not one a key.
 // The frame is always out before the terminal waits for input.
 //
-// Keys come from KeyDecoder. A typed character that code page 437 lacks is
-// no key: the terminal rings the bell and waits on.
+// Keys come from KeyDecoder. A typed character that code page 437 lacks
+// comes as kRefusedCharacter.
 //
 // Owns the TerminalSession, so the terminal is put back when this object goes.
 class NcursesTerminal : public Terminal {
@@ -67,9 +79,14 @@ class NcursesTerminal : public Terminal {
   // Hands ncurses the cells that differ from drawn_; true when there were any.
   bool DrawChangedCells();
   void DrawEnlargeRequest();
+  // Reads the keys typed while the request shows: q, Esc or Ctrl-C quit
+  // (TerminalQuit), all others are dropped.
+  void DropKeysWhileTooSmall();
   void ShowCursorAndRefresh(bool cellsChanged);
   bool TooSmall() const;
   void FollowResize();
+  // Places the screen in the middle of a terminal larger than it.
+  void Centre();
   void AddTerminalSequences();
   // Waits for input as told and feeds what came to the decoder; false when
   // nothing came in time.
@@ -78,9 +95,12 @@ class NcursesTerminal : public Terminal {
 
   TerminalSession session_;
   ColourDepth depth_;
+  bool unicode_;
   ColourPairCache pairs_;
   KeyDecoder decoder_;
   Screen shown_{};
+  int originRow_ = 0;  // where the screen's top-left cell sits in the terminal, from 0
+  int originColumn_ = 0;
   bool presented_ = false;
   bool framePending_ = false;  // shown_ holds a frame the terminal has not seen
   std::chrono::steady_clock::time_point lastFrame_{};

@@ -1,11 +1,13 @@
 #include "platform/terminal_session.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
 #include <langinfo.h>
 #include <string>
+#include <string_view>
 #include <term.h>
 #include <unistd.h>
 
@@ -13,21 +15,28 @@ namespace vantrell {
 
 namespace {
 
-bool LocaleIsUtf8() {
+// The terminal shows the character set its locale names, so the program
+// follows the user's locale: a UTF-8 one gets the code page's glyphs, any
+// other the terminal's line drawing and plain ASCII. Only the character type
+// is taken, so nothing else (number formats, messages) depends on the
+// user's settings.
+bool FollowLocaleCharacterSet() {
+  std::setlocale(LC_CTYPE, "");
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-// The glyphs go out as UTF-8 whatever the user's locale says: a terminal of
-// today is UTF-8, and a character that cannot be shown would break the
-// picture. Only the character type changes, so nothing else (number
-// formats, messages) depends on the user's settings.
-void ChooseUtf8Locale() {
-  if (std::setlocale(LC_CTYPE, "") != nullptr && LocaleIsUtf8()) return;
-  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
-    if (std::setlocale(LC_CTYPE, name) != nullptr && LocaleIsUtf8()) return;
-  }
+// xterm and the terminals that follow it send Alt as the eighth bit by
+// default, which no longer spells a character in a UTF-8 world. Modes 1036
+// and 1039 make them send Esc before the key instead; their state is saved
+// first and put back on every way out.
+bool SpeaksXtermModes() {
+  const char* term = std::getenv("TERM");
+  const char* version = std::getenv("XTERM_VERSION");
+  return (term != nullptr && std::strncmp(term, "xterm", 5) == 0) || (version != nullptr && *version != '\0');
 }
+constexpr const char* kSaveAndSetAltModes = "\x1b[?1036;1039s\x1b[?1036;1039h";
+constexpr const char* kRestoreAltModes = "\x1b[?1036;1039r";
 
 // Raw mode as ncurses sets it still turns CR into LF on input on some
 // systems and may strip the eighth bit; keys must arrive as sent.
@@ -41,6 +50,19 @@ void PassInputUnchanged(int fd) {
   tcsetattr(fd, TCSADRAIN, &mode);
 }
 
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;
+    }
+  }
+}
+
 std::string Capability(const char* name) {
   char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
@@ -49,19 +71,25 @@ std::string Capability(const char* name) {
 
 // What leaves the program's screen mode, for the restore routine: normal
 // colours, the cursor in the user's own shape and shown, the user's screen.
-std::string RestoreBytes(const CursorStyleSequences& cursorStyle) {
-  return Capability("sgr0") + cursorStyle.reset + Capability("cnorm") + Capability("rmcup");
+std::string RestoreBytes(const CursorStyleSequences& cursorStyle, bool altModes) {
+  return Capability("sgr0") + cursorStyle.reset + Capability("cnorm") + Capability("rmcup") +
+         (altModes ? kRestoreAltModes : "");
 }
 
 // Looks the terminal up before ncurses starts on it: a failed start leaves
 // memory behind, a failed look-up does not.
 void RequireKnownTerminal(int fd) {
   int error = 0;
-  if (setupterm(nullptr, fd, &error) == OK) {
-    del_curterm(cur_term);
-    return;
-  }
   const char* term = std::getenv("TERM");
+  if (setupterm(nullptr, fd, &error) == OK) {
+    // A terminal that cannot place the cursor (dumb, a printing terminal)
+    // would show the screen as one long scroll of text.
+    const bool addressable = !Capability("cup").empty();
+    del_curterm(cur_term);
+    if (addressable) return;
+    throw TerminalUnavailable(std::string("the terminal type \"") + (term != nullptr ? term : "") +
+                              "\" cannot place the cursor");
+  }
   if (term == nullptr || *term == '\0') throw TerminalUnavailable("TERM is not set");
   throw TerminalUnavailable(std::string("the terminal type \"") + term + "\" is not known");
 }
@@ -73,7 +101,7 @@ bool StandardStreamsAreTerminals() { return isatty(STDIN_FILENO) == 1 && isatty(
 void TerminalSession::ScreenDeleter::operator()(void* screen) const { delscreen(static_cast<SCREEN*>(screen)); }
 
 TerminalSession::TerminalSession() : inputFd_(STDIN_FILENO), outputFd_(STDOUT_FILENO) {
-  ChooseUtf8Locale();
+  unicode_ = FollowLocaleCharacterSet();
   termios original{};
   if (tcgetattr(inputFd_, &original) != 0) throw TerminalUnavailable("standard input is not a terminal");
   // Armed before ncurses starts, so that ncurses leaves these signals to us.
@@ -88,12 +116,19 @@ TerminalSession::TerminalSession() : inputFd_(STDIN_FILENO), outputFd_(STDOUT_FI
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);  // the key decoder reads the sequences itself
-  meta(stdscr, TRUE);
+  // No meta(): it would switch on the eighth-bit Alt that the modes below replace.
   PassInputUnchanged(inputFd_);
   def_prog_mode();
-  if (has_colors()) start_color();
+  if (has_colors()) {
+    start_color();
+    // The margin around the screen and the request to enlarge the terminal
+    // show in the terminal's own colours.
+    use_default_colors();
+  }
   cursorStyle_ = CursorStyleForCurrentTerminal();
-  restore_->SetBytes(RestoreBytes(cursorStyle_));
+  const bool altModes = SpeaksXtermModes();
+  restore_->SetBytes(RestoreBytes(cursorStyle_, altModes));
+  if (altModes) WriteAll(outputFd_, kSaveAndSetAltModes);
 }
 
 TerminalSession::~TerminalSession() {

@@ -20,7 +20,7 @@ class TerminalUnavailable : public std::runtime_error {
 };
 
 // The terminal taken over for the program's screen: ncursesw on standard
-// input and output in a UTF-8 locale, raw mode (Ctrl-C is a key, not a
+// input and output in the character set of the user's locale, raw mode (Ctrl-C is a key, not a
 // signal), no echo, Enter as CR. The destructor puts everything back (the
 // cursor shape, the screen mode, the line mode), and so do the fatal signals
 // through the same routine. Only one session exists at a time.
@@ -34,6 +34,8 @@ class TerminalSession {
   const CursorStyleSequences& CursorStyle() const { return cursorStyle_; }
   ResizeNotifier& Resizes() { return resizes_; }
   int InputFd() const { return inputFd_; }
+  // True when the locale's character set is UTF-8, so every glyph can be shown.
+  bool Unicode() const { return unicode_; }
   int OutputFd() const { return outputFd_; }
 
  private:
@@ -41,6 +43,7 @@ class TerminalSession {
     void operator()(void* screen) const;
   };
 
+  bool unicode_ = true;
   int inputFd_;
   int outputFd_;
   ResizeNotifier resizes_;  // before ncurses starts, so that it keeps SIGWINCH to itself

@@ -184,7 +184,7 @@ TEST(KeyDecoder, ControlAndEditingCharacters) {
       {"Ctrl-A", {"\x01"}, {K(1, 30)}},
       {"Ctrl-S", {"\x13"}, {K(19, 31)}},
       {"Ctrl-Z", {"\x1a"}, {K(26, 44)}},
-      {"Ctrl-J", {"\n"}, {K(10, 36)}},
+      {"LF is Enter, as keypad Enter arrives under tmux", {"\n"}, {K(13, 28)}},
       {"Ctrl-@", {std::string(1, '\0')}, {K(0, 3)}},
       {"Ctrl-Backslash", {"\x1c"}, {K(28, 43)}},
       {"Ctrl-]", {"\x1d"}, {K(29, 27)}},
