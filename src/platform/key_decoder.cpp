@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cwchar>
 
 #include "platform/cp437.h"
 #include "platform/scripted_terminal.h"
@@ -352,6 +353,21 @@ Step DecodeUtf8Character(std::string_view bytes, bool expired) {
   return Done(need, AsKey(Key{*byte, 0}));
 }
 
+// A character typed in the locale's character set, as its code page 437 byte.
+Step DecodeLocaleCharacter(std::string_view bytes, bool expired) {
+  const DecodedKey refused{Key{}, true};
+  std::mbstate_t state{};
+  wchar_t ch = 0;
+  const std::size_t used = std::mbrtowc(&ch, bytes.data(), bytes.size(), &state);
+  if (used == static_cast<std::size_t>(-2)) return expired ? Done(bytes.size(), refused) : Incomplete();
+  if (used == static_cast<std::size_t>(-1) || used == 0) return Done(1, refused);
+  // wchar_t holds the character's Unicode value where the C library says so.
+  static_assert(__STDC_ISO_10646__ > 0, "wide characters must be Unicode");
+  const auto byte = ch < 0x80 ? std::nullopt : UnicodeToCp437(static_cast<char32_t>(ch));
+  if (!byte || *byte < 0x20) return Done(used, refused);
+  return Done(used, AsKey(Key{*byte, 0}));
+}
+
 Step DecodePlainByte(char byte) {
   for (const auto& entry : kControlKeys) {
     if (entry.byte == byte) return Done(1, AsKey(entry.key));
@@ -438,7 +454,9 @@ DecodeStep KeyDecoder::DecodeFront() const {
     if (added.incomplete || added.length > 0) return added;
     return DecodeEscape(held, expired_);
   }
-  if (static_cast<unsigned char>(held.front()) >= 0x80) return DecodeUtf8Character(held, expired_);
+  if (static_cast<unsigned char>(held.front()) >= 0x80) {
+    return charset_ == Charset::Utf8 ? DecodeUtf8Character(held, expired_) : DecodeLocaleCharacter(held, expired_);
+  }
   return DecodePlainByte(held.front());
 }
 

@@ -43,7 +43,14 @@ struct DecodedKey {
 // swallowed whole, so none of their bytes turns into typed text.
 class KeyDecoder {
  public:
-  explicit KeyDecoder(int escDelayMs = EscDelayFromEnvironment()) : escDelayMs_(escDelayMs) {}
+  // How the bytes of a typed character are read: as UTF-8 (by the decoder's
+  // own strict rules), or in the character set of the program's locale
+  // (LC_CTYPE as setlocale left it, through mbrtowc), for a terminal that
+  // is not UTF-8. Either way the character then goes to its code page byte.
+  enum class Charset { Utf8, Locale };
+
+  explicit KeyDecoder(Charset charset = Charset::Utf8, int escDelayMs = EscDelayFromEnvironment())
+      : charset_(charset), escDelayMs_(escDelayMs) {}
 
   // How long to wait for more bytes while HoldsPrefix() is true.
   int EscDelayMs() const { return escDelayMs_; }
@@ -79,6 +86,7 @@ class KeyDecoder {
   DecodeStep DecodeFront() const;
   DecodeStep MatchAdded() const;
 
+  Charset charset_;
   int escDelayMs_;
   std::string pending_;
   std::vector<Sequence> added_;

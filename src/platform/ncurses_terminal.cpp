@@ -85,7 +85,8 @@ NcursesTerminal::NcursesTerminal()
       pairs_(has_colors() ? COLOR_PAIRS : 0,
              [](short pair, short foreground, short background) {
                return init_pair(pair, foreground, background) == OK;
-             }) {
+             }),
+      decoder_(unicode_ ? KeyDecoder::Charset::Utf8 : KeyDecoder::Charset::Locale) {
   AddTerminalSequences();
   Centre();
 }

@@ -68,6 +68,10 @@ const std::vector<KeyCase> kKeys = {
     {{"M-s"}, "0 31"},      {{"M-c"}, "0 46"},     {{"M-1"}, "0 59"},     {{"M-0"}, "0 68"},
     {{"C-c"}, "3 46"},      {{"text:s"}, "115 31"}, {{"text:S"}, "83 31"}, {{"text:é"}, "130 0"},
     {{"text:░"}, "176 0"},  {{"Escape"}, "27 1"},
+    // Keypad Enter arrives as LF under tmux: every Enter is Enter.
+    {{"C-j"}, "13 28"},     {{"C-m"}, "13 28"},    {{"KPEnter"}, "13 28"},
+    // A character code page 437 lacks is a key of its own, for the screens to refuse.
+    {{"text:€"}, "0 0"},
 };
 
 void Send(TmuxSession& tmux, const std::vector<std::string>& keys) {
@@ -95,14 +99,13 @@ TEST(RealTerminal, KeysArriveAsPcKeysOnEachTerminalType) {
   }
 }
 
-TEST(RealTerminal, ACharacterWithoutACodePageByteRingsTheBellAndIsNoKey) {
+TEST(RealTerminal, ACharacterWithoutACodePageByteRingsNoBellOfItsOwn) {
+  // Whether it rings is the screen's choice, through the program's beep.
   TmuxSession tmux(KeyEcho());
   WaitForStart(tmux);
-  ASSERT_EQ(tmux.Format("#{window_bell_flag}"), "0");
   tmux.SendText("€");
-  tmux.SendText("x");
-  ASSERT_TRUE(tmux.WaitForText("1: key 120 45")) << "the euro sign must not count as a key\n" << tmux.Capture();
-  EXPECT_EQ(tmux.Format("#{window_bell_flag}"), "1");
+  ASSERT_TRUE(tmux.WaitForText("1: key 0 0")) << tmux.Capture();
+  EXPECT_EQ(tmux.Format("#{window_bell_flag}"), "0");
 }
 
 TEST(RealTerminal, EveryCodePageByteShowsAsItsGlyph) {
@@ -149,18 +152,75 @@ TEST(RealTerminal, ColoursByTheTerminalsColourCount) {
   }
 }
 
-TEST(RealTerminal, ASmallTerminalAsksToBeEnlargedAndKeysWait) {
+TEST(RealTerminal, ASmallTerminalAsksToBeEnlargedSaysHowAndDropsKeys) {
   TmuxSession tmux(KeyEcho());
   WaitForStart(tmux);
-  tmux.Resize(60, 20);
-  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x25 (now 60x20)")) << tmux.Capture();
   tmux.SendText("a");
-  tmux.Resize(100, 30);
-  ASSERT_TRUE(tmux.WaitForText("1: key 97 30")) << "the key typed meanwhile comes afterwards\n" << tmux.Capture();
-  const auto rows = tmux.CaptureRows();
-  ASSERT_GE(rows.size(), 25u);
-  EXPECT_TRUE(rows[0].starts_with("keyecho:")) << "the picture sits at the top-left";
-  EXPECT_EQ(rows[0].find("Please enlarge"), std::string::npos);
+  ASSERT_TRUE(tmux.WaitForText("1: key 97 30")) << tmux.Capture();
+  const auto before = tmux.CaptureRows();
+  tmux.Resize(60, 20);
+  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x25 (now 60x20).")) << tmux.Capture();
+  const std::string request = tmux.Capture();
+  EXPECT_NE(request.find("Enlarge the window, or run: resize -s 25 80"), std::string::npos) << request;
+  EXPECT_NE(request.find("Press q, Esc or Ctrl-C to quit."), std::string::npos) << request;
+  // Typed blind, these would act unseen; they are dropped.
+  tmux.SendText("b");
+  tmux.SendKeys({"Down", "F5"});
+  ASSERT_TRUE(tmux.WaitForScreen([](const std::string&) { return true; }));
+  tmux.Resize(80, 25);
+  ASSERT_TRUE(tmux.WaitForText("keyecho:")) << tmux.Capture();
+  EXPECT_EQ(tmux.CaptureRows(), before) << "the picture comes back as it was";
+  tmux.SendText("c");
+  ASSERT_TRUE(tmux.WaitForText("2: key 99 46")) << "the keys typed meanwhile are gone\n" << tmux.Capture();
+}
+
+TEST(RealTerminal, TheEnlargeRequestQuitsWithQEscOrCtrlC) {
+  for (const char* key : {"q", "Escape", "C-c"}) {
+    TmuxSession tmux(KeyEchoInShell());
+    WaitForStart(tmux);
+    tmux.SendKeys({"IC"});  // a block cursor to undo
+    ASSERT_TRUE(tmux.WaitForText("1: key 0 82")) << key;
+    tmux.Resize(70, 24);
+    ASSERT_TRUE(tmux.WaitForText("Press q, Esc or Ctrl-C to quit.")) << key << "\n" << tmux.Capture();
+    tmux.SendKeys({key});
+    ASSERT_TRUE(tmux.WaitForText("ended 1")) << key << "\n" << tmux.Capture();
+    ASSERT_TRUE(tmux.WaitForText("speed")) << key << ": stty ran\n" << tmux.Capture();
+    EXPECT_NE(tmux.Capture().find(" icanon"), std::string::npos) << key << ": the line mode is back";
+    EXPECT_EQ(tmux.Format("#{alternate_on} #{cursor_flag}"), "0 1") << key;
+  }
+}
+
+TEST(RealTerminal, ALargerTerminalShowsTheScreenCentred) {
+  const struct {
+    int columns, rows;
+  } sizes[] = {{100, 31}, {81, 26}, {200, 50}};
+  TmuxSession::Options options = KeyEcho();
+  options.columns = 120;
+  options.rows = 40;
+  TmuxSession tmux(options);
+  WaitForStart(tmux);
+  for (const auto& size : sizes) {
+    if (size.columns != 120) tmux.Resize(size.columns, size.rows);
+    const int top = (size.rows - 25) / 2;
+    const std::string left((size.columns - 80) / 2, ' ');
+    ASSERT_TRUE(tmux.WaitForScreen([&](const std::string&) {
+      const auto rows = tmux.CaptureRows();
+      return rows.size() > static_cast<std::size_t>(top) && rows[top].starts_with(left + "keyecho:");
+    })) << size.columns << "x" << size.rows << "\n" << tmux.Capture();
+    const auto rows = tmux.CaptureRows();
+    for (int r = 0; r < top; ++r) EXPECT_EQ(rows[r], "") << "margin row " << r;
+    EXPECT_TRUE(rows[top + 24].ends_with("#")) << "the bottom-right cell of the screen";
+    EXPECT_EQ(rows[top + 24].size(), left.size() + 80) << "nothing right of the screen";
+    // The cursor keeps its place inside the screen.
+    EXPECT_EQ(tmux.Format("#{cursor_x},#{cursor_y}"),
+              std::to_string(left.size()) + "," + std::to_string(top + 2));
+  }
+  // The margin has the terminal's own colours: no colour sequence on it.
+  const std::string coloured = tmux.CaptureWithAttributes();
+  std::istringstream lines(coloured);
+  std::string first;
+  std::getline(lines, first);
+  EXPECT_EQ(first, "") << "row 1 of the terminal is margin";
 }
 
 // A file of the test's own, in a scratch directory removed afterwards.

@@ -135,9 +135,11 @@ TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), target_
     start.push_back("-c");
     start.push_back(options.workingDirectory);
   }
-  // env puts the program's environment together without a shell.
+  // env puts the program's environment together without a shell. Nothing
+  // of the terminal the tests were started from may leak in.
   for (const auto& word : {std::string("--"), std::string("env"), std::string("-u"), std::string("TMUX"),
-                           "TERM=" + options.term}) {
+                           std::string("-u"), std::string("XTERM_VERSION"), "TERM=" + options.term,
+                           "LC_ALL=" + options.locale}) {
     start.push_back(word);
   }
   start.insert(start.end(), options.environment.begin(), options.environment.end());

@@ -31,6 +31,8 @@ class TmuxSession {
     std::string program;                 // the path of the program to run
     std::vector<std::string> arguments;  // its command-line arguments
     std::string term = "xterm-256color";  // TERM as the program sees it
+    // LC_ALL as the program sees it: the test's own locale, not the user's.
+    std::string locale = "C.UTF-8";
     int columns = 80;
     int rows = 25;
     std::string workingDirectory;          // empty: the test's own
