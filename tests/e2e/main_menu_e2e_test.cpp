@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -121,6 +122,23 @@ TEST(ProgramCommandLine, LongOptionsAndMissingTerminal) {
 namespace vantrell::e2e {
 namespace {
 
+// From the main menu, creates the vehicle CAR, "Green van", and leaves it unsaved.
+void CreateGreenVan(TmuxSession& tmux) {
+  ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Filename:")) << tmux.Capture();
+  tmux.SendText("CAR");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Do you want to create")) << tmux.Capture();
+  tmux.SendText("y");
+  ASSERT_TRUE(tmux.WaitForText("Enter a description")) << tmux.Capture();
+  tmux.SendText("Green van");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("You have just created")) << tmux.Capture();
+  tmux.SendKeys({"Space"});
+  ASSERT_TRUE(tmux.WaitForText("Current file is CAR - Green van")) << tmux.Capture();
+}
+
 // A hang-up or a termination request in the middle of work: nobody can be
 // asked any more, so the unsaved vehicle is kept beside its file.
 TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
@@ -134,19 +152,8 @@ TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
     options.workingDirectory = directory.string();
     {
       TmuxSession tmux(options);
-      ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
-      tmux.SendKeys({"Enter"});
-      ASSERT_TRUE(tmux.WaitForText("Filename:")) << tmux.Capture();
-      tmux.SendText("CAR");
-      tmux.SendKeys({"Enter"});
-      ASSERT_TRUE(tmux.WaitForText("Do you want to create")) << tmux.Capture();
-      tmux.SendText("y");
-      ASSERT_TRUE(tmux.WaitForText("Enter a description")) << tmux.Capture();
-      tmux.SendText("Green van");
-      tmux.SendKeys({"Enter"});
-      ASSERT_TRUE(tmux.WaitForText("You have just created")) << tmux.Capture();
-      tmux.SendKeys({"Space"});
-      ASSERT_TRUE(tmux.WaitForText("Current file is CAR - Green van")) << tmux.Capture();
+      CreateGreenVan(tmux);
+      if (HasFatalFailure()) return;
       tmux.Signal(signalNumber);
       const auto ending = tmux.WaitForExit();
       ASSERT_TRUE(ending.has_value()) << tmux.Capture();
@@ -162,6 +169,50 @@ TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
     std::fclose(f);
     EXPECT_NE(std::string(header, sizeof header).find("Green van"), std::string::npos);
   }
+}
+
+// xterm and most terminal windows open at 80x24, one line short.
+TEST(ProgramOnATerminal, ATerminalOneLineShortSaysHowToEnlargeItOrQuit) {
+  TmuxSession::Options options = ProgramInShell();
+  options.rows = 24;
+  TmuxSession tmux(options);
+  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x25 (now 80x24).")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("resize -s 25 80"), std::string::npos) << tmux.Capture();
+  tmux.SendKeys({"q"});
+  ASSERT_TRUE(tmux.WaitForText("ended 1")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find(" icanon"), std::string::npos) << "the line mode is back\n" << tmux.Capture();
+  EXPECT_EQ(tmux.Format("#{alternate_on}"), "0");
+}
+
+// Quitting at the request in the middle of work keeps the unsaved vehicle as
+// a hang-up does, and says where.
+TEST(ProgramOnATerminal, QuittingAtTheEnlargeRequestKeepsUnsavedWork) {
+  const test_support::ScratchDirectory scratch;
+  const std::string errors = scratch.File("stderr.txt");
+  TmuxSession::Options options;
+  options.program = "/bin/sh";
+  options.arguments = {"-c", "\"$0\" nt 2> \"$1\"; echo \"ended $?\"", VANTRELL_BINARY, errors};
+  options.workingDirectory = scratch.path().string();
+  TmuxSession tmux(options);
+  CreateGreenVan(tmux);
+  if (HasFatalFailure()) return;
+  tmux.Resize(80, 24);
+  ASSERT_TRUE(tmux.WaitForText("Press q, Esc or Ctrl-C to quit.")) << tmux.Capture();
+  tmux.SendKeys({"C-c"});
+  ASSERT_TRUE(tmux.WaitForText("ended 1")) << tmux.Capture();
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "CAR.VTL")) << "nothing was saved by the user";
+  std::ifstream in(errors);
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line)) << "standard error names the copy";
+  const std::string marker = "unsaved changes were kept in ";
+  const auto at = line.find(marker);
+  ASSERT_NE(at, std::string::npos) << line;
+  const std::filesystem::path copy = line.substr(at + marker.size());
+  EXPECT_EQ(copy.parent_path(), scratch.path()) << "beside the file";
+  std::ifstream file(copy, std::ios::binary);
+  std::string header(128, '\0');
+  ASSERT_TRUE(file.read(header.data(), 128)) << copy;
+  EXPECT_NE(header.find("Green van"), std::string::npos);
 }
 
 }  // namespace

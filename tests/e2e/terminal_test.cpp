@@ -6,10 +6,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -166,7 +168,9 @@ TEST(RealTerminal, ASmallTerminalAsksToBeEnlargedSaysHowAndDropsKeys) {
   // Typed blind, these would act unseen; they are dropped.
   tmux.SendText("b");
   tmux.SendKeys({"Down", "F5"});
-  ASSERT_TRUE(tmux.WaitForScreen([](const std::string&) { return true; }));
+  // Once the request follows another resize, the keys sent before it are read.
+  tmux.Resize(61, 20);
+  ASSERT_TRUE(tmux.WaitForText("(now 61x20)")) << tmux.Capture();
   tmux.Resize(80, 25);
   ASSERT_TRUE(tmux.WaitForText("keyecho:")) << tmux.Capture();
   EXPECT_EQ(tmux.CaptureRows(), before) << "the picture comes back as it was";
@@ -210,7 +214,9 @@ TEST(RealTerminal, ALargerTerminalShowsTheScreenCentred) {
     const auto rows = tmux.CaptureRows();
     for (int r = 0; r < top; ++r) EXPECT_EQ(rows[r], "") << "margin row " << r;
     EXPECT_TRUE(rows[top + 24].ends_with("#")) << "the bottom-right cell of the screen";
-    EXPECT_EQ(rows[top + 24].size(), left.size() + 80) << "nothing right of the screen";
+    const auto characters = std::count_if(rows[top + 24].begin(), rows[top + 24].end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    EXPECT_EQ(characters, static_cast<long>(left.size() + 80)) << "nothing right of the screen";
     // The cursor keeps its place inside the screen.
     EXPECT_EQ(tmux.Format("#{cursor_x},#{cursor_y}"),
               std::to_string(left.size()) + "," + std::to_string(top + 2));
@@ -240,6 +246,93 @@ std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
+}
+
+// keyecho under script(1), which keeps a copy of every byte it writes to the terminal.
+TmuxSession::Options RecordedKeyEcho(const TempFile& record, std::string term = "xterm-256color") {
+  TmuxSession::Options options;
+  options.program = "/usr/bin/script";
+  options.arguments = {"-q", "-f", "-e", "-c", "exec " + ShellQuoted(VANTRELL_KEYECHO), record.Path()};
+  options.term = std::move(term);
+  return options;
+}
+
+// Runs keyecho recorded until Ctrl-Q ends it; what it wrote.
+std::string RecordedRun(TmuxSession::Options options, const TempFile& record,
+                        const std::function<void(TmuxSession&)>& meanwhile = {}) {
+  TmuxSession tmux(std::move(options));
+  WaitForStart(tmux);
+  if (meanwhile) meanwhile(tmux);
+  tmux.SendKeys({"C-q"});
+  const auto ending = tmux.WaitForExit();
+  EXPECT_TRUE(ending.has_value() && ending->exitStatus == 0) << tmux.Capture();
+  return record.Text();
+}
+
+TEST(RealTerminal, AltSendsEscBeforeTheKeyWhereTheTerminalIsAnXterm) {
+  const struct {
+    const char* term;
+    std::vector<std::string> environment;
+    bool xterm;
+  } cases[] = {
+      {"xterm-256color", {}, true},
+      {"xterm", {}, true},
+      {"tmux-256color", {}, false},
+      {"tmux-256color", {"XTERM_VERSION=XTerm(379)"}, true},
+  };
+  constexpr std::string_view kSave = "\x1b[?1036;1039s";
+  constexpr std::string_view kSet = "\x1b[?1036;1039h";
+  constexpr std::string_view kRestore = "\x1b[?1036;1039r";
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.term) + (c.environment.empty() ? "" : " with XTERM_VERSION");
+    TempFile record;
+    TmuxSession::Options options = RecordedKeyEcho(record, c.term);
+    options.environment = c.environment;
+    const std::string output = RecordedRun(options, record);
+    EXPECT_EQ(output.find("\x1b[?1034h"), std::string::npos) << name << ": no eighth-bit meta mode";
+    if (!c.xterm) {
+      EXPECT_EQ(output.find("1036"), std::string::npos) << name;
+      continue;
+    }
+    const auto save = output.find(kSave);
+    const auto set = output.find(kSet);
+    const auto restore = output.rfind(kRestore);
+    ASSERT_NE(save, std::string::npos) << name << ": the modes are saved";
+    ASSERT_NE(set, std::string::npos) << name << ": and set";
+    ASSERT_NE(restore, std::string::npos) << name << ": and put back at the end";
+    EXPECT_LT(save, set) << name;
+    EXPECT_GT(restore, output.rfind(kSet)) << name;
+  }
+}
+
+TEST(RealTerminal, OutsideUtf8OnlyAsciiAndLineDrawingReachTheTerminal) {
+  TempFile record;
+  TmuxSession::Options options = RecordedKeyEcho(record);
+  options.locale = "C";
+  std::vector<std::string> rows;
+  const std::string output = RecordedRun(options, record, [&](TmuxSession& tmux) {
+    // A byte that spells no character of the locale is refused, not taken as UTF-8.
+    tmux.SendText("é");
+    ASSERT_TRUE(tmux.WaitForText("2: key 0 0")) << tmux.Capture();
+    rows = tmux.CaptureRows();
+  });
+  const auto high = std::find_if(output.begin(), output.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+  EXPECT_EQ(high, output.end()) << "a byte above 0x7F at " << (high - output.begin());
+  EXPECT_NE(output.find("\x1b(0"), std::string::npos) << "the frames and shades use the line-drawing set";
+  ASSERT_GE(rows.size(), 25u);
+  EXPECT_TRUE(rows[23].starts_with(std::string(9, ' ') + "CueaaaaceeeiiiAAEaAooouuyOUcLYPf")) << rows[23];
+}
+
+TEST(RealTerminal, ATerminalThatCannotPlaceTheCursorIsRefused) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    TmuxSession::Options options = KeyEchoInShell("2>&1");
+    options.term = term;
+    TmuxSession tmux(options);
+    ASSERT_TRUE(tmux.WaitForText("ended 2")) << term << "\n" << tmux.Capture();
+    const std::string expected = std::string("the terminal type \"") + term + "\" " +
+                                 (std::string(term) == "dumb" ? "cannot place the cursor" : "is not known");
+    EXPECT_NE(tmux.Capture().find(expected), std::string::npos) << tmux.Capture();
+  }
 }
 
 TEST(RealTerminal, InsertModeShowsABlockCursorAndTheEndRestoresTheUsersShape) {
