@@ -16,8 +16,8 @@ namespace vantrell {
 
 namespace {
 
-// While keys keep coming, a frame is still shown this often, so that a
-// held key moves the picture rather than freezing it until the key is let go.
+// While keys keep coming, the screen is never more than this behind them, so
+// that a held key moves the picture rather than freezing it until let go.
 constexpr std::chrono::milliseconds kLongestFrameGap{100};
 
 struct TerminfoKey {
@@ -103,6 +103,8 @@ void NcursesTerminal::AddTerminalSequences() {
 void NcursesTerminal::Present(const Screen& screen) {
   shown_ = screen;
   presented_ = true;
+  const auto now = std::chrono::steady_clock::now();
+  if (!framePending_) pendingSince_ = now;
   framePending_ = true;
   // The terminal has been put back for the program's end: draw nothing more.
   if (TerminalRestore::EndingSignal() != 0) return;
@@ -110,7 +112,7 @@ void NcursesTerminal::Present(const Screen& screen) {
   // A key that is already waiting would replace this frame at once; over a
   // slow line, sending it anyway keeps the screen moving long after the
   // keys stopped.
-  if (KeyWaiting() && std::chrono::steady_clock::now() - lastFrame_ < kLongestFrameGap) return;
+  if (KeyWaiting() && now - pendingSince_ < kLongestFrameGap) return;
   ShowFrame();
 }
 
@@ -120,7 +122,6 @@ void NcursesTerminal::ShowPendingFrame() {
 
 void NcursesTerminal::ShowFrame() {
   framePending_ = false;
-  lastFrame_ = std::chrono::steady_clock::now();
   Draw();
 }
 

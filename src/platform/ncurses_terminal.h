@@ -103,7 +103,7 @@ class NcursesTerminal : public Terminal {
   int originColumn_ = 0;
   bool presented_ = false;
   bool framePending_ = false;  // shown_ holds a frame the terminal has not seen
-  std::chrono::steady_clock::time_point lastFrame_{};
+  std::chrono::steady_clock::time_point pendingSince_{};  // when the terminal fell behind
   Screen drawn_{};           // what ncurses' window holds
   bool drawnValid_ = false;  // false: the window holds something else
   std::optional<CursorShape> styledShape_;  // the shape last sent by sequence
