@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,12 +53,15 @@ inline Screen ScreenAfter(const std::string& bytes) {
   return terminal.frames.back();
 }
 
-// The real program, `vantrell nt` and the arguments given, in directory.
+// The real program, `vantrell nt` and the arguments given, in directory;
+// VANTRELL_BENCH_PROGRAM names another program to run instead.
 inline PseudoTerminal StartProgram(const std::filesystem::path& directory, std::vector<std::string> arguments) {
   return PseudoTerminal(kTerm, [directory, arguments]() mutable {
     if (::chdir(directory.c_str()) != 0) return 127;
     std::vector<char*> argv;
-    std::string program = VANTRELL_BINARY;
+    // Another build (an older one, or one under a profiler) may stand in.
+    const char* other = std::getenv("VANTRELL_BENCH_PROGRAM");
+    std::string program = other != nullptr && *other != '\0' ? other : VANTRELL_BINARY;
     argv.push_back(program.data());
     for (std::string& argument : arguments) argv.push_back(argument.data());
     std::string nt = "nt";

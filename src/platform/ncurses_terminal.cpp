@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <cerrno>
 #include <curses.h>
 #include <poll.h>
@@ -77,6 +78,18 @@ std::vector<std::string> Wrap(const std::string& text, int width) {
   return lines;
 }
 
+static_assert(sizeof(Cell) == 2, "cells compare as bytes");
+
+bool SameRow(const Screen& a, const Screen& b, int row) {
+  return std::memcmp(&a.At(row, 1), &b.At(row, 1), Screen::kColumns * sizeof(Cell)) == 0;
+}
+
+// Cells and cursor alike: what the terminal would show.
+bool SamePicture(const Screen& a, const Screen& b) {
+  return a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn && a.cursorVisible == b.cursorVisible &&
+         a.cursorShape == b.cursorShape && std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;
+}
+
 }  // namespace
 
 NcursesTerminal::NcursesTerminal()
@@ -101,6 +114,9 @@ void NcursesTerminal::AddTerminalSequences() {
 }
 
 void NcursesTerminal::Present(const Screen& screen) {
+  // The same picture again (a report's abort checks present thousands of
+  // times) costs this comparison and nothing more.
+  if (!framePending_ && drawnValid_ && SamePicture(screen, drawn_)) return;
   shown_ = screen;
   presented_ = true;
   const auto now = std::chrono::steady_clock::now();
@@ -155,6 +171,7 @@ bool NcursesTerminal::DrawChangedCells() {
     int first = 1;
     int last = Screen::kColumns;
     if (drawnValid_) {
+      if (SameRow(shown_, drawn_, row)) continue;
       while (first <= last && shown_.At(row, first) == drawn_.At(row, first)) ++first;
       while (last >= first && shown_.At(row, last) == drawn_.At(row, last)) --last;
     }
@@ -184,6 +201,8 @@ void NcursesTerminal::ShowCursorAndRefresh(bool cellsChanged) {
   const bool cursorMoved = visible && (shown_.cursorRow != drawn_.cursorRow || shown_.cursorColumn != drawn_.cursorColumn);
   drawn_.cursorRow = shown_.cursorRow;
   drawn_.cursorColumn = shown_.cursorColumn;
+  drawn_.cursorVisible = shown_.cursorVisible;
+  drawn_.cursorShape = shown_.cursorShape;
   const CursorStyleSequences& style = session_.CursorStyle();
   int level = 0;
   if (visible) {

@@ -1,0 +1,119 @@
+// The 40-year expense report to `--printer FILE`: the whole program on a
+// pseudo-terminal, from the key that starts the printing to the report's
+// last byte in the file, against the report routine alone on a terminal
+// that draws nothing, in the same run.
+//
+//   bench_print_loop [runs]
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+#include "bench_directory.h"
+#include "files/vehicle_file.h"
+#include "full_vehicle.h"
+#include "program_scenario.h"
+#include "report/monthly_reports.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell::bench {
+namespace {
+
+// Draws nothing, answers the report's two questions, and never has a key
+// waiting while the report prints.
+class SilentTerminal : public Terminal {
+ public:
+  void Present(const Screen&) override {}
+  Key WaitKey() override {
+    if (keys.empty()) throw std::runtime_error("the report asked for more keys than it should");
+    const Key key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  std::optional<Key> PollKey() override { return std::nullopt; }
+  void Bell() override {}
+  std::deque<Key> keys;
+};
+
+constexpr int kFortyYears = 40 * 12;
+
+// Enter takes the range (all 40 years), P starts the printing.
+const std::string kRangeThenPrint = "\rp";
+
+long long FileSize(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
+}
+
+double RoutineAloneMs(const std::string& directory, const std::string& printed) {
+  SilentTerminal terminal;
+  for (const Key& key : KeysOf(kRangeThenPrint)) terminal.keys.push_back(key);
+  App app(terminal);
+  StartUp(app, {"nt"}, true, SystemDate());
+  // As the load command does it: the file, then its totals.
+  LoadVehicleFile(app.console, app.vehicle, directory + "CAR.VTL");
+  RecomputeAll(app.vehicle);
+  app.printerFile = printed;
+  std::remove(printed.c_str());
+  return FastestMs(1, [&] { PrintExpenseReport(app); });
+}
+
+struct ProgramRun {
+  double ms = 0;
+  std::size_t bytesSent = 0;
+  bool finished = false;
+};
+
+ProgramRun ThroughTheProgram(const BenchDirectory& directory, const std::string& printed, long long size) {
+  std::remove(printed.c_str());
+  PseudoTerminal program = StartProgram(directory.path(), {"--printer", printed});
+  program.ReadUntilQuiet(kQuiet);
+  // Load, the print menu, its second item (the expense report), the range.
+  program.Write(kLoadCar + "P\r\x1b[B\r\r");
+  program.ReadUntilQuiet(kQuiet);
+  ProgramRun run;
+  std::string sent;
+  const auto start = std::chrono::steady_clock::now();
+  program.Write("p");
+  run.finished = program.ReadUntil([&] { return FileSize(printed) >= size; }, std::chrono::seconds(60), sent);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  run.ms = took.count();
+  run.bytesSent = sent.size() + program.ReadUntilQuiet(kQuiet).size();
+  run.finished = run.finished && FileSize(printed) == size;
+  return run;
+}
+
+}  // namespace
+}  // namespace vantrell::bench
+
+int main(int argc, char** argv) {
+  using namespace vantrell;
+  using namespace vantrell::bench;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const BenchDirectory directory(0);
+  WriteVehicle(directory.path() / "CAR.VTL", *FullVehicle(kFortyYears));
+  const std::string routinePrinted = directory.DataDirectory() + "routine.txt";
+  const std::string programPrinted = directory.DataDirectory() + "program.txt";
+
+  double routineMs = 1e300;
+  for (int i = 0; i < runs; ++i) routineMs = std::min(routineMs, RoutineAloneMs(directory.DataDirectory(), routinePrinted));
+  const long long size = FileSize(routinePrinted);
+  ProgramRun best;
+  best.ms = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    const ProgramRun run = ThroughTheProgram(directory, programPrinted, size);
+    if (!run.finished) {
+      std::printf("the program did not print the whole report (%lld of %lld bytes)\n", FileSize(programPrinted), size);
+      return 1;
+    }
+    if (run.ms < best.ms) best = run;
+  }
+  std::printf("40-year expense report to --printer FILE (%lld bytes), fastest of %d runs\n", size, runs);
+  std::printf("  %-52s %9.1f ms\n", "floor: the routine alone, a terminal that draws nothing", routineMs);
+  std::printf("  %-52s %9.1f ms  %5.2fx floor  (%zu bytes to the terminal)\n",
+              "the program on a pseudo-terminal, from the key P", best.ms, best.ms / routineMs, best.bytesSent);
+  return 0;
+}
