@@ -77,7 +77,12 @@ std::string UsageText(const std::string& programName) {
          "vehicle with a later month or purchase date is written as a " + v11 + " file,\n"
          "of the same layout with months up to December " + last + ".\n"
          "\n"
-         "Needs a terminal of at least 80 columns and 25 lines.\n";
+         "Needs a terminal of at least 80 columns and 25 lines.\n"
+         "\n"
+         "Environment:\n"
+         "  ESCDELAY        how many milliseconds a lone Esc waits for the rest of a\n"
+         "                  key's sequence (default 40; 100 when SSH_CONNECTION or\n"
+         "                  SSH_TTY is set)\n";
 }
 
 std::string VersionText() { return "Vantrell V1.1\n"; }
