@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
@@ -57,13 +58,17 @@ class PseudoTerminal {
     return got;
   }
 
-  // Reads what the program sends until done() holds, checking every
-  // millisecond; false if the program ended first or limit passed.
+  // Reads what the program sends until done() holds, checking every tenth
+  // of a millisecond, so that the check adds next to nothing to a time
+  // taken around it; false if the program ended first or limit passed.
   bool ReadUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, std::string& got) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
-      if (!ReadSome(1, got) && Ended()) return false;
+      if (ReadSome(0, got)) continue;
+      if (Ended()) return false;
+      const timespec pause{0, 100'000};
+      ::nanosleep(&pause, nullptr);
     }
     return true;
   }
