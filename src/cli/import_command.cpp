@@ -68,8 +68,13 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   for (const CsvMonth& month : months) vehicle.months[static_cast<std::size_t>(month.month)] = month.record;
   RecomputeAll(vehicle);
 
-  const int written = WriteVehicleFile(world.io, vehiclePath, vehicle);
-  if (written != IO_OK) FailData(vehiclePath + ": cannot be written: " + IoResultText(written));
+  const Replacement written = WriteVehicleFile(world.io, vehiclePath, vehicle);
+  if (written.result != IO_OK) {
+    // Only when even the old bytes could not be put back does it say where
+    // they are.
+    FailData(vehiclePath + ": cannot be written: " + IoResultText(written.result) +
+             (written.keptBackup.empty() ? "" : "; the old file is kept in " + written.keptBackup));
+  }
 }
 
 }  // namespace vantrell

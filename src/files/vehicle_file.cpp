@@ -16,8 +16,8 @@ std::string VehicleFilePath(const VehicleData& vehicle) {
 
 std::string FileSystemPath(const std::string& cp437Path) { return Cp437ToUtf8(cp437Path); }
 
-int WriteVehicleFile(FileIo& io, const std::string& fileSystemPath, const VehicleData& vehicle) {
-  return ReplaceFile(io, fileSystemPath, EncodeVehicleFile(vehicle)).result;
+Replacement WriteVehicleFile(FileIo& io, const std::string& fileSystemPath, const VehicleData& vehicle) {
+  return ReplaceFile(io, fileSystemPath, EncodeVehicleFile(vehicle));
 }
 
 VehicleFileRead ReadVehicleFile(FileIo& io, const std::string& fileSystemPath, VehicleData& vehicle) {
@@ -69,7 +69,7 @@ bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io) {
   MessageBox(console, "Saving File: " + vehicle.fileName, "", MessageMode::PleaseWait, attr);
   // Saving over "CAR.vtl" under the typed name CAR replaces that file rather
   // than putting a second one beside it.
-  const Replacement saved = ReplaceFile(io, VehicleFileSystemPath(vehicle), EncodeVehicleFile(vehicle));
+  const Replacement saved = WriteVehicleFile(io, VehicleFileSystemPath(vehicle), vehicle);
   // The file is closed by now; only one box may be open at a time.
   MessageBox(console, "", "", MessageMode::Close, attr);
   if (saved.result == IO_OK) {

@@ -6,6 +6,7 @@
 #include "files/vehicle_file_header.h"
 #include "platform/file_io.h"
 #include "platform/io_result.h"
+#include "platform/replace_file.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"
 
@@ -17,11 +18,11 @@ std::string VehicleFilePath(const VehicleData& vehicle);
 // The UTF-8 path the file system is given for a code page 437 path.
 std::string FileSystemPath(const std::string& cp437Path);
 
-// The whole of saving, without a screen: vehicle's file written to the file
-// system path (UTF-8) under the program's rules for replacing a file, so
-// that the old file is never left half-written. The result of the first
-// step that failed, or IO_OK.
-int WriteVehicleFile(FileIo& io, const std::string& fileSystemPath, const VehicleData& vehicle);
+// The whole of saving, without a screen, which the save command and the
+// import command share: vehicle's file written to the file system path
+// (UTF-8) by ReplaceFile's rules, so that the old file is never left
+// half-written and stays what it was (its links, owner and group).
+Replacement WriteVehicleFile(FileIo& io, const std::string& fileSystemPath, const VehicleData& vehicle);
 
 // How reading a vehicle file without a screen ended.
 struct VehicleFileRead {

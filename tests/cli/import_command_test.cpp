@@ -122,5 +122,16 @@ TEST_F(ImportCommandTest, AFaultAnywhereLeavesTheFileAsItWas) {
   EXPECT_EQ(commands.directory.Names(), (std::set<std::string>{"CAR.VTL", "m.csv"}));
 }
 
+TEST_F(ImportCommandTest, UpdateSavesThroughALinkAsTheSaveCommandDoes) {
+  namespace fs = std::filesystem;
+  fs::create_directory(commands.Path("shared"));
+  fs::rename(commands.Path("CAR.VTL"), commands.Path("shared/CAR.VTL"));
+  fs::create_symlink("shared/CAR.VTL", commands.Path("LINK.VTL"));
+  commands.Write("m.csv", "Month,Fuel\r\n1987-03,9.00\r\n");
+  ASSERT_EQ(commands.Run({"import", "@m.csv", "@LINK.VTL", "--update"}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(commands.Path("LINK.VTL")));
+  EXPECT_EQ(Load("shared/CAR.VTL")->months[test_support::kJanuary1987 + 2].expense[0], 900);
+}
+
 }  // namespace
 }  // namespace vantrell
