@@ -25,6 +25,10 @@ namespace vantrell::bench {
 // has the repeat capability.
 inline constexpr const char* kTerm = "xterm-256color";
 
+// The locale the program draws in: UTF-8 glyphs, or, in "C", the terminal's
+// line drawing and ASCII stand-ins.
+inline const std::string kUtf8Locale = "C.UTF-8";
+
 // Long enough that a program which has gone quiet has finished the key.
 inline constexpr std::chrono::milliseconds kQuiet{300};
 
@@ -55,9 +59,11 @@ inline Screen ScreenAfter(const std::string& bytes) {
 
 // The real program, `vantrell nt` and the arguments given, in directory;
 // VANTRELL_BENCH_PROGRAM names another program to run instead.
-inline PseudoTerminal StartProgram(const std::filesystem::path& directory, std::vector<std::string> arguments) {
-  return PseudoTerminal(kTerm, [directory, arguments]() mutable {
+inline PseudoTerminal StartProgram(const std::filesystem::path& directory, std::vector<std::string> arguments,
+                                   const std::string& locale = kUtf8Locale) {
+  return PseudoTerminal(kTerm, [directory, arguments, locale]() mutable {
     if (::chdir(directory.c_str()) != 0) return 127;
+    ::setenv("LC_ALL", locale.c_str(), 1);
     std::vector<char*> argv;
     // Another build (an older one, or one under a profiler) may stand in.
     const char* other = std::getenv("VANTRELL_BENCH_PROGRAM");

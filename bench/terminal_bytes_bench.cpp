@@ -36,11 +36,12 @@ struct Action {
 };
 
 // The bytes the real terminal code sends to paint after over before.
-std::size_t FloorBytes(const Screen& before, const Screen& after) {
+std::size_t FloorBytes(const Screen& before, const Screen& after, const std::string& locale) {
   int ready[2];
   int go[2];
   if (::pipe(ready) != 0 || ::pipe(go) != 0) throw std::runtime_error("pipe failed");
   PseudoTerminal terminal(kTerm, [&] {
+    ::setenv("LC_ALL", locale.c_str(), 1);
     NcursesTerminal painter;
     painter.Present(before);
     char signal = 'a';
@@ -69,8 +70,8 @@ std::size_t FloorBytes(const Screen& before, const Screen& after) {
   return second.size();
 }
 
-std::size_t MeasuredBytes(const BenchDirectory& directory, const Action& action) {
-  PseudoTerminal program = StartProgram(directory.path(), {});
+std::size_t MeasuredBytes(const BenchDirectory& directory, const Action& action, const std::string& locale) {
+  PseudoTerminal program = StartProgram(directory.path(), {}, locale);
   program.ReadUntilQuiet(kQuiet);
   program.Write(kLoadCar + action.before);
   program.ReadUntilQuiet(kQuiet);
@@ -100,19 +101,24 @@ int main() {
       {"help page (F1)", "", "\x1bOP"},
       {"palette switch (Alt-C)", "", "\x1b" "c"},
   };
-  std::printf("bytes sent through a pseudo-terminal (TERM=%s, 80x25); floor: the same screens painted in one frame\n",
-              kTerm);
-  std::printf("  %-30s %9s %9s %8s %12s\n", "action", "bytes", "floor", "x floor", "9600 baud");
   int failures = 0;
-  for (const Action& action : actions) {
-    const Screen before = ScreenAfter(kLoadCar + action.before);
-    const Screen after = ScreenAfter(kLoadCar + action.before + action.keys);
-    const std::size_t floor = FloorBytes(before, after);
-    const std::size_t bytes = MeasuredBytes(directory, action);
-    std::printf("  %-30s %9zu %9zu %8.2f %10.2f s\n", action.name, bytes, floor,
-                floor > 0 ? static_cast<double>(bytes) / static_cast<double>(floor) : 0.0,
-                static_cast<double>(bytes) / 960.0);
-    if (bytes == 0 || floor == 0) ++failures;
+  // In UTF-8 every glyph is its own character; outside it (the "C" locale)
+  // frames are the terminal's line drawing, and ncurses may send a run of
+  // one glyph as the repeat capability.
+  for (const std::string& locale : {kUtf8Locale, std::string("C")}) {
+    std::printf("bytes sent through a pseudo-terminal (TERM=%s, 80x25, LC_ALL=%s); floor: the same screens painted in one frame\n",
+                kTerm, locale.c_str());
+    std::printf("  %-30s %9s %9s %8s %12s\n", "action", "bytes", "floor", "x floor", "9600 baud");
+    for (const Action& action : actions) {
+      const Screen before = ScreenAfter(kLoadCar + action.before);
+      const Screen after = ScreenAfter(kLoadCar + action.before + action.keys);
+      const std::size_t floor = FloorBytes(before, after, locale);
+      const std::size_t bytes = MeasuredBytes(directory, action, locale);
+      std::printf("  %-30s %9zu %9zu %8.2f %10.2f s\n", action.name, bytes, floor,
+                  floor > 0 ? static_cast<double>(bytes) / static_cast<double>(floor) : 0.0,
+                  static_cast<double>(bytes) / 960.0);
+      if (bytes == 0 || floor == 0) ++failures;
+    }
   }
   if (failures > 0) std::printf("%d actions sent nothing: the scenario did not reach its screen\n", failures);
   return failures > 0 ? 1 : 0;
