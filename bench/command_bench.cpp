@@ -26,12 +26,12 @@ void RunEachIteration(benchmark::State& state, const std::vector<std::string>& a
 void BM_FloorReadVehicleFile(benchmark::State& state) {
   RunEachIteration(state, {VANTRELL_FLOOR_PROGRAM, BenchFiles::Get().Path("FORTY.VTL")});
 }
-BENCHMARK(BM_FloorReadVehicleFile)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FloorReadVehicleFile)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReportExpenseSummary(benchmark::State& state) {
   RunEachIteration(state, {VANTRELL_PROGRAM, "report", "expense-summary", BenchFiles::Get().Path("FORTY.VTL")});
 }
-BENCHMARK(BM_ReportExpenseSummary)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ReportExpenseSummary)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same expenses summed by category with another tool, where it is
 // installed.
@@ -45,13 +45,13 @@ void ToolBalance(benchmark::State& state, const char* tool) {
 }
 void BM_LedgerBalance(benchmark::State& state) { ToolBalance(state, "ledger"); }
 void BM_HledgerBalance(benchmark::State& state) { ToolBalance(state, "hledger"); }
-BENCHMARK(BM_LedgerBalance)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_HledgerBalance)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LedgerBalance)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HledgerBalance)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ExportMonths(benchmark::State& state) {
   RunEachIteration(state, {VANTRELL_PROGRAM, "export", BenchFiles::Get().Path("FORTY.VTL")});
 }
-BENCHMARK(BM_ExportMonths)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ExportMonths)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Into a new file each time, as a first import is.
 void BM_ImportMonthsAndBackground(benchmark::State& state) {
@@ -69,7 +69,7 @@ void BM_ImportMonthsAndBackground(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_ImportMonthsAndBackground)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ImportMonthsAndBackground)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrell::bench
