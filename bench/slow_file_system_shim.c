@@ -4,7 +4,8 @@
  * counts them. Directory reads are done here over getdents64, so that each
  * block of entries the kernel hands out is one delayed read, as a remote
  * file system would have it. Linux only; a bench tool, not part of the
- * program. */
+ * program. On 64-bit Linux open64 and the other 64 forms are the same calls
+ * under other names, and neither this program nor find uses them. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -71,14 +72,6 @@ int open(const char* path, int flags, ...) {
   va_end(rest);
   Delay(&opens);
   return NEXT(open)(path, flags, mode);
-}
-int open64(const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const mode_t mode = ModeOf(flags, rest);
-  va_end(rest);
-  Delay(&opens);
-  return NEXT(open64)(path, flags, mode);
 }
 int openat(int dirfd, const char* path, int flags, ...) {
   va_list rest;
