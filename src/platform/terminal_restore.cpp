@@ -12,7 +12,8 @@ namespace vantrell {
 
 namespace {
 
-constexpr std::array<int, 5> kFatalSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+constexpr std::array kFatalSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2, SIGALRM, SIGQUIT,
+                                      SIGABRT, SIGPIPE, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL};
 
 struct Plan {
   int outputFd = -1;
@@ -47,12 +48,30 @@ void RunPlan() {
   errno = savedErrno;
 }
 
-// A hang-up, a termination request or an interrupt ends the program through
-// its own way out, so that unsaved work can still be kept: the terminal is
-// put back at once, the signal is noted, and the input is switched to an
-// empty one so that whatever key wait comes next ends straight away.
+// A hang-up, a termination request, an interrupt and the signals that
+// nobody sends to ask anything else (the two user signals, an alarm) end the
+// program through its own way out, so that unsaved work can still be kept:
+// the terminal is put back at once, the signal is noted, and the input is
+// switched to an empty one so that whatever key wait comes next ends
+// straight away.
 bool EndsCleanly(int signalNumber) {
-  return signalNumber == SIGHUP || signalNumber == SIGTERM || signalNumber == SIGINT;
+  return signalNumber == SIGHUP || signalNumber == SIGTERM || signalNumber == SIGINT ||
+         signalNumber == SIGUSR1 || signalNumber == SIGUSR2 || signalNumber == SIGALRM;
+}
+
+// A crash: the program's state can no longer be trusted, so nothing is
+// written but the terminal's own restore, and the signal goes on to whoever
+// handled it before (a sanitizer reports it with file and line).
+bool IsCrash(int signalNumber) {
+  return signalNumber == SIGSEGV || signalNumber == SIGBUS || signalNumber == SIGFPE ||
+         signalNumber == SIGILL;
+}
+
+std::size_t IndexOf(int signalNumber) {
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    if (kFatalSignals[i] == signalNumber) return i;
+  }
+  return kFatalSignals.size();
 }
 
 extern "C" void RestoreAndEndCleanly(int signalNumber) {
@@ -67,13 +86,36 @@ extern "C" void RestoreAndReraise(int signalNumber) {
   raise(signalNumber);  // delivered with the default action once this handler returns
 }
 
+extern "C" void RestoreAndPassOn(int signalNumber, siginfo_t* info, void* context) {
+  RunPlan();
+  const std::size_t i = IndexOf(signalNumber);
+  if (i >= kFatalSignals.size()) return;
+  const struct sigaction previous = plan.previous[i];
+  sigaction(signalNumber, &previous, nullptr);
+  if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction != nullptr) {
+    previous.sa_sigaction(signalNumber, info, context);
+  } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN &&
+             previous.sa_handler != nullptr) {
+    previous.sa_handler(signalNumber);
+  } else {
+    // The default action: pending until this handler returns (a fault
+    // would come again anyway), then the program ends by the signal.
+    signal(signalNumber, SIG_DFL);
+    raise(signalNumber);
+  }
+}
+
 // Blocks the handled signals while the plan changes.
 class SignalsBlocked {
  public:
   SignalsBlocked() {
     sigset_t set;
     sigemptyset(&set);
-    for (int s : kFatalSignals) sigaddset(&set, s);
+    // A crash signal blocked at the moment of a fault would end the
+    // program without any handler, so those stay open.
+    for (int s : kFatalSignals) {
+      if (!IsCrash(s)) sigaddset(&set, s);
+    }
     sigprocmask(SIG_BLOCK, &set, &saved_);
   }
   ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
@@ -95,11 +137,18 @@ TerminalRestore::TerminalRestore(int outputFd, int inputFd, const termios& origi
   plan.length = 0;
   plan.endingSignal = 0;
   plan.nullFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  struct sigaction action{};
-  sigemptyset(&action.sa_mask);
-  for (int s : kFatalSignals) sigaddset(&action.sa_mask, s);
   for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-    action.sa_handler = EndsCleanly(kFatalSignals[i]) ? RestoreAndEndCleanly : RestoreAndReraise;
+    struct sigaction action{};
+    sigemptyset(&action.sa_mask);
+    for (int s : kFatalSignals) {
+      if (!IsCrash(s)) sigaddset(&action.sa_mask, s);
+    }
+    if (IsCrash(kFatalSignals[i])) {
+      action.sa_sigaction = RestoreAndPassOn;
+      action.sa_flags = SA_SIGINFO;
+    } else {
+      action.sa_handler = EndsCleanly(kFatalSignals[i]) ? RestoreAndEndCleanly : RestoreAndReraise;
+    }
     plan.installed[i] = false;
     struct sigaction current{};
     if (sigaction(kFatalSignals[i], nullptr, &current) != 0) continue;

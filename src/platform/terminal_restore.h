@@ -10,14 +10,18 @@ namespace vantrell {
 // (colours off, cursor shown in the user's own shape, the alternate screen
 // left) and the line mode the terminal had before.
 //
-// While armed, SIGQUIT and SIGABRT (what an uncaught exception ends in) put
-// the terminal back and are then raised again with their default action, so
-// the exit status still names the signal. SIGHUP, SIGTERM and SIGINT put the
-// terminal back too, but let the program end through its own way out, so
-// that it can keep unsaved work first: the signal is noted (EndingSignal)
-// and the terminal's input is replaced by an empty one, which ends the next
-// key wait; the program then ends with EndWithSignal. Signals the program
-// was started with ignored stay ignored.
+// While armed, SIGQUIT, SIGABRT (what an uncaught exception ends in) and
+// SIGPIPE (printing holds it back around its own writes) put the terminal
+// back and are then raised again with their default action, so the exit
+// status still names the signal. SIGHUP, SIGTERM, SIGINT, SIGUSR1, SIGUSR2
+// and SIGALRM put the terminal back too, but let the program end through its
+// own way out, so that it can keep unsaved work first: the signal is noted
+// (EndingSignal) and the terminal's input is replaced by an empty one, which
+// ends the next key wait; the program then ends with EndWithSignal. The
+// crash signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL) put the terminal back and
+// nothing else, then go on to the handler that was there before (a
+// sanitizer's, which reports where it happened), or to the default action.
+// Signals the program was started with ignored stay ignored.
 //
 // There is one terminal, and a signal handler can reach nothing but global
 // state, so this is the one place that keeps some: written while disarmed

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "e2e/tmux_session.h"
 #include "support/scratch_directory.h"
@@ -142,7 +143,7 @@ void CreateGreenVan(TmuxSession& tmux) {
 // A hang-up or a termination request in the middle of work: nobody can be
 // asked any more, so the unsaved vehicle is kept beside its file.
 TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
-  for (const int signalNumber : {SIGHUP, SIGTERM}) {
+  for (const int signalNumber : {SIGHUP, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM}) {
     SCOPED_TRACE(signalNumber);
     const test_support::ScratchDirectory scratch;
     const std::filesystem::path& directory = scratch.path();
@@ -213,6 +214,59 @@ TEST(ProgramOnATerminal, QuittingAtTheEnlargeRequestKeepsUnsavedWork) {
   std::string header(128, '\0');
   ASSERT_TRUE(file.read(header.data(), 128)) << copy;
   EXPECT_NE(header.find("Green van"), std::string::npos);
+}
+
+// The copy a hang-up left is offered when the vehicle is loaded next, and
+// saving it makes it the file and takes the copy away.
+TEST(ProgramOnATerminal, RecoveredChangesComeBackAtTheNextLoad) {
+  char pattern[] = "/tmp/vantrell-e2e-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path directory = pattern;
+  TmuxSession::Options options;
+  options.program = VANTRELL_BINARY;
+  options.arguments = {"nt"};
+  options.workingDirectory = directory.string();
+  {
+    TmuxSession tmux(options);
+    ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForText("Filename:")) << tmux.Capture();
+    tmux.SendText("VAN");
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForText("Do you want to create")) << tmux.Capture();
+    tmux.SendText("y");
+    ASSERT_TRUE(tmux.WaitForText("Enter a description")) << tmux.Capture();
+    tmux.SendText("Grey van");
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForText("You have just created")) << tmux.Capture();
+    tmux.SendKeys({"Space"});
+    ASSERT_TRUE(tmux.WaitForText("Current file is VAN - Grey van")) << tmux.Capture();
+    tmux.Signal(SIGHUP);
+    ASSERT_TRUE(tmux.WaitForExit().has_value()) << tmux.Capture();
+  }
+  ASSERT_TRUE(std::filesystem::exists(directory / "VAN.VTL.recovered"));
+  {
+    TmuxSession tmux(options);
+    ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForText("Filename:")) << tmux.Capture();
+    tmux.SendText("VAN");
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForText("were kept in a recovery copy.")) << tmux.Capture();
+    ASSERT_TRUE(tmux.WaitForText("Do you want to load these recovered changes instead?")) << tmux.Capture();
+    tmux.SendText("y");
+    ASSERT_TRUE(tmux.WaitForText("Current file is VAN - Grey van")) << tmux.Capture();
+    tmux.SendText("s");
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForText("Please specify the filename to save to:")) << tmux.Capture();
+    tmux.SendKeys({"Enter"});
+    for (int i = 0; i < 100 && std::filesystem::exists(directory / "VAN.VTL.recovered"); ++i) {
+      ::usleep(50000);
+    }
+    EXPECT_TRUE(std::filesystem::exists(directory / "VAN.VTL"));
+    EXPECT_FALSE(std::filesystem::exists(directory / "VAN.VTL.recovered")) << tmux.Capture();
+  }
+  std::filesystem::remove_all(directory);
 }
 
 }  // namespace

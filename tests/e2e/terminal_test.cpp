@@ -377,6 +377,10 @@ TEST(RealTerminal, TheTerminalIsPutBackHoweverTheProgramEnds) {
       {"SIGTERM", SIGTERM, nullptr, 128 + SIGTERM},
       {"SIGINT", SIGINT, nullptr, 128 + SIGINT},
       {"SIGHUP", SIGHUP, nullptr, 128 + SIGHUP},
+      {"SIGUSR1", SIGUSR1, nullptr, 128 + SIGUSR1},
+      {"SIGUSR2", SIGUSR2, nullptr, 128 + SIGUSR2},
+      {"SIGALRM", SIGALRM, nullptr, 128 + SIGALRM},
+      {"SIGPIPE", SIGPIPE, nullptr, 128 + SIGPIPE},
       {"SIGQUIT", SIGQUIT, nullptr, 128 + SIGQUIT},
       // What an exception that nothing catches ends in.
       {"SIGABRT", SIGABRT, nullptr, 128 + SIGABRT},
