@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   switch (options.action) {
     case LongOptions::Action::Help:
       std::fputs(UsageText(programName).c_str(), stdout);
-      std::fputs(("\n" + CommandUsageText(programName)).c_str(), stdout);
+      std::fputs("\n", stdout);
+      std::fputs(CommandUsageText(programName).c_str(), stdout);
       return 0;
     case LongOptions::Action::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case LongOptions::Action::Error:

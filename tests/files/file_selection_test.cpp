@@ -37,10 +37,10 @@ std::string Trimmed(std::string text) {
 
 std::string NameInRow(const Screen& screen, int row) { return Trimmed(RowText(screen, row, 3, 10)); }
 
+// CAR01, CAR02, ...: two digits at least, as the sorted list shows them.
 std::string NumberedName(int n) {
-  char name[9];
-  std::snprintf(name, sizeof name, "CAR%02d", n);
-  return name;
+  const std::string digits = std::to_string(n);
+  return "CAR" + std::string(digits.size() < 2 ? 1 : 0, '0') + digits;
 }
 
 // 26 names with one initial each and four more for A to D, 30 in all:
@@ -514,7 +514,8 @@ TEST_F(LongDirectoryTest, FieldShowsTheTailAndAnUnchangedFieldKeepsThePath) {
   EXPECT_EQ(NameInRow(Frame(3), 10), "DEEP");
   // The box shows the start and the end of the directory.
   const std::string boxLine = RowText(terminal.frames.front(), 13);
-  EXPECT_NE(boxLine.find("\"" + directory.substr(0, 20)), std::string::npos) << boxLine;
+  const std::string head = '"' + directory.substr(0, 20);
+  EXPECT_NE(boxLine.find(head), std::string::npos) << boxLine;
   EXPECT_NE(boxLine.find("long_one_below_it/\""), std::string::npos) << boxLine;
   EXPECT_EQ(key, scan::Enter);
   EXPECT_EQ(directory, longDirectory.string() + "/");
