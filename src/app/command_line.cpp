@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "files/vehicle_file_version.h"
@@ -19,6 +20,13 @@ LongOptions ParseLongOptions(const std::vector<std::string>& arguments) {
     if (auto eq = name.find('='); eq != std::string::npos) {
       value = name.substr(eq + 1);
       name.resize(eq);
+    }
+    const bool listed = std::any_of(kLongOptionSpecs.begin(), kLongOptionSpecs.end(),
+                                    [&](const LongOptionSpec& spec) { return spec.name == name; });
+    if (!listed) {
+      options.action = LongOptions::Action::Error;
+      options.error = "unknown option '" + arg + "'";
+      return options;
     }
     if (name == "help" && !value) {
       options.action = LongOptions::Action::Help;
@@ -46,13 +54,26 @@ LongOptions ParseLongOptions(const std::vector<std::string>& arguments) {
       continue;
     }
     options.action = LongOptions::Action::Error;
-    options.error = (name == "help" || name == "version")
-                        ? "option '--" + name + "' takes no value"
-                        : "unknown option '" + arg + "'";
+    options.error = "option '--" + name + "' takes no value";
     return options;
   }
   return options;
 }
+
+namespace {
+
+// "  WORDS           help", the words padded to one column.
+std::string UsageLine(std::string_view words, std::string_view help) {
+  constexpr std::size_t kColumn = 16;
+  std::string line = "  ";
+  line += words;
+  line.append(line.size() < kColumn + 2 ? kColumn + 2 - line.size() : 1, ' ');
+  line += help;
+  line += '\n';
+  return line;
+}
+
+}  // namespace
 
 std::string UsageText(const std::string& programName) {
   const std::string first = std::to_string(kFirstYear);
@@ -60,29 +81,40 @@ std::string UsageText(const std::string& programName) {
   const std::string lastOfV10 = std::to_string(kFirstYear + kVehicleFileV10.monthCount / 12 - 1);
   const std::string v10(kVehicleFileV10.programLine);
   const std::string v11(kVehicleFileV11.programLine);
-  return "Usage: " + programName + " [--printer FILE] [C|M] [F] [nt]\n"
-         "Keeps the running costs of a vehicle, month by month, from January " + first + "\n"
-         "to December " + last + ".\n"
-         "\n"
-         "  C               use the colour palettes\n"
-         "  M               use the monochrome palettes\n"
-         "  F               accepted for compatibility; has no effect\n"
-         "  nt, NT          started by a menu shell: no title screen\n"
-         "  --printer FILE  append printed reports to FILE instead of the print spooler\n"
-         "  --help          show this help and exit\n"
-         "  --version       show the version and exit\n"
-         "\n"
-         "A vehicle whose months and purchase date all lie in " + first + " to " + lastOfV10 + " is\n"
-         "written as a " + v10 + " file, which every reader of those files reads; a\n"
-         "vehicle with a later month or purchase date is written as a " + v11 + " file,\n"
-         "of the same layout with months up to December " + last + ".\n"
-         "\n"
-         "Needs a terminal of at least 80 columns and 25 lines.\n"
-         "\n"
-         "Environment:\n"
-         "  ESCDELAY        how many milliseconds a lone Esc waits for the rest of a\n"
-         "                  key's sequence (default 40; 100 when SSH_CONNECTION or\n"
-         "                  SSH_TTY is set)\n";
+  std::string text = "Usage: ";
+  text += programName;
+  text += " [--printer FILE] [C|M] [F] [nt]\n";
+  text += "Keeps the running costs of a vehicle, month by month, from January " + first + "\n";
+  text += "to December " + last + ".\n\n";
+  for (const SwitchSpec& spec : kSwitchSpecs) text += UsageLine(spec.words, spec.help);
+  for (const LongOptionSpec& spec : kLongOptionSpecs) {
+    std::string words = "--";
+    words += spec.name;
+    if (!spec.value.empty()) {
+      words += ' ';
+      words += spec.value;
+    }
+    text += UsageLine(words, spec.help);
+  }
+  text += "\n";
+  text += "Printed reports go to the lp spooler's default destination: the printer named\n"
+          "by LPDEST or PRINTER, else the one set with 'lpoptions -d NAME'. With --printer\n"
+          "FILE they are appended to FILE instead; a text-to-PDF tool (or a PDF print\n"
+          "queue as the default destination) makes a PDF of them.\n"
+          "\n";
+  text += "A vehicle whose months and purchase date all lie in " + first + " to " + lastOfV10 + " is\n";
+  text += "written as a " + v10 + " file, which every reader of those files reads; a\n";
+  text += "vehicle with a later month or purchase date is written as a " + v11 + " file,\n";
+  text += "of the same layout with months up to December " + last + ".\n\n";
+  text += "Needs a terminal of at least 80 columns and 25 lines; a smaller one shows how to\n"
+          "enlarge it (or 'resize -s 25 80'), and q, Esc or Ctrl-C quits there.\n"
+          "The keys of every screen are in the manual page, vantrell(1).\n";
+  text += "\n"
+          "Environment:\n"
+          "  ESCDELAY        how many milliseconds a lone Esc waits for the rest of a\n"
+          "                  key's sequence (default 40; 100 when SSH_CONNECTION or\n"
+          "                  SSH_TTY is set)\n";
+  return text;
 }
 
 std::string VersionText() { return "Vantrell V1.1\n"; }
