@@ -37,10 +37,11 @@ int main(int argc, char** argv) {
 
   // A command is named before any option is read, so that its options are
   // its own.
+  // The files, directories, clock and printer of the whole run.
+  SystemWorld world;
   if (!arguments.empty() && IsCommandName(arguments.front())) {
-    PosixFileIo io;
-    CommandWorld world{io, SystemDate(), std::cout, std::cerr};
-    return RunCommand(arguments, world, programName.substr(programName.rfind('/') + 1));
+    CommandWorld command{world, std::cout, std::cerr};
+    return RunCommand(arguments, command, programName.substr(programName.rfind('/') + 1));
   }
 
   const LongOptions options = ParseLongOptions(arguments);
@@ -67,9 +68,9 @@ int main(int argc, char** argv) {
   std::optional<std::string> recoveryCopy;
   try {
     NcursesTerminal terminal;
-    App app(terminal);
+    App app(terminal, world);
     app.printerFile = options.printerFile;
-    StartUp(app, options.parameters, terminal.HasColours(), SystemDate());
+    StartUp(app, options.parameters, terminal.HasColours());
     try {
       RunApplication(app);
     } catch (const TerminalHangup& hangup) {
@@ -78,8 +79,7 @@ int main(int argc, char** argv) {
       // in a copy beside the file, then end.
       endingSignal = hangup.signal;
       exitStatus = 1;
-      PosixFileIo io;
-      recoveryCopy = SaveRecoveryCopy(app.vehicle, io);
+      recoveryCopy = SaveRecoveryCopy(app.vehicle, app.world.files, app.world.directories);
     }
   } catch (const TerminalUnavailable& e) {
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), e.what());

@@ -9,8 +9,7 @@
 
 namespace vantrell {
 
-void StartUp(App& app, const std::vector<std::string>& parameters, bool terminalHasColours,
-             const CalendarDate& today) {
+void StartUp(App& app, const std::vector<std::string>& parameters, bool terminalHasColours) {
   StartSwitches switches;
   switches.colourMode = terminalHasColours;
   ParseCommandLine(parameters, switches);
@@ -25,7 +24,7 @@ void StartUp(App& app, const std::vector<std::string>& parameters, bool terminal
   vehicle.dataDirectory.clear();
   vehicle.description.clear();
   app.lastTopic = 1;
-  ReadCurrentMonth(vehicle, today);
+  ReadCurrentMonth(vehicle, app.world.clock.Today());
 
   SetCursorShape(app.console.screen, CursorShape::Normal);
   ApplyColourScheme(app.console.colourMode, app.console.scheme);

@@ -28,9 +28,9 @@ std::string FileNameOf(const std::string& path) {
 }  // namespace
 
 void LoadCommandVehicle(CommandWorld& world, const std::string& path, VehicleData& vehicle) {
-  ReadCurrentMonth(vehicle, world.today);
+  ReadCurrentMonth(vehicle, world.today());
   InitNewVehicle(vehicle);
-  const VehicleFileRead read = ReadVehicleFile(world.io, path, vehicle);
+  const VehicleFileRead read = ReadVehicleFile(world.io(), path, vehicle);
   if (read.ioResult != IO_OK) FailData(path + ": cannot be read: " + IoResultText(read.ioResult));
   if (read.damaged) FailData(path + ": not a vehicle file, or a damaged one");
   RecomputeAll(vehicle);

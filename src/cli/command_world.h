@@ -1,19 +1,20 @@
 #pragma once
 #include <ostream>
 
-#include "platform/clock.h"
-#include "platform/file_io.h"
+#include "context/world.h"
 
 namespace vantrell {
 
-// What a command works with, made by main or by a test: the file calls,
-// today's date (for the new-vehicle defaults and the report headings) and
-// the two output streams.
+// What a command works with, made by main or by a test: the program's world
+// (the file calls, and the clock for the new-vehicle defaults and the report
+// headings) and the two output streams.
 struct CommandWorld {
-  FileIo& io;
-  CalendarDate today;
+  const World& world;
   std::ostream& out;
   std::ostream& err;
+
+  FileIo& io() const { return world.files; }
+  CalendarDate today() const { return world.clock.Today(); }
 };
 
 }  // namespace vantrell

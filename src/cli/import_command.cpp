@@ -19,7 +19,7 @@ constexpr std::size_t kMaxCsvFileSize = 64u * 1024u * 1024u;
 
 std::string ReadCsvFile(CommandWorld& world, const std::string& path) {
   std::string bytes;
-  const int result = ReadRegularFile(world.io, path, kMaxCsvFileSize, bytes);
+  const int result = ReadRegularFile(world.io(), path, kMaxCsvFileSize, bytes);
   if (result != IO_OK) FailData(path + ": cannot be read: " + IoResultText(result));
   return bytes;
 }
@@ -44,7 +44,7 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   const bool update = args.Flag("update");
 
   ExistingFile existing;
-  const int inspected = world.io.Inspect(vehiclePath, existing);
+  const int inspected = world.io().Inspect(vehiclePath, existing);
   if (inspected != IO_OK) FailData(vehiclePath + ": cannot be looked at: " + IoResultText(inspected));
   if (existing.exists && !update) FailData(vehiclePath + ": exists already; --update changes it");
 
@@ -53,7 +53,7 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
     LoadCommandVehicle(world, vehiclePath, vehicle);
   } else {
     // As a vehicle created on the file screen starts.
-    ReadCurrentMonth(vehicle, world.today);
+    ReadCurrentMonth(vehicle, world.today());
     InitNewVehicle(vehicle);
     vehicle.purchaseDate = vehicle.currentMonth;
   }
@@ -68,7 +68,7 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   for (const CsvMonth& month : months) vehicle.months[static_cast<std::size_t>(month.month)] = month.record;
   RecomputeAll(vehicle);
 
-  const Replacement written = WriteVehicleFile(world.io, vehiclePath, vehicle);
+  const Replacement written = WriteVehicleFile(world.io(), vehiclePath, vehicle);
   if (written.result != IO_OK) {
     // Only when even the old bytes could not be put back does it say where
     // they are.

@@ -56,7 +56,7 @@ void ReportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   if (!kind.usesRange && (from || to)) FailUsage("the depreciation report covers no range of months");
 
   NoTerminal terminal;
-  App app(terminal);
+  App app(terminal, world.world);
   VehicleData& vehicle = app.vehicle;
   LoadCommandVehicle(world, path, vehicle);
   if (kind.usesRange) {

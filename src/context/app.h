@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/range_totals.h"
+#include "context/world.h"
 #include "screen/cell.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"
@@ -17,9 +18,11 @@ using StatusRow = std::array<Cell, 80>;
 // The program's whole state. main owns one; a test builds as many as it
 // likes. Routines take the narrowest part they need.
 struct App {
-  explicit App(Terminal& terminal) : console(terminal) {}
+  App(Terminal& terminal, const World& w) : console(terminal), world(w) {}
 
   Console console;
+  // The files, directories, clock and printer, reached only through here.
+  World world;
   VehicleData vehicle;
   bool standAlone = true;
   bool snowCheck = false;

@@ -30,15 +30,16 @@ void FillDesktop(Console& console, int firstRow) {
 // with Enter (the vehicle's directory and name then hold the choice).
 bool ChooseFile(App& app, std::string_view prompt) {
   std::uint8_t key = 0;
-  SelectFile(app.console, app.vehicle.dataDirectory, app.vehicle.fileName, key, prompt);
+  SelectFile(app.console, app.world, app.vehicle.dataDirectory, app.vehicle.fileName, key, prompt);
   return key == scan::Enter;
 }
 
 // The existing file the chosen name stands for. When it is spelt in other
 // letter case than typed, the name takes the file's own spelling, so that
 // the status line names the file there is and saving goes back to it.
-std::optional<std::string> FindChosenFile(VehicleData& vehicle) {
-  std::optional<std::string> path = FindExistingFile(VehicleFilePath(vehicle));
+std::optional<std::string> FindChosenFile(App& app) {
+  VehicleData& vehicle = app.vehicle;
+  std::optional<std::string> path = FindExistingFile(app.world.directories, VehicleFilePath(vehicle));
   if (path) {
     const std::string fileName = BaseName(*path);
     const std::size_t dot = fileName.rfind('.');
@@ -53,7 +54,7 @@ void LoadFile(App& app, const std::string& path) {
   MessageBox(console, "Loading File: " + vehicle.fileName, "", MessageMode::PleaseWait,
              console.scheme.attrMessage);
   InitNewVehicle(vehicle);
-  LoadVehicleFile(console, vehicle, path);
+  LoadVehicleFile(console, vehicle, path, app.world.files);
   // On failure the reader has closed the box and shown its error.
   if (vehicle.fileLoaded) {
     RecomputeAll(vehicle);
@@ -127,9 +128,8 @@ void LoadOrCreateCommand(App& app) {
     }
   }
   if (!ChooseFile(app, "Please specify a filename to load or create:")) return;
-  const std::optional<std::string> path = FindChosenFile(vehicle);
-  PosixFileIo io;
-  if (OfferRecoveryCopy(app, FileSystemPath(path.value_or(VehicleFilePath(vehicle))), io)) return;
+  const std::optional<std::string> path = FindChosenFile(app);
+  if (OfferRecoveryCopy(app, FileSystemPath(path.value_or(VehicleFilePath(vehicle))), app.world.files)) return;
   if (path) {
     LoadFile(app, *path);
   } else if (AskYesNo(console, "Do you want to create \"" + vehicle.fileName + "\"?", "",
@@ -142,22 +142,23 @@ void SaveCommand(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   if (!ChooseFile(app, "Please specify the filename to save to:")) return;
-  if (FindChosenFile(vehicle) &&
-      !AskYesNo(console, "\"" + vehicle.fileName + "\" already exists.", "Are you sure you want to overwrite it?",
-                console.scheme.attrMessage)) {
+  if (FindChosenFile(app) &&
+      !AskYesNo(console, "\"" + vehicle.fileName + "\" already exists.",
+                "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {
     return;
   }
-  PosixFileIo io;
-  const std::string filePath = VehicleFileSystemPath(vehicle);
+  const std::string filePath = VehicleFileSystemPath(vehicle, app.world.directories);
   // Someone else may have saved over a shared file since it was loaded
   // here; their work is not overwritten without a word.
-  if (const std::optional<FileStamp> now = KnownFileStampNow(vehicle, filePath, io);
+  if (const std::optional<FileStamp> now = KnownFileStampNow(vehicle, filePath, app.world.files);
       now && *now != vehicle.knownFileStamp &&
       !AskYesNo(console, "\"" + vehicle.fileName + "\" has been saved by someone else since it was loaded.",
                 "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {
     return;
   }
-  if (SaveVehicleFile(console, vehicle, io)) RemoveRecoveryCopies(io, filePath);
+  if (SaveVehicleFile(console, vehicle, app.world.files, app.world.directories)) {
+    RemoveRecoveryCopies(app.world.files, filePath);
+  }
 }
 
 }  // namespace vantrell

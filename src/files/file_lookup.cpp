@@ -28,8 +28,8 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::optional<std::string> FindExistingFile(const std::string& path) {
-  if (PathHasEntry(path)) return path;
+std::optional<std::string> FindExistingFile(DirectorySearch& directories, const std::string& path) {
+  if (directories.PathHasEntry(path)) return path;
   const std::size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
   const std::string wanted = BaseName(path);
@@ -37,7 +37,7 @@ std::optional<std::string> FindExistingFile(const std::string& path) {
   std::vector<DirectoryEntry> entries;
   // The typed name itself is the ending to look for: only names of its
   // length and letters are taken from the directory.
-  if (!ListDirectory(directory, wanted, entries)) return std::nullopt;
+  if (!directories.ListDirectory(directory, wanted, entries)) return std::nullopt;
 
   const NameParts wantedParts = SplitName(wanted);
   std::vector<std::string> sameStem;
@@ -57,6 +57,8 @@ std::optional<std::string> FindExistingFile(const std::string& path) {
   return std::nullopt;
 }
 
-bool FileExists(const std::string& path) { return FindExistingFile(path).has_value(); }
+bool FileExists(DirectorySearch& directories, const std::string& path) {
+  return FindExistingFile(directories, path).has_value();
+}
 
 }  // namespace vantrell

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/directory_search.h"
+
 namespace vantrell {
 
 // The existing file that a typed path (code page 437) stands for. Unix names
@@ -10,11 +12,11 @@ namespace vantrell {
 // extension differs only in letter case; else the one file whose whole name
 // differs only in letter case, when there is exactly one. nullopt when none
 // (or, for the last rule, more than one) matches.
-std::optional<std::string> FindExistingFile(const std::string& path);
+std::optional<std::string> FindExistingFile(DirectorySearch& directories, const std::string& path);
 
 // True when the path stands for an existing file by the rule above. A file
 // that cannot be read still exists: saving would replace it.
-bool FileExists(const std::string& path);
+bool FileExists(DirectorySearch& directories, const std::string& path);
 
 // The file name part of a path (after the last '/').
 std::string BaseName(const std::string& path);

@@ -51,7 +51,7 @@ void WriteNotice(Screen& screen, bool missing) {
   }
 }
 
-void ScanDirectory(Console& console, const std::string& directory, FileList& list) {
+void ScanDirectory(Console& console, const World& world, const std::string& directory, FileList& list) {
   // A directory too long for the box loses its middle there; the box does that.
   std::string quoted(1, '"');
   quoted += directory;
@@ -59,8 +59,7 @@ void ScanDirectory(Console& console, const std::string& directory, FileList& lis
   MessageBox(console, "Searching Vantrell datafiles in directory:", quoted, MessageMode::PleaseWait,
              console.scheme.attrMessage);
   std::vector<FileEntry> entries;
-  PosixFileIo io;
-  const bool listed = ScanVehicleFiles(directory, io, entries);
+  const bool listed = ScanVehicleFiles(directory, world.files, world.directories, entries);
   list.SetEntries(std::move(entries));
   MessageBox(console, "", "", MessageMode::Close, 0);
   list.Redraw();
@@ -74,7 +73,7 @@ void ShowDirectory(Screen& screen, const std::string& directory) {
 
 // Edits the directory; a changed directory, or Enter, is expanded and
 // scanned again.
-std::uint8_t EditDirectory(Console& console, std::string& directory, FileList& list,
+std::uint8_t EditDirectory(Console& console, const World& world, std::string& directory, FileList& list,
                            const FieldColours& colours) {
   static constexpr CharSet kPathChars = PathChars();
   static constexpr KeySet kExits{scan::Esc, scan::Tab, scan::Enter, scan::F1, scan::Down};
@@ -86,7 +85,7 @@ std::uint8_t EditDirectory(Console& console, std::string& directory, FileList& l
   if (changed || key == scan::Enter) {
     directory = ExpandedDirectory(PathFromFieldText(directory, text));
     ShowDirectory(console.screen, directory);
-    ScanDirectory(console, directory, list);
+    ScanDirectory(console, world, directory, list);
   }
   return key;
 }
@@ -106,8 +105,8 @@ std::uint8_t EditName(Console& console, std::string& name, const FieldColours& c
 
 }  // namespace
 
-void SelectFile(Console& console, std::string& directory, std::string& name, std::uint8_t& key,
-                std::string_view prompt) {
+void SelectFile(Console& console, const World& world, std::string& directory, std::string& name,
+                std::uint8_t& key, std::string_view prompt) {
   std::string chosenDirectory = directory;
   std::string chosenName = name;
   key = 0;
@@ -127,13 +126,13 @@ void SelectFile(Console& console, std::string& directory, std::string& name, std
   if (chosenDirectory.empty()) chosenDirectory = ExpandedDirectory(".");
   chosenDirectory = WithTrailingSlash(chosenDirectory);
   ShowDirectory(screen, chosenDirectory);
-  ScanDirectory(console, chosenDirectory, list);
+  ScanDirectory(console, world, chosenDirectory, list);
 
   int field = kNameField;
   bool done = false;
   while (!done) {
     switch (field) {
-      case kPathField: key = EditDirectory(console, chosenDirectory, list, fieldColours); break;
+      case kPathField: key = EditDirectory(console, world, chosenDirectory, list, fieldColours); break;
       case kNameField: key = EditName(console, chosenName, fieldColours); break;
       default:
         // An empty list lets the key that led here carry on to the next field.
@@ -148,7 +147,7 @@ void SelectFile(Console& console, std::string& directory, std::string& name, std
       case scan::Enter:
         if (field == kPathField) {
           field = kNameField;
-        } else if (DirectoryCanBeListed(chosenDirectory)) {
+        } else if (world.directories.DirectoryCanBeListed(chosenDirectory)) {
           done = true;
         } else {
           MessageBox(console, "You must specify a valid file directory", "before you can create or save a file.",

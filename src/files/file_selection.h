@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "context/world.h"
 #include "ui/console.h"
 
 namespace vantrell {
@@ -11,8 +12,8 @@ namespace vantrell {
 // the vehicle files of the directory to choose from. directory (code page
 // 437, ending in '/' once set) and name (at most 8 characters, no extension)
 // change only when the screen ends with Enter; key is Enter or Esc. prompt
-// is shown centred in row 1.
-void SelectFile(Console& console, std::string& directory, std::string& name, std::uint8_t& key,
-                std::string_view prompt);
+// is shown centred in row 1. The directory is searched through world.
+void SelectFile(Console& console, const World& world, std::string& directory, std::string& name,
+                std::uint8_t& key, std::string_view prompt);
 
 }  // namespace vantrell

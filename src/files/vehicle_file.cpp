@@ -30,9 +30,9 @@ VehicleFileRead ReadVehicleFile(FileIo& io, const std::string& fileSystemPath, V
   return read;
 }
 
-std::string VehicleFileSystemPath(const VehicleData& vehicle) {
+std::string VehicleFileSystemPath(const VehicleData& vehicle, DirectorySearch& directories) {
   const std::string path = VehicleFilePath(vehicle);
-  return FileSystemPath(FindExistingFile(path).value_or(path));
+  return FileSystemPath(FindExistingFile(directories, path).value_or(path));
 }
 
 void RememberKnownFile(VehicleData& vehicle, const std::string& fileSystemPath, FileIo& io) {
@@ -59,17 +59,12 @@ std::optional<FileStamp> KnownFileStampNow(const VehicleData& vehicle, const std
   return file.stamp;
 }
 
-bool SaveVehicleFile(Console& console, VehicleData& vehicle) {
-  PosixFileIo io;
-  return SaveVehicleFile(console, vehicle, io);
-}
-
-bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io) {
+bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, DirectorySearch& directories) {
   const std::uint8_t attr = console.scheme.attrMessage;
   MessageBox(console, "Saving File: " + vehicle.fileName, "", MessageMode::PleaseWait, attr);
   // Saving over "CAR.vtl" under the typed name CAR replaces that file rather
   // than putting a second one beside it.
-  const Replacement saved = WriteVehicleFile(io, VehicleFileSystemPath(vehicle), vehicle);
+  const Replacement saved = WriteVehicleFile(io, VehicleFileSystemPath(vehicle, directories), vehicle);
   // The file is closed by now; only one box may be open at a time.
   MessageBox(console, "", "", MessageMode::Close, attr);
   if (saved.result == IO_OK) {
@@ -94,11 +89,6 @@ bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io) {
                attr);
   }
   return false;
-}
-
-void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path) {
-  PosixFileIo io;
-  LoadVehicleFile(console, vehicle, path, io);
 }
 
 void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path,

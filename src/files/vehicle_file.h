@@ -4,6 +4,7 @@
 
 #include "files/vehicle_file_format.h"
 #include "files/vehicle_file_header.h"
+#include "platform/directory_search.h"
 #include "platform/file_io.h"
 #include "platform/io_result.h"
 #include "platform/replace_file.h"
@@ -38,7 +39,7 @@ VehicleFileRead ReadVehicleFile(FileIo& io, const std::string& fileSystemPath, V
 
 // The path of the vehicle's file on the file system: the existing file its
 // name stands for (in any letter case, file_lookup.h), else a new NAME.VTL.
-std::string VehicleFileSystemPath(const VehicleData& vehicle);
+std::string VehicleFileSystemPath(const VehicleData& vehicle, DirectorySearch& directories);
 
 // Writes the vehicle to its file (VehicleFileSystemPath) under a
 // please-wait box, keeping what the file is (replace_file.h). True on
@@ -46,8 +47,7 @@ std::string VehicleFileSystemPath(const VehicleData& vehicle);
 // failure the old file is left as it was, fileModified keeps its value and
 // an error box (disk full, or any other disk error; naming the kept backup
 // where the old bytes could not be put back) waits for a key.
-bool SaveVehicleFile(Console& console, VehicleData& vehicle);
-bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io);
+bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, DirectorySearch& directories);
 
 // The file's stamp now, when path is the vehicle's known file: what
 // another saver would have changed. nullopt when the path is not the known
@@ -62,7 +62,6 @@ std::optional<FileStamp> KnownFileStampNow(const VehicleData& vehicle, const std
 // loading this file"; what was read stays in vehicle. The caller recomputes
 // the totals after a successful load. The file loaded becomes the known
 // file.
-void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path);
 void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path,
                      FileIo& io);
 

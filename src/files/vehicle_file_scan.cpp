@@ -28,10 +28,11 @@ bool IsListableVehicleFileName(const std::string& fileName) {
                      [&](char c) { return kNameChars.Contains(static_cast<std::uint8_t>(c)); });
 }
 
-bool ScanVehicleFiles(const std::string& directory, FileIo& io, std::vector<FileEntry>& entries) {
+bool ScanVehicleFiles(const std::string& directory, FileIo& io, DirectorySearch& directories,
+                      std::vector<FileEntry>& entries) {
   entries.clear();
   std::vector<DirectoryEntry> found;
-  if (!ListDirectory(directory, kExtension, found)) return false;
+  if (!directories.ListDirectory(directory, kExtension, found)) return false;
   // Only names and what the directory says of the entries are known so far:
   // whatever is looked at from here on is looked at for candidates only.
   std::erase_if(found, [](const DirectoryEntry& entry) {
@@ -45,7 +46,7 @@ bool ScanVehicleFiles(const std::string& directory, FileIo& io, std::vector<File
   for (const DirectoryEntry& file : found) {
     if (entries.size() == kMaxListedFiles) break;
     const std::string path = directory + file.name;
-    const std::optional<FileStatus> status = StatFile(path);
+    const std::optional<FileStatus> status = directories.StatFile(path);
     if (!status || !status->regularFile) continue;
     std::string start;
     if (ReadRegularFileStart(io, FileSystemPath(path), kFileHeaderSize, start) != IO_OK) continue;

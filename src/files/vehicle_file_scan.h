@@ -23,7 +23,8 @@ struct FileEntry {
 // type, and whose first two lines are the vehicle file signature. At most
 // kMaxListedFiles are kept, the first ones in that order. False when the
 // directory cannot be listed; entries is then empty.
-bool ScanVehicleFiles(const std::string& directory, FileIo& io, std::vector<FileEntry>& entries);
+bool ScanVehicleFiles(const std::string& directory, FileIo& io, DirectorySearch& directories,
+                      std::vector<FileEntry>& entries);
 
 // True when a directory entry's name could be a listed vehicle file: a
 // name of 1 to 8 characters the name field takes, then ".VTL" in any case.

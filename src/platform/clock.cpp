@@ -4,7 +4,7 @@
 
 namespace vantrell {
 
-CalendarDate SystemDate() {
+CalendarDate SystemClock::Today() const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (localtime_r(&now, &local) == nullptr) return CalendarDate{};

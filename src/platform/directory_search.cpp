@@ -63,8 +63,8 @@ EntryKind KindOf(const dirent& found) {
 
 }  // namespace
 
-bool ListDirectory(const std::string& directory, std::string_view nameEnding,
-                   std::vector<DirectoryEntry>& entries) {
+bool SystemDirectorySearch::ListDirectory(const std::string& directory, std::string_view nameEnding,
+                                          std::vector<DirectoryEntry>& entries) {
   const DirHandle dir = OpenDirectory(directory);
   if (!dir) return false;
   const std::string ending = Cp437ToUtf8(nameEnding);
@@ -79,7 +79,7 @@ bool ListDirectory(const std::string& directory, std::string_view nameEnding,
   }
 }
 
-bool DirectoryCanBeListed(const std::string& directory) {
+bool SystemDirectorySearch::DirectoryCanBeListed(const std::string& directory) {
   const DirHandle dir = OpenDirectory(directory);
   if (!dir) return false;
   // The first read gives an entry, ends the listing or fails; what comes
@@ -88,12 +88,12 @@ bool DirectoryCanBeListed(const std::string& directory) {
   return readdir(dir.get()) != nullptr || errno == 0;
 }
 
-bool PathHasEntry(const std::string& path) {
+bool SystemDirectorySearch::PathHasEntry(const std::string& path) {
   struct stat status {};
   return lstat(Cp437ToUtf8(path).c_str(), &status) == 0;
 }
 
-std::optional<FileStatus> StatFile(const std::string& path) {
+std::optional<FileStatus> SystemDirectorySearch::StatFile(const std::string& path) {
   // stat, not lstat: a link to a vehicle file is a vehicle file. Looking at
   // an entry never opens it, so a FIFO or a device cannot block here.
   struct stat status {};

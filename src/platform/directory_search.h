@@ -29,32 +29,49 @@ struct DirectoryEntry {
   EntryKind kind = EntryKind::Unknown;
 };
 
-// Lists the entries of a directory (a code page 437 path; "." and ".." are
-// left out) whose names end in nameEnding, ASCII letter case ignored (an
-// empty ending keeps every entry), in no particular order. The directory is
-// read once and no entry is looked at or opened, so a directory of many
-// other files costs no more than reading it. Returns false when the
-// directory cannot be opened or read; entries then holds what was read
-// before the failure.
-bool ListDirectory(const std::string& directory, std::string_view nameEnding,
-                   std::vector<DirectoryEntry>& entries);
-
-// True when the directory can be opened and its listing started: the first
-// block of entries is read, not the whole directory.
-bool DirectoryCanBeListed(const std::string& directory);
-
-// True when the path names an entry of any kind (a file that cannot be read,
-// a dangling link or a device still count), looked up without opening it.
-bool PathHasEntry(const std::string& path);
-
 // What a look at a file (following links, never opening it) tells.
 struct FileStatus {
   bool regularFile = false;
   LocalTimeStamp modified;
 };
 
-// Looks at the entry a code page 437 path names; nullopt when there is none
-// or it cannot be looked at.
-std::optional<FileStatus> StatFile(const std::string& path);
+// The directory calls of the operating system. Everything above the
+// platform reaches them through this interface, made once by main.
+class DirectorySearch {
+ public:
+  virtual ~DirectorySearch() = default;
+
+  // Lists the entries of a directory (a code page 437 path; "." and ".." are
+  // left out) whose names end in nameEnding, ASCII letter case ignored (an
+  // empty ending keeps every entry), in no particular order. The directory is
+  // read once and no entry is looked at or opened, so a directory of many
+  // other files costs no more than reading it. Returns false when the
+  // directory cannot be opened or read; entries then holds what was read
+  // before the failure.
+  virtual bool ListDirectory(const std::string& directory, std::string_view nameEnding,
+                             std::vector<DirectoryEntry>& entries) = 0;
+
+  // True when the directory can be opened and its listing started: the first
+  // block of entries is read, not the whole directory.
+  virtual bool DirectoryCanBeListed(const std::string& directory) = 0;
+
+  // True when the path names an entry of any kind (a file that cannot be read,
+  // a dangling link or a device still count), looked up without opening it.
+  virtual bool PathHasEntry(const std::string& path) = 0;
+
+  // Looks at the entry a code page 437 path names; nullopt when there is none
+  // or it cannot be looked at.
+  virtual std::optional<FileStatus> StatFile(const std::string& path) = 0;
+};
+
+// The real calls (POSIX).
+class SystemDirectorySearch final : public DirectorySearch {
+ public:
+  bool ListDirectory(const std::string& directory, std::string_view nameEnding,
+                     std::vector<DirectoryEntry>& entries) override;
+  bool DirectoryCanBeListed(const std::string& directory) override;
+  bool PathHasEntry(const std::string& path) override;
+  std::optional<FileStatus> StatFile(const std::string& path) override;
+};
 
 }  // namespace vantrell

@@ -370,8 +370,8 @@ PrinterOpening OpenFile(const std::string& file) {
 
 }  // namespace
 
-PrinterOpening OpenPrinterStream(const std::optional<std::string>& file, std::string_view jobTitle,
-                                 std::chrono::milliseconds answerTime) {
+PrinterOpening SystemPrinterDestination::Open(const std::optional<std::string>& file,
+                                              std::string_view jobTitle, std::chrono::milliseconds answerTime) {
   if (file) return OpenFile(*file);
   std::string program = FindOnPath(kSpooler);
   if (program.empty()) return {nullptr, std::string(kNoSpoolerText)};

@@ -52,7 +52,18 @@ inline constexpr std::string_view kSpoolerSilentText = "The print spooler did no
 // a shell, the text on its standard input, jobTitle as the job's title, its
 // error output read while it runs). A spooler that has not ended answerTime
 // after its input ended is stopped and counts as failed.
-PrinterOpening OpenPrinterStream(const std::optional<std::string>& file, std::string_view jobTitle,
-                                 std::chrono::milliseconds answerTime);
+class PrinterDestination {
+ public:
+  virtual ~PrinterDestination() = default;
+  virtual PrinterOpening Open(const std::optional<std::string>& file, std::string_view jobTitle,
+                              std::chrono::milliseconds answerTime) = 0;
+};
+
+// The real destinations: a file or the system's print spooler.
+class SystemPrinterDestination final : public PrinterDestination {
+ public:
+  PrinterOpening Open(const std::optional<std::string>& file, std::string_view jobTitle,
+                      std::chrono::milliseconds answerTime) override;
+};
 
 }  // namespace vantrell

@@ -123,7 +123,7 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
     return false;
   }
   job.printingBoxOpen = true;
-  PrinterOpening opening = OpenPrinterStream(app.printerFile, Cp437ToUtf8(name), app.spoolerAnswerTime);
+  PrinterOpening opening = app.world.printer.Open(app.printerFile, Cp437ToUtf8(name), app.spoolerAnswerTime);
   if (!opening.stream) {
     EndReport(job, false);
     MessageBox(console, "An error occurred while trying to access your printer.",
@@ -202,7 +202,7 @@ void PrintPageHeading(PrintJob& job, int page, int pages, std::string_view title
   const VehicleData& vehicle = job.app.vehicle;
   PrintEmptyLine(job);
   PrintEmptyLine(job);
-  const CalendarDate today = SystemDate();
+  const CalendarDate today = job.app.world.clock.Today();
   std::string dateLine = InField(std::to_string(today.day), 2) + "-" +
                          std::string(ShortMonthName(today.month - 1)) + "-" +
                          InField(std::to_string(today.year % 100), 2) + InField("P. ", 62) +

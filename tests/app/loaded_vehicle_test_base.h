@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "context/app.h"
 #include "platform/scripted_terminal.h"
+#include "support/test_world.h"
 
 namespace vantrell::test_support {
 
@@ -13,7 +14,7 @@ class LoadedVehicleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     terminal.keepFrames = true;
-    StartUp(app, {"nt"}, true, CalendarDate{2026, 12, 22});
+    StartUp(app, {"nt"}, true);
     app.vehicle.fileLoaded = true;
     app.vehicle.fileName = "CAR";
   }
@@ -21,7 +22,8 @@ class LoadedVehicleTest : public ::testing::Test {
   const Screen& FrameAtKey(std::size_t n) const { return terminal.frames.at(n); }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
 };
 
 }  // namespace vantrell::test_support

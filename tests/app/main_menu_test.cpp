@@ -6,6 +6,7 @@
 #include "platform/scripted_terminal.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 
 namespace vantrell {
 namespace {
@@ -17,14 +18,15 @@ class MainMenuTest : public ::testing::Test {
  protected:
   void Start(const std::vector<std::string>& parameters = {"nt"}, bool colours = true) {
     terminal.keepFrames = true;
-    StartUp(app, parameters, colours, CalendarDate{2026, 12, 22});
+    StartUp(app, parameters, colours);
   }
   // The frame shown when the n-th key (0-based) was asked for.
   const Screen& FrameAtKey(std::size_t n) const { return terminal.frames.at(n); }
   const Screen& LastFrame() const { return terminal.frames.back(); }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
 };
 
 TEST_F(MainMenuTest, TitleScreenOnlyWhenStandAlone) {

@@ -10,6 +10,7 @@
 #include "edit/expense_grid.h"
 #include "platform/scripted_terminal.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -39,8 +40,9 @@ TEST(StartUpTest, TheClocksMonthOpensTheGridOfANewVehicle) {
   };
   for (const Case& c : cases) {
     ScriptedTerminal terminal;
-    App app{terminal};
-    StartUp(app, {"nt"}, true, c.today);
+    test_support::TestWorld world(c.today);
+    App app{terminal, world};
+    StartUp(app, {"nt"}, true);
     EXPECT_EQ(app.vehicle.currentMonth, c.currentMonth) << c.name;
     // As creating a file does.
     InitNewVehicle(app.vehicle);

@@ -11,6 +11,7 @@
 #include "files/vehicle_file_testing.h"
 #include "platform/scripted_terminal.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -36,7 +37,7 @@ class SummariesTest : public ::testing::Test {
  protected:
   SummariesTest() {
     terminal.keepFrames = true;
-    StartUp(app, {"nt"}, true, CalendarDate{2026, 12, 22});
+    StartUp(app, {"nt"}, true);
     VehicleData& v = app.vehicle;
     InitNewVehicle(v);
     v.fileLoaded = true;
@@ -62,7 +63,8 @@ class SummariesTest : public ::testing::Test {
 
   test_support::ScratchDirectory scratch;
   QuietWhilePrinting terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
 };
 
 TEST_F(SummariesTest, PgUpStepsThroughThePagesUnderTheHeaderLine) {

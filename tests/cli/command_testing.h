@@ -11,6 +11,7 @@
 #include "files/vehicle_file_testing.h"
 #include "platform/file_io.h"
 #include "support/scratch_directory.h"
+#include "support/test_world.h"
 
 namespace vantrell::test_support {
 
@@ -32,7 +33,7 @@ class CommandHarness {
     }
     std::ostringstream out;
     std::ostringstream err;
-    CommandWorld world{io, kToday, out, err};
+    CommandWorld world{testWorld, out, err};
     CommandRun run;
     run.status = RunCommand(arguments, world, "vantrell");
     run.out = out.str();
@@ -49,6 +50,7 @@ class CommandHarness {
 
   ScratchDirectory directory;
   PosixFileIo io;
+  TestWorld testWorld{kToday};
 };
 
 }  // namespace vantrell::test_support

@@ -68,14 +68,15 @@ class ReportCommandTest : public ::testing::Test {
     return "@" + printer.app.vehicle.fileName + ".VTL";
   }
 
-  PrintHarness printer;
+  // Both sides print on the same day.
+  PrintHarness printer{CommandHarness::kToday};
   CommandHarness commands;
 };
 
 TEST_F(ReportCommandTest, EachReportIsThePrintersTextWithLineFeeds) {
   const std::string file = SaveVehicle();
   for (const ReportCase& c : kReports) {
-    PrintHarness h;
+    PrintHarness h(CommandHarness::kToday);
     h.app.vehicle.purchasePrice = printer.app.vehicle.purchasePrice;
     h.app.vehicle.purchaseDate = printer.app.vehicle.purchaseDate;
     c.print(h);

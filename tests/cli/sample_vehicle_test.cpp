@@ -30,8 +30,9 @@ TEST(SampleVehicleTest, ImportingTheCommittedCsvFilesGivesTheCommittedFile) {
 
 TEST(SampleVehicleTest, TheSampleIsListedAndLoadsWithYearsOfEveryKindOfData) {
   PosixFileIo io;
+  SystemDirectorySearch directories;
   std::vector<FileEntry> entries;
-  ASSERT_TRUE(ScanVehicleFiles(kExamples + "/", io, entries));
+  ASSERT_TRUE(ScanVehicleFiles(kExamples + "/", io, directories, entries));
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].name, "SAMPLE");
   EXPECT_EQ(entries[0].description, "Sample: 2019 compact hatchback");

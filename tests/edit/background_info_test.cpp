@@ -10,6 +10,7 @@
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -62,7 +63,8 @@ class BackgroundInfoTest : public ::testing::Test {
   }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
 };
 
 TEST_F(BackgroundInfoTest, ANewVehicleOpensOnThePrice) {

@@ -13,6 +13,7 @@
 #include "screen/colour_scheme.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -102,7 +103,8 @@ class CategoryEditorTest : public ::testing::Test {
   }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
   MonthTotalsTable totalsBefore;
 };
 

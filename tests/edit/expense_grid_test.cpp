@@ -9,6 +9,7 @@
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -98,7 +99,8 @@ class ExpenseGridTest : public ::testing::Test {
   std::string Amount(int row, MonthIndex m) const { return Amount(app.console.screen, row, m); }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
 };
 
 TEST_F(ExpenseGridTest, DrawsNamesAmountsAndTotalsOfTheFiveMonths) {

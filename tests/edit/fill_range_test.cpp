@@ -12,6 +12,7 @@
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -76,7 +77,8 @@ class FillRangeTest : public ::testing::Test {
   }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
   ScreenImage gridImage;
   int gridDraws = 0;
 };

@@ -9,6 +9,7 @@
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -99,7 +100,8 @@ class FuelGridTest : public ::testing::Test {
   }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
 };
 
 TEST_F(FuelGridTest, DrawsEveryFigureOfTheFiveMonths) {

@@ -13,6 +13,7 @@
 #include "files/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -65,7 +66,8 @@ class FileCommandsTest : public ::testing::Test {
 
   ScratchDirectory scratch;
   ScriptedTerminal terminal;
-  std::unique_ptr<App> app = std::make_unique<App>(terminal);
+  test_support::TestWorld testWorld;
+  std::unique_ptr<App> app = std::make_unique<App>(terminal, testWorld);
 };
 
 TEST_F(FileCommandsTest, CreateDescribeSaveAndLoadBack) {
@@ -152,7 +154,8 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
     ScratchDirectory local;
     ScriptedTerminal term;
     term.keepFrames = true;
-    auto fresh = std::make_unique<App>(term);
+    test_support::TestWorld freshWorld;
+    auto fresh = std::make_unique<App>(term, freshWorld);
     ApplyColourScheme(true, fresh->console.scheme);
     InitNewVehicle(fresh->vehicle);
     fresh->vehicle.fileLoaded = true;

@@ -8,6 +8,7 @@
 
 #include "files/file_screen_testing.h"
 #include "files/vehicle_file_testing.h"
+#include "platform/directory_search.h"
 
 namespace vantrell {
 namespace {
@@ -37,24 +38,27 @@ TEST(FileLookupTest, ExtensionInAnyCaseAndNameInAnyCaseWhenUnique) {
   };
   for (const Case& c : cases) {
     ScratchDirectory scratch;
+    SystemDirectorySearch directories;
     for (const std::string& file : c.files) test_support::WriteFile(scratch.path() / file, "x");
-    const std::optional<std::string> found = FindExistingFile(scratch.DataDirectory() + c.typed);
+    const std::optional<std::string> found = FindExistingFile(directories, scratch.DataDirectory() + c.typed);
     EXPECT_EQ(found.value_or(""), c.found.empty() ? "" : scratch.DataDirectory() + c.found) << c.label;
-    EXPECT_EQ(FileExists(scratch.DataDirectory() + c.typed), !c.found.empty()) << c.label;
+    EXPECT_EQ(FileExists(directories, scratch.DataDirectory() + c.typed), !c.found.empty()) << c.label;
   }
 }
 
 TEST(FileLookupTest, AFileThatCannotBeReadStillExists) {
   ScratchDirectory scratch;
+  SystemDirectorySearch directories;
   test_support::WriteFile(scratch.path() / "LOCKED.VTL", "x");
   ::chmod((scratch.path() / "LOCKED.VTL").c_str(), 0);
-  EXPECT_TRUE(FileExists(scratch.DataDirectory() + "LOCKED.VTL"));
-  EXPECT_TRUE(FileExists(scratch.DataDirectory() + "locked.VTL"));
+  EXPECT_TRUE(FileExists(directories, scratch.DataDirectory() + "LOCKED.VTL"));
+  EXPECT_TRUE(FileExists(directories, scratch.DataDirectory() + "locked.VTL"));
 }
 
 TEST(FileLookupTest, AMissingDirectoryHasNoFiles) {
   ScratchDirectory scratch;
-  EXPECT_FALSE(FileExists(scratch.DataDirectory() + "nowhere/CAR.VTL"));
+  SystemDirectorySearch directories;
+  EXPECT_FALSE(FileExists(directories, scratch.DataDirectory() + "nowhere/CAR.VTL"));
 }
 
 }  // namespace

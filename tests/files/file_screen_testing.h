@@ -14,6 +14,7 @@
 #include "platform/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "screen/screen.h"
+#include "support/test_world.h"
 #include "ui/console.h"
 
 namespace vantrell::test_support {
@@ -69,6 +70,7 @@ struct ScriptedConsole {
   }
   KeyFrameTerminal terminal;
   Console console{terminal};
+  TestWorld world;
 };
 
 inline void PressEnter(ScriptedTerminal& terminal) { terminal.Type("\r"); }

@@ -60,7 +60,7 @@ class FileSelectionTest : public ::testing::Test {
   void AddNumberedFiles(int count) {
     for (int n = 1; n <= count; ++n) AddFiles({NumberedName(n)});
   }
-  void Run() { SelectFile(console, directory, name, key, "Please pick a file:"); }
+  void Run() { SelectFile(console, run.world, directory, name, key, "Please pick a file:"); }
   const Screen& Frame(std::size_t n) const { return run.terminal.keyFrames.at(n); }
   const Screen& LastFrame() const { return run.terminal.keyFrames.back(); }
   bool Highlighted(const Screen& screen, int row) const {
@@ -147,7 +147,7 @@ TEST_F(FileSelectionTest, MarkersAndScrollingAtTheTwelveRowBoundary) {
     std::string dir = local.DataDirectory();
     std::string chosen;
     std::uint8_t ended = 0;
-    SelectFile(fresh.console, dir, chosen, ended, "Pick:");
+    SelectFile(fresh.console, fresh.world, dir, chosen, ended, "Pick:");
     const Screen& screen = fresh.terminal.keyFrames.back();
     EXPECT_EQ(RowText(screen, 9, 2, 11), c.above);
     EXPECT_EQ(RowText(screen, 22, 2, 11), c.below);
@@ -190,7 +190,7 @@ Screen ListAfterKeys(const std::vector<std::string>& names, const std::vector<Ke
   std::string dir = local.DataDirectory();
   std::string chosen;
   std::uint8_t ended = 0;
-  SelectFile(fresh.console, dir, chosen, ended, "Pick:");
+  SelectFile(fresh.console, fresh.world, dir, chosen, ended, "Pick:");
   return fresh.terminal.keyFrames.back();
 }
 
@@ -324,7 +324,7 @@ TEST_F(FileSelectionTest, EscLeavesTheCallersValues) {
     std::string dir = directory;
     std::string chosen = "OLD";
     std::uint8_t ended = 0;
-    SelectFile(fresh.console, dir, chosen, ended, "Pick:");
+    SelectFile(fresh.console, fresh.world, dir, chosen, ended, "Pick:");
     EXPECT_EQ(ended, scan::Esc);
     EXPECT_EQ(dir, directory);
     EXPECT_EQ(chosen, "OLD");
@@ -446,7 +446,7 @@ TEST_F(FileSelectionTest, ColoursOfTheFieldsAndTheBar) {
     std::string dir = directory;
     std::string chosen;
     std::uint8_t ended = 0;
-    SelectFile(fresh.console, dir, chosen, ended, "Pick:");
+    SelectFile(fresh.console, fresh.world, dir, chosen, ended, "Pick:");
     PaletteEntries palette{};
     int count = 0;
     ReadPalette(kFileScreenPaletteOffset, c.colour, palette, count);
@@ -545,7 +545,7 @@ TEST(FileSelectionPathTest, DotsAndDoubledSlashesAreResolved) {
   std::string dir = scratch.DataDirectory();
   std::string chosen;
   std::uint8_t ended = 0;
-  SelectFile(run.console, dir, chosen, ended, "Pick:");
+  SelectFile(run.console, run.world, dir, chosen, ended, "Pick:");
   EXPECT_EQ(ended, scan::Enter);
   EXPECT_EQ(dir, (scratch.path() / "Mixed" / "Case").string() + "/");
 }

@@ -33,6 +33,7 @@ class RecoveryCopyTest : public ::testing::Test {
   test_support::ScratchDirectory scratch;
   std::unique_ptr<VehicleData> vehicle = test_support::VehicleWithMonths({12, 13});
   PosixFileIo io;
+  SystemDirectorySearch directories;
 };
 
 TEST_F(RecoveryCopyTest, NamesTheFileScreenNeverListsNorTakes) {
@@ -57,7 +58,7 @@ TEST_F(RecoveryCopyTest, OnlyUnsavedChangesAreKept) {
     vehicle->fileLoaded = c.loaded;
     vehicle->fileModified = c.modified;
     test_support::WriteBytes(scratch.path() / "CAR.VTL", "as last saved");
-    const auto path = SaveRecoveryCopy(*vehicle, io);
+    const auto path = SaveRecoveryCopy(*vehicle, io, directories);
     EXPECT_EQ(path.has_value(), c.written) << c.name;
     // The file itself is never touched.
     EXPECT_EQ(test_support::ReadBytes(scratch.path() / "CAR.VTL"), "as last saved") << c.name;
@@ -77,7 +78,7 @@ TEST_F(RecoveryCopyTest, NeverReplacesAnyFile) {
   test_support::WriteBytes(scratch.path() / "~CAR.VTL", "another vehicle");
   test_support::WriteBytes(scratch.path() / "CAR.VTL.recovered", "first copy");
   std::filesystem::create_symlink(scratch.path() / "~CAR.VTL", scratch.path() / "CAR.VTL.recovered-2");
-  const auto path = SaveRecoveryCopy(*vehicle, io);
+  const auto path = SaveRecoveryCopy(*vehicle, io, directories);
   ASSERT_TRUE(path.has_value());
   EXPECT_EQ(*path, FilePath() + ".recovered-3");
   EXPECT_EQ(test_support::ReadBytes(*path), EncodeVehicleFile(*vehicle));
@@ -91,7 +92,7 @@ TEST_F(RecoveryCopyTest, EachNameHasItsOwnCopies) {
   for (const char* name : {"LONGNAMA", "LONGNAMB"}) {
     vehicle->fileName = name;
     vehicle->description = name;
-    ASSERT_TRUE(SaveRecoveryCopy(*vehicle, io).has_value()) << name;
+    ASSERT_TRUE(SaveRecoveryCopy(*vehicle, io, directories).has_value()) << name;
   }
   EXPECT_EQ(scratch.Names(),
             (std::set<std::string>{"LONGNAMA.VTL.recovered", "LONGNAMB.VTL.recovered"}));
@@ -105,10 +106,10 @@ TEST_F(RecoveryCopyTest, AFailedWriteLeavesNothing) {
   faulty.failAt = test_support::IoStep::Write;
   faulty.error = ENOSPC;
   faulty.bytesBeforeFailure = 100;
-  EXPECT_FALSE(SaveRecoveryCopy(*vehicle, faulty).has_value());
+  EXPECT_FALSE(SaveRecoveryCopy(*vehicle, faulty, directories).has_value());
   EXPECT_TRUE(scratch.Names().empty());
   vehicle->dataDirectory = scratch.DataDirectory() + "gone/";
-  EXPECT_FALSE(SaveRecoveryCopy(*vehicle, io).has_value());
+  EXPECT_FALSE(SaveRecoveryCopy(*vehicle, io, directories).has_value());
 }
 
 TEST_F(RecoveryCopyTest, OffersTheNewestCopyNewerThanTheFile) {

@@ -125,7 +125,8 @@ class LoadVehicleFileTest : public ::testing::Test {
     MessageBox(console, "Loading File: CAR", "", MessageMode::PleaseWait,
                console.scheme.attrMessage);
     terminal.Type(" ");
-    LoadVehicleFile(console, *vehicle, path);
+    PosixFileIo real;
+    LoadVehicleFile(console, *vehicle, path, real);
   }
 
   // The load failed, showed the one error box, closed the please-wait box

@@ -9,6 +9,7 @@
 
 #include "files/vehicle_file.h"
 #include "files/vehicle_file_testing.h"
+#include "platform/directory_search.h"
 #include "platform/scripted_terminal.h"
 #include "support/screen_text.h"
 
@@ -43,10 +44,12 @@ class SaveVehicleFileTest : public ::testing::Test {
   Console console{terminal};
   std::unique_ptr<VehicleData> vehicle;
   test_support::FaultyFileIo io;
+  SystemDirectorySearch directories;
+  PosixFileIo real;
 };
 
 TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
-  SaveVehicleFile(console, *vehicle, io);
+  SaveVehicleFile(console, *vehicle, io, directories);
   EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
   EXPECT_FALSE(vehicle->fileModified);
   EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
@@ -65,7 +68,7 @@ TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
 // The new file reaches the disk before it takes the old one's place, and
 // the directory after that.
 TEST_F(SaveVehicleFileTest, FlushesBeforeRenaming) {
-  SaveVehicleFile(console, *vehicle, io);
+  SaveVehicleFile(console, *vehicle, io, directories);
   const std::vector<IoStep> expected = {
       IoStep::ResolveLinks, IoStep::Inspect, IoStep::CreateTemporary, IoStep::Write,
       IoStep::Sync,         IoStep::Close,   IoStep::Rename,          IoStep::SyncDirectory,
@@ -77,7 +80,7 @@ TEST_F(SaveVehicleFileTest, FlushesBeforeRenaming) {
 TEST_F(SaveVehicleFileTest, ReplacesAnOldFileAndKeepsItsPermissions) {
   test_support::WriteBytes(File(), "old contents");
   ::chmod(File().c_str(), 0640);
-  SaveVehicleFile(console, *vehicle, io);
+  SaveVehicleFile(console, *vehicle, io, directories);
   EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
   struct stat status {};
   ASSERT_EQ(::stat(File().c_str(), &status), 0);
@@ -87,7 +90,7 @@ TEST_F(SaveVehicleFileTest, ReplacesAnOldFileAndKeepsItsPermissions) {
 
 TEST_F(SaveVehicleFileTest, NewFileGetsTheUsualPermissions) {
   const mode_t mask = ::umask(022);
-  SaveVehicleFile(console, *vehicle, io);
+  SaveVehicleFile(console, *vehicle, io, directories);
   ::umask(mask);
   struct stat status {};
   ASSERT_EQ(::stat(File().c_str(), &status), 0);
@@ -100,7 +103,7 @@ TEST_F(SaveVehicleFileTest, CopyingPermissionsAndFlushingTheDirectoryAreBestEffo
     test_support::WriteBytes(File(), "old contents");
     vehicle->fileModified = true;
     io.failAt = step;
-    SaveVehicleFile(console, *vehicle, io);
+    SaveVehicleFile(console, *vehicle, io, directories);
     EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
     EXPECT_FALSE(vehicle->fileModified);
     for (const Screen& frame : terminal.frames)
@@ -144,7 +147,7 @@ TEST_F(SaveVehicleFileTest, FailureAtAnyStepKeepsTheOldFile) {
     terminal.frames.clear();
     terminal.bells = 0;
     terminal.Type(" ");
-    SaveVehicleFile(console, *vehicle, io);
+    SaveVehicleFile(console, *vehicle, io, directories);
 
     EXPECT_EQ(test_support::ReadBytes(File()), old) << c.name;
     EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
@@ -170,9 +173,8 @@ TEST_F(SaveVehicleFileTest, FailureAtAnyStepKeepsTheOldFile) {
 
 TEST_F(SaveVehicleFileTest, MissingDirectoryIsADiskError) {
   vehicle->dataDirectory = scratch.DataDirectory() + "gone/";
-  PosixFileIo real;
   terminal.Type(" ");
-  SaveVehicleFile(console, *vehicle, real);
+  SaveVehicleFile(console, *vehicle, real, directories);
   ASSERT_EQ(terminal.frames.size(), 2u);
   EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
   EXPECT_TRUE(vehicle->fileModified);
@@ -207,7 +209,7 @@ TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
     terminal.frames.clear();
     terminal.bells = 0;
     terminal.Type(" ");
-    SaveVehicleFile(console, *vehicle, io);
+    SaveVehicleFile(console, *vehicle, io, directories);
 
     EXPECT_TRUE(vehicle->fileModified) << c.name;
     if (c.oldFile) {
@@ -230,10 +232,10 @@ TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
 // ASCII (held in code page 437, UTF-8 on disk).
 TEST_F(SaveVehicleFileTest, SavedFileLoadsBack) {
   vehicle->fileName = "CAF\x90";
-  SaveVehicleFile(console, *vehicle);
+  SaveVehicleFile(console, *vehicle, real, directories);
   ASSERT_TRUE(std::filesystem::exists(scratch.path() / "CAFÉ.VTL"));
   auto loaded = test_support::NewVehicle();
-  LoadVehicleFile(console, *loaded, VehicleFilePath(*vehicle));
+  LoadVehicleFile(console, *loaded, VehicleFilePath(*vehicle), real);
   EXPECT_TRUE(loaded->fileLoaded);
   EXPECT_EQ(EncodeVehicleFile(*loaded), EncodeVehicleFile(*vehicle));
 }
@@ -281,7 +283,7 @@ TEST_F(SaveVehicleFileTest, KeepsTheOwnerTheGroupAndTheLinks) {
     vehicle->fileModified = true;
     terminal.frames.clear();
 
-    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, faulty));
+    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, faulty, directories));
     EXPECT_FALSE(vehicle->fileModified);
     EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
     struct stat after {};
@@ -345,7 +347,7 @@ TEST_F(SaveVehicleFileTest, SavesThroughASymbolicLinkToItsTarget) {
     std::filesystem::create_symlink(linkText, File());
     vehicle->fileModified = true;
 
-    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io));
+    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io, directories));
     EXPECT_TRUE(std::filesystem::is_symlink(File()));
     EXPECT_EQ(std::filesystem::read_symlink(File()), linkText);
     EXPECT_EQ(test_support::ReadBytes(target), EncodeVehicleFile(*vehicle));
@@ -405,7 +407,7 @@ TEST_F(SaveVehicleFileTest, AFailedRewriteInPlacePutsTheOldFileBack) {
     terminal.bells = 0;
     terminal.Type(" ");
 
-    EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty));
+    EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty, directories));
     EXPECT_TRUE(vehicle->fileModified);
     const Screen& shown = terminal.frames.back();
     EXPECT_TRUE(test_support::RowContains(shown, 12, std::string(c.diskFull ? kDiskFull : kDiskError)));
@@ -439,7 +441,7 @@ TEST_F(SaveVehicleFileTest, DiskFullOnlyForTheFilesOwnDisk) {
   ::setenv("XDG_STATE_HOME", (scratch.path() / "state").c_str(), 1);
   vehicle->fileModified = true;
   terminal.Type(" ");
-  EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty));
+  EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty, directories));
   ::unsetenv("XDG_STATE_HOME");
   EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
   EXPECT_EQ(test_support::ReadBytes(File()), "old contents");
@@ -468,7 +470,7 @@ TEST_F(SaveVehicleFileTest, RemovesLeftoverTemporariesOfTheSameName) {
     const timespec times[2] = {{now - f.age, 0}, {now - f.age, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, (scratch.path() / f.name).c_str(), times, 0), 0);
   }
-  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io));
+  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io, directories));
   for (const auto& f : files) {
     EXPECT_EQ(std::filesystem::exists(scratch.path() / f.name), !f.removed) << f.name;
   }
@@ -484,8 +486,7 @@ TEST_F(SaveVehicleFileTest, RootKeepsAnotherUsersOwnership) {
   ::chmod(File().c_str(), 0664);
   struct stat before {};
   ASSERT_EQ(::stat(File().c_str(), &before), 0);
-  PosixFileIo real;
-  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real));
+  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real, directories));
   struct stat after {};
   ASSERT_EQ(::stat(File().c_str(), &after), 0);
   EXPECT_EQ(after.st_uid, kNobody);
@@ -503,8 +504,7 @@ TEST_F(SaveVehicleFileTest, AWritableFileInAReadOnlyDirectoryIsRewrittenInPlace)
   test_support::WriteBytes(File(), "old contents");
   ::chmod(scratch.path().c_str(), 0555);
   ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
-  PosixFileIo real;
-  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real));
+  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real, directories));
   ::unsetenv("XDG_STATE_HOME");
   ::chmod(scratch.path().c_str(), 0755);
   EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));

@@ -48,8 +48,9 @@ TEST(VehicleFileScanTest, SignatureDecidesAndOtherEntriesAreLeftAlone) {
   std::filesystem::create_symlink(scratch.path() / "GOOD.VTL", scratch.path() / "LINK.VTL");
   std::filesystem::create_symlink(scratch.path() / "GONE.VTL", scratch.path() / "DANGLE.VTL");
   PosixFileIo io;
+  SystemDirectorySearch directories;
   std::vector<FileEntry> entries;
-  ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, entries));
+  ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, directories, entries));
   // A file that ends after the second line still has an (empty) third.
   EXPECT_EQ(Names(entries), (std::vector<std::string>{"GOOD", "LINK", "SHORT"}));
   EXPECT_EQ(entries.at(0).description, "listed");
@@ -63,8 +64,9 @@ TEST(VehicleFileScanTest, ExtensionInAnyLetterCaseAmongOtherFiles) {
     WriteVehicleHeader(scratch.path() / name);
   }
   PosixFileIo io;
+  SystemDirectorySearch directories;
   std::vector<FileEntry> entries;
-  ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, entries));
+  ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, directories, entries));
   EXPECT_EQ(Names(entries), (std::vector<std::string>{"lower", "Mixed", "UPPER"}));
 }
 
@@ -76,8 +78,9 @@ TEST(VehicleFileScanTest, AtMost128AreListedAndTheyAreTheFirstByName) {
     WriteVehicleHeader(scratch.path() / name);
   }
   PosixFileIo io;
+  SystemDirectorySearch directories;
   std::vector<FileEntry> entries;
-  ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, entries));
+  ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, directories, entries));
   ASSERT_EQ(entries.size(), 128u);
   EXPECT_EQ(entries.front().name, "N000");
   EXPECT_EQ(entries.back().name, "N127");
@@ -86,8 +89,9 @@ TEST(VehicleFileScanTest, AtMost128AreListedAndTheyAreTheFirstByName) {
 TEST(VehicleFileScanTest, MissingDirectoryFails) {
   ScratchDirectory scratch;
   PosixFileIo io;
+  SystemDirectorySearch directories;
   std::vector<FileEntry> entries;
-  EXPECT_FALSE(ScanVehicleFiles(scratch.DataDirectory() + "gone/", io, entries));
+  EXPECT_FALSE(ScanVehicleFiles(scratch.DataDirectory() + "gone/", io, directories, entries));
   EXPECT_TRUE(entries.empty());
 }
 
@@ -108,8 +112,9 @@ TEST(VehicleFileScanTest, TimeStampIsTheLocalModificationTimeWithTheCalendarsWee
     WriteVehicleHeader(scratch.path() / "CAR.VTL");
     test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL", c.year, c.month, c.day, c.hour, c.minute);
     PosixFileIo io;
+    SystemDirectorySearch directories;
     std::vector<FileEntry> entries;
-    ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, entries));
+    ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, directories, entries));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(TimeStampText(entries[0].modified), c.text) << c.text;
   }

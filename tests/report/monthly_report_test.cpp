@@ -10,7 +10,6 @@
 namespace vantrell {
 namespace {
 
-using test_support::DateLine;
 using test_support::PrintHarness;
 
 // Expected report text, put together line by line from the layout rules.
@@ -43,10 +42,13 @@ std::string Row(const std::string& label, const std::array<std::string, 4>& cell
 
 const std::string kNone = Blanks(12);
 
-// The heading of the fixture's pages: "Blue van" centred, January to May.
+// The heading of the fixture's pages: "Blue van" centred, January to May,
+// printed on the test clock's day, 22 December 2026.
 void Heading(Page& page, int number, int pages, const std::string& title) {
+  ASSERT_EQ(pages, 2);
   page.Empty(2);
-  page.Line(DateLine(number, pages));
+  page.Line(number == 1 ? "22-Dec-26" + Blanks(59) + "P.  1 of  2"
+                        : "22-Dec-26" + Blanks(59) + "P.  2 of  2");
   page.Empty(4);
   page.Line(Blanks((80 - static_cast<int>(title.size())) / 2) + title);
   page.Empty();

@@ -20,6 +20,7 @@
 #include "platform/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "support/scratch_directory.h"
+#include "support/test_world.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -82,7 +83,7 @@ inline void FillFixtureVehicle(VehicleData& v) {
 }
 
 struct PrintHarness {
-  PrintHarness() {
+  explicit PrintHarness(CalendarDate today = kTestToday) : testWorld(today) {
     ApplyColourScheme(app.console.colourMode, app.console.scheme);
     FillFixtureVehicle(app.vehicle);
     app.printerFile = output();
@@ -90,18 +91,10 @@ struct PrintHarness {
   std::string output() const { return directory.File("printed.txt"); }
   std::string Printed() const { return ReadWholeFile(output()); }
 
-  test_support::ScratchDirectory directory;
+  ScratchDirectory directory;
   PrintingTerminal terminal;
-  App app{terminal};
+  TestWorld testWorld;
+  App app{terminal, testWorld};
 };
-
-// The page heading's date line for today, laid out field by field.
-inline std::string DateLine(int page, int pages) {
-  const CalendarDate today = SystemDate();
-  char text[96];
-  std::snprintf(text, sizeof text, "%2d-%s-%2d%59sP. %2d of %2d", today.day,
-                std::string(ShortMonthName(today.month - 1)).c_str(), today.year % 100, "", page, pages);
-  return text;
-}
 
 }  // namespace vantrell::test_support

@@ -338,5 +338,26 @@ TEST(PrinterTest, ErrorDetailIsOneLineOfTheCodePage) {
   EXPECT_EQ(PrinterErrorDetail(""), "");
 }
 
+// The date line comes from the clock: day and two-digit year each right in
+// a field of two, the month's short name between.
+TEST(PrinterTest, HeadingDateIsTheClocksDay) {
+  const struct {
+    CalendarDate today;
+    const char* date;
+  } cases[] = {
+      {{2026, 12, 22}, "22-Dec-26"},
+      {{2007, 3, 5}, " 5-Mar- 7"},
+      {{2000, 1, 31}, "31-Jan- 0"},
+  };
+  for (const auto& c : cases) {
+    PrintHarness h(c.today);
+    h.terminal.Type("\rP");
+    PrintFuelMileageReport(h.app);
+    EXPECT_TRUE(
+        h.Printed().starts_with(std::string("\r\n\r\n") + c.date + std::string(59, ' ') + "P.  1 of  2\r\n"))
+        << c.date;
+  }
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -17,6 +17,7 @@
 #include "files/vehicle_file_testing.h"
 #include "platform/scripted_terminal.h"
 #include "screen/colour_scheme.h"
+#include "support/test_world.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell::test_support {
@@ -126,7 +127,8 @@ class SummaryReportTest : public ::testing::Test {
 
   ScratchDirectory scratch;
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
 };
 
 }  // namespace vantrell::test_support

@@ -16,6 +16,7 @@
 #include "summary/summary_viewer.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -196,7 +197,8 @@ class DepreciationPageTest : public ::testing::Test {
   }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
   int prints = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -80,7 +81,8 @@ class ExpenseSummaryTest : public ::testing::Test {
   }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
   int prints = 0;
 };
 

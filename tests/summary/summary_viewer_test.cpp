@@ -10,6 +10,7 @@
 #include "screen/drawing.h"
 #include "summary/summary_pages.h"
 #include "support/screen_text.h"
+#include "support/test_world.h"
 #include "ui/keyboard.h"
 #include "vehicle/recompute.h"
 
@@ -77,7 +78,8 @@ class SummaryViewerTest : public ::testing::Test {
   }
 
   ScriptedTerminal terminal;
-  App app{terminal};
+  test_support::TestWorld testWorld;
+  App app{terminal, testWorld};
   SummaryPages pages;
   std::vector<Visit> visits;
 };
