@@ -40,7 +40,6 @@ TmuxSession::Options ProgramInShell(const std::string& arguments = "") {
   TmuxSession::Options options;
   options.program = "/bin/sh";
   options.arguments = {"-c", "\"$0\" " + arguments + "; s=$?; stty -a; echo \"ended $s\"", VANTRELL_BINARY};
-  options.workingDirectory = std::filesystem::temp_directory_path().string();
   return options;
 }
 

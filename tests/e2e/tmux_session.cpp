@@ -82,13 +82,6 @@ CommandResult RunCommand(const std::vector<std::string>& arguments) {
   return result;
 }
 
-std::string UniqueServerName() {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::ostringstream name;
-  name << "vantrell-e2e-" << getpid() << "-" << std::hex << now;
-  return name.str();
-}
-
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
@@ -123,18 +116,17 @@ std::optional<int> NumberOrNothing(const std::string& text) {
 
 }  // namespace
 
-TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), target_(server_ + ":") {
+TmuxSession::TmuxSession(Options options) : socket_(scratch_.File("tmux")), target_("vantrell:") {
   if (access(options.program.c_str(), X_OK) != 0) {
     throw std::runtime_error("no program to run at \"" + options.program + "\"");
   }
   std::vector<std::string> start = {"start-server", ";", "set-option", "-g", "status", "off", ";",
                                     "set-option", "-g", "remain-on-exit", "on", ";",
-                                    "new-session", "-d", "-s", server_,
+                                    "new-session", "-d", "-s", "vantrell",
                                     "-x", std::to_string(options.columns), "-y", std::to_string(options.rows)};
-  if (!options.workingDirectory.empty()) {
-    start.push_back("-c");
-    start.push_back(options.workingDirectory);
-  }
+  // The program's own directory: whatever it writes stays in a scratch directory.
+  start.push_back("-c");
+  start.push_back(options.workingDirectory.empty() ? scratch_.path().string() : options.workingDirectory);
   // env puts the program's environment together without a shell. Nothing
   // of the terminal the tests were started from may leak in.
   for (const auto& word : {std::string("--"), std::string("env"), std::string("-u"), std::string("TMUX"),
@@ -148,10 +140,11 @@ TmuxSession::TmuxSession(Options options) : server_(UniqueServerName()), target_
   Tmux(start);
 }
 
-TmuxSession::~TmuxSession() { RunCommand({"tmux", "-L", server_, "kill-server"}); }
+// The scratch directory then takes the socket, which the server leaves.
+TmuxSession::~TmuxSession() { RunCommand({"tmux", "-S", socket_, "kill-server"}); }
 
 std::string TmuxSession::Tmux(std::vector<std::string> arguments) const {
-  arguments.insert(arguments.begin(), {"tmux", "-u", "-L", server_, "-f", "/dev/null"});
+  arguments.insert(arguments.begin(), {"tmux", "-u", "-S", socket_, "-f", "/dev/null"});
   const CommandResult result = RunCommand(arguments);
   if (result.status != 0) {
     std::string command;

@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "support/scratch_directory.h"
+
 namespace vantrell::e2e {
 
 // A program running on a real terminal: a pane of a tmux server of its own
-// (`tmux -L <unique name> -f /dev/null`), so tests can run side by side and
-// never touch the user's tmux. The pane is 80x25 unless told otherwise, has
+// (`tmux -S <socket> -f /dev/null`, the socket in a scratch directory that
+// goes with the session), so tests can run side by side, never touch the
+// user's tmux and leave no socket behind. The pane is 80x25 unless told otherwise, has
 // no status line, and stays on the screen after the program ends so that its
 // last picture and its exit status can be read. The destructor kills the
 // server, which hangs up the program if it still runs.
@@ -35,7 +38,7 @@ class TmuxSession {
     std::string locale = "C.UTF-8";
     int columns = 80;
     int rows = 25;
-    std::string workingDirectory;          // empty: the test's own
+    std::string workingDirectory;          // empty: a scratch directory of the session's own
     std::vector<std::string> environment;  // more NAME=VALUE settings
   };
 
@@ -83,12 +86,12 @@ class TmuxSession {
   // Closes the terminal under the program, as closing its window would: the
   // program gets SIGHUP and its input ends. Nothing can be read back after.
   void CloseTerminal() const;
-  const std::string& ServerName() const { return server_; }
 
  private:
   std::string Tmux(std::vector<std::string> arguments) const;
 
-  std::string server_;
+  test_support::ScratchDirectory scratch_;  // holds the server's socket
+  std::string socket_;
   std::string target_;
 };
 

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/file_screen_testing.h"
+#include "files/path_display.h"
 #include "files/vehicle_file_testing.h"
 #include "platform/cp437.h"
 #include "screen/screen_library.h"
@@ -335,10 +337,12 @@ TEST_F(FileSelectionTest, EmptyDirectoryFieldStartsInTheCurrentDirectory) {
   directory.clear();
   PressEsc(terminal);
   Run();
+  // Shown by the field's rule, which shortens a long directory: the test
+  // must hold wherever the build folder is.
   const std::string current = std::filesystem::current_path().string();
-  const std::string expected = current == "/" ? current : current + "/";
-  if (expected.size() > 60) GTEST_SKIP() << "the current directory is longer than the field";
-  EXPECT_EQ(Trimmed(RowText(Frame(0), 5, 16, 75)), expected);
+  const std::optional<std::string> spelled = Utf8ToCp437(current == "/" ? current : current + "/");
+  ASSERT_TRUE(spelled.has_value()) << "a current directory code page 437 can spell";
+  EXPECT_EQ(Trimmed(RowText(Frame(0), 5, 16, 75)), Cp437ToUtf8(PathFieldText(*spelled)));
   EXPECT_TRUE(directory.empty());  // Esc hands nothing back
 }
 
