@@ -11,6 +11,7 @@
 #include "files/vehicle_file_testing.h"
 #include "platform/scripted_terminal.h"
 #include "support/screen_text.h"
+#include "support/unprivileged_run.h"
 #include "ui/message_box.h"
 
 namespace vantrell {
@@ -196,11 +197,12 @@ TEST_F(LoadVehicleFileTest, WhatIsNotARegularFileIsAnErrorAndNeverWaits) {
 }
 
 TEST_F(LoadVehicleFileTest, UnreadableFileIsAnError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   test_support::WriteBytes(scratch.path() / "LOCKED.VTL", GoodFile());
   std::filesystem::permissions(scratch.path() / "LOCKED.VTL", std::filesystem::perms::none);
-  Load(PathOf("LOCKED.VTL"));
-  ExpectFailure("unreadable");
+  test_support::RunUnprivileged({scratch.path()}, [&] {
+    Load(PathOf("LOCKED.VTL"));
+    ExpectFailure("unreadable");
+  });
 }
 
 TEST_F(LoadVehicleFileTest, ReadFailureIsAnError) {

@@ -12,6 +12,7 @@
 #include "platform/directory_search.h"
 #include "platform/scripted_terminal.h"
 #include "support/screen_text.h"
+#include "support/unprivileged_run.h"
 
 namespace vantrell {
 namespace {
@@ -186,7 +187,6 @@ TEST_F(SaveVehicleFileTest, MissingDirectoryIsADiskError) {
 // file stays as it was and the disk-drive box shows. (A writable file in such
 // a directory is rewritten in place: SavingInPlace below.)
 TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   struct Case {
     const char* name;
     bool oldFile;
@@ -197,35 +197,37 @@ TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
       {"read-only file", true, 0444, 0755},
       {"new file in a read-only directory", false, 0, 0555},
   };
-  for (const Case& c : cases) {
-    ::chmod(scratch.path().c_str(), 0755);
-    std::filesystem::remove(File());
-    if (c.oldFile) {
-      test_support::WriteBytes(File(), "read-only");
-      ::chmod(File().c_str(), c.filePermissions);
-    }
-    ::chmod(scratch.path().c_str(), c.directoryPermissions);
-    vehicle->fileModified = true;
-    terminal.frames.clear();
-    terminal.bells = 0;
-    terminal.Type(" ");
-    SaveVehicleFile(console, *vehicle, io, directories);
+  test_support::RunUnprivileged({scratch.path()}, [&] {
+    for (const Case& c : cases) {
+      ::chmod(scratch.path().c_str(), 0755);
+      std::filesystem::remove(File());
+      if (c.oldFile) {
+        test_support::WriteBytes(File(), "read-only");
+        ::chmod(File().c_str(), c.filePermissions);
+      }
+      ::chmod(scratch.path().c_str(), c.directoryPermissions);
+      vehicle->fileModified = true;
+      terminal.frames.clear();
+      terminal.bells = 0;
+      terminal.Type(" ");
+      SaveVehicleFile(console, *vehicle, io, directories);
 
-    EXPECT_TRUE(vehicle->fileModified) << c.name;
-    if (c.oldFile) {
-      EXPECT_EQ(test_support::ReadBytes(File()), "read-only") << c.name;
-      EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
-    } else {
-      EXPECT_TRUE(scratch.Names().empty()) << c.name;
+      EXPECT_TRUE(vehicle->fileModified) << c.name;
+      if (c.oldFile) {
+        EXPECT_EQ(test_support::ReadBytes(File()), "read-only") << c.name;
+        EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
+      } else {
+        EXPECT_TRUE(scratch.Names().empty()) << c.name;
+      }
+      // The please-wait box, then the error box in its place.
+      ASSERT_EQ(terminal.frames.size(), 2u) << c.name;
+      EXPECT_FALSE(test_support::ScreenContains(terminal.frames.back(), "Saving File: CAR")) << c.name;
+      EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 12, std::string(kDiskError))) << c.name;
+      EXPECT_EQ(terminal.bells, 1) << c.name;
+      EXPECT_TRUE(terminal.keys.empty()) << c.name;
     }
-    // The please-wait box, then the error box in its place.
-    ASSERT_EQ(terminal.frames.size(), 2u) << c.name;
-    EXPECT_FALSE(test_support::ScreenContains(terminal.frames.back(), "Saving File: CAR")) << c.name;
-    EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 12, std::string(kDiskError))) << c.name;
-    EXPECT_EQ(terminal.bells, 1) << c.name;
-    EXPECT_TRUE(terminal.keys.empty()) << c.name;
-  }
-  ::chmod(scratch.path().c_str(), 0755);
+    ::chmod(scratch.path().c_str(), 0755);
+  });
 }
 
 // Saved and loaded again through the real file system, with a name outside
@@ -499,16 +501,18 @@ TEST_F(SaveVehicleFileTest, RootKeepsAnotherUsersOwnership) {
 // A writable file in a directory that takes no new file, on the real system
 // (root is not stopped by the directory's permissions).
 TEST_F(SaveVehicleFileTest, AWritableFileInAReadOnlyDirectoryIsRewrittenInPlace) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   test_support::ScratchDirectory state;
   test_support::WriteBytes(File(), "old contents");
-  ::chmod(scratch.path().c_str(), 0555);
-  ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
-  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real, directories));
-  ::unsetenv("XDG_STATE_HOME");
-  ::chmod(scratch.path().c_str(), 0755);
-  EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
-  EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
+  test_support::RunUnprivileged({scratch.path(), state.path()}, [&] {
+    ::chmod(scratch.path().c_str(), 0555);
+    ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+    PosixFileIo real;
+    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real, directories));
+    ::unsetenv("XDG_STATE_HOME");
+    ::chmod(scratch.path().c_str(), 0755);
+    EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
+    EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
+  });
 }
 
 }  // namespace
