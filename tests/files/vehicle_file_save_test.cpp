@@ -506,7 +506,6 @@ TEST_F(SaveVehicleFileTest, AWritableFileInAReadOnlyDirectoryIsRewrittenInPlace)
   test_support::RunUnprivileged({scratch.path(), state.path()}, [&] {
     ::chmod(scratch.path().c_str(), 0555);
     ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
-    PosixFileIo real;
     EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real, directories));
     ::unsetenv("XDG_STATE_HOME");
     ::chmod(scratch.path().c_str(), 0755);
