@@ -31,10 +31,10 @@ Cell* CellAt(Screen& screen, long long row, long long column) {
   return &screen.At(static_cast<int>(row), static_cast<int>(column));
 }
 
-void Put(Screen& screen, long long row, long long column, std::uint8_t ch, std::uint8_t attr) {
+void Put(Screen& screen, long long row, long long column, std::uint8_t ch, Attr attr) {
   if (Cell* cell = CellAt(screen, row, column)) {
     cell->ch = ch;
-    if (attr != KEEP_ATTR) cell->attr = attr;
+    attr.PaintOver(cell->attr);
   }
 }
 
@@ -68,7 +68,7 @@ void WriteText(Screen& screen, int row, int column, std::string_view text) {
   }
 }
 
-void WriteCentred(Screen& screen, int row, int leftColumn, int rightColumn, std::uint8_t attr,
+void WriteCentred(Screen& screen, int row, int leftColumn, int rightColumn, Attr attr,
                   std::string_view text) {
   // Truncating division, so a text wider than its span overhangs both sides
   // alike, and an odd leftover goes to the right.
@@ -80,7 +80,7 @@ void WriteCentred(Screen& screen, int row, int leftColumn, int rightColumn, std:
   }
 }
 
-void FillRect(Screen& screen, int row, int column, int height, int width, std::uint8_t attr,
+void FillRect(Screen& screen, int row, int column, int height, int width, Attr attr,
               std::uint8_t ch) {
   const Range rows = ClipRows(row, height);
   const Range columns = ClipColumns(column, width);
@@ -90,18 +90,18 @@ void FillRect(Screen& screen, int row, int column, int height, int width, std::u
   }
 }
 
-void SetAttr(Screen& screen, int row, int column, int height, int width, std::uint8_t attr) {
-  if (attr == KEEP_ATTR) return;
+void SetAttr(Screen& screen, int row, int column, int height, int width, Attr attr) {
+  if (attr.Keeps()) return;
   const Range rows = ClipRows(row, height);
   const Range columns = ClipColumns(column, width);
   if (rows.Empty() || columns.Empty()) return;
   for (int r = rows.first; r <= rows.last; ++r) {
-    for (int c = columns.first; c <= columns.last; ++c) screen.At(r, c).attr = attr;
+    for (int c = columns.first; c <= columns.last; ++c) attr.PaintOver(screen.At(r, c).attr);
   }
 }
 
-void DrawBox(Screen& screen, int row, int column, int height, int width, std::uint8_t insideAttr,
-             std::uint8_t frameAttr, const FrameChars& frame) {
+void DrawBox(Screen& screen, int row, int column, int height, int width, Attr insideAttr, Attr frameAttr,
+             const FrameChars& frame) {
   if (height < 1 || width < 1) return;
   const long long top = row;
   const long long left = column;
@@ -123,7 +123,7 @@ void DrawBox(Screen& screen, int row, int column, int height, int width, std::ui
   for (long long c = innerRight; c >= innerLeft; --c) Put(screen, bottom, c, frame[5], frameAttr);
   Put(screen, bottom, left, frame[6], frameAttr);
   for (long long r = innerBottom; r >= innerTop; --r) Put(screen, r, left, frame[7], frameAttr);
-  if (insideAttr == KEEP_ATTR || height < 3 || width < 3) return;
+  if (insideAttr.Keeps() || height < 3 || width < 3) return;
   if (innerTop > innerBottom || innerLeft > innerRight) return;
   const int insideRow = static_cast<int>(innerTop);
   const int insideColumn = static_cast<int>(innerLeft);
@@ -167,7 +167,7 @@ void RestoreRect(Screen& screen, int row, int column, int height, int width, con
 }
 
 void ScrollWindow(Screen& screen, int row, int column, int height, int width, int lines,
-                  ScrollDirection direction, std::uint8_t attr) {
+                  ScrollDirection direction, Attr attr) {
   const Range rows = ClipRows(row, height);
   const Range columns = ClipColumns(column, width);
   if (rows.Empty() || columns.Empty()) return;

@@ -14,12 +14,10 @@ namespace vantrell {
 // a text or a rectangle that runs off it, and nothing outside is touched.
 
 void WriteText(Screen& screen, int row, int column, std::string_view text);
-void WriteCentred(Screen& screen, int row, int leftColumn, int rightColumn,
-                  std::uint8_t attr, std::string_view text);
-void FillRect(Screen& screen, int row, int column, int height, int width,
-              std::uint8_t attr, std::uint8_t ch);
-void SetAttr(Screen& screen, int row, int column, int height, int width,
-             std::uint8_t attr);
+void WriteCentred(Screen& screen, int row, int leftColumn, int rightColumn, Attr attr,
+                  std::string_view text);
+void FillRect(Screen& screen, int row, int column, int height, int width, Attr attr, std::uint8_t ch);
+void SetAttr(Screen& screen, int row, int column, int height, int width, Attr attr);
 
 // Frame characters in the order top-left, top, top-right, right side,
 // bottom-right, bottom, bottom-left, left side.
@@ -27,8 +25,8 @@ using FrameChars = std::array<std::uint8_t, 8>;
 inline constexpr FrameChars kDoubleFrame = {201, 205, 187, 186, 188, 205, 200, 186};
 inline constexpr FrameChars kSingleFrame = {218, 196, 191, 179, 217, 196, 192, 179};
 
-void DrawBox(Screen& screen, int row, int column, int height, int width,
-             std::uint8_t insideAttr, std::uint8_t frameAttr, const FrameChars& frame);
+void DrawBox(Screen& screen, int row, int column, int height, int width, Attr insideAttr, Attr frameAttr,
+             const FrameChars& frame);
 void SaveRect(const Screen& screen, int row, int column, int height, int width,
               ScreenImage& image);
 void DrawImage(Screen& screen, int row, int column, const ScreenImage& image);
@@ -38,7 +36,7 @@ void RestoreRect(Screen& screen, int row, int column, int height, int width,
 
 enum class ScrollDirection { Up = 0, Down = 1 };
 void ScrollWindow(Screen& screen, int row, int column, int height, int width, int lines,
-                  ScrollDirection direction, std::uint8_t attr);
+                  ScrollDirection direction, Attr attr);
 
 inline void SetCursorShape(Screen& screen, CursorShape shape) { screen.cursorShape = shape; }
 

@@ -32,7 +32,7 @@ class NumberEditor {
         maskPoint_(PointIndex(mask_)),
         text_(text.substr(0, mask_.size())) {}
 
-  std::uint8_t Run(const KeySet& exitKeys, std::uint8_t attrEdit) {
+  std::uint8_t Run(const KeySet& exitKeys, Attr attrEdit) {
     Fit(' ');
     FillRect(console_.screen, row_, column_, 1, width_, attrEdit, ' ');
     WriteText(console_.screen, row_, column_, text_);
@@ -245,7 +245,7 @@ PictureFit FitToPicture(std::string_view text, std::string_view mask, char fill,
 
 void NumberField(Console& console, int row, int column, std::string& text, std::string_view mask,
                  const KeySet& exitKeys, std::uint8_t& key, bool& changed,
-                 std::uint8_t attrNormal, std::uint8_t attrEdit) {
+                 Attr attrNormal, Attr attrEdit) {
   NumberEditor editor(console, row, column, text, mask);
   key = editor.Run(exitKeys, attrEdit);
   changed = editor.Changed();
@@ -263,7 +263,7 @@ void NumberField(Console& console, int row, int column, std::string& text, std::
 
 void NumberCell(Console& console, int row, int column, std::int32_t& value, int divisor,
                 std::string_view mask, const KeySet& exitKeys, std::uint8_t& key, bool& changed,
-                std::uint8_t attrNormal, std::uint8_t attrEdit) {
+                Attr attrNormal, Attr attrEdit) {
   std::string text = value >= 0 ? FormatNumber(value, divisor, mask) : std::string();
   NumberField(console, row, column, text, mask, exitKeys, key, changed, attrNormal, attrEdit);
   if (changed) value = NumberValue(std::move(text), divisor);

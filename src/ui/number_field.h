@@ -29,7 +29,7 @@ PictureFit FitToPicture(std::string_view text, std::string_view mask, char fill,
 // every empty decimal place '0'. The mask's first 65 characters count.
 void NumberField(Console& console, int row, int column, std::string& text, std::string_view mask,
                  const KeySet& exitKeys, std::uint8_t& key, bool& changed,
-                 std::uint8_t attrNormal, std::uint8_t attrEdit);
+                 Attr attrNormal, Attr attrEdit);
 
 // Edits a signed 32-bit fixed-point value (NO_VALUE when blank) through
 // NumberField; the value changes only when the field reports a change.
@@ -39,6 +39,6 @@ void NumberField(Console& console, int row, int column, std::string& text, std::
 // which shows as the overflow text.
 void NumberCell(Console& console, int row, int column, std::int32_t& value, int divisor,
                 std::string_view mask, const KeySet& exitKeys, std::uint8_t& key, bool& changed,
-                std::uint8_t attrNormal, std::uint8_t attrEdit);
+                Attr attrNormal, Attr attrEdit);
 
 }  // namespace vantrell

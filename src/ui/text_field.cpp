@@ -16,7 +16,7 @@ constexpr std::uint8_t kFreeCell = 250;
 class TextEditor {
  public:
   TextEditor(Console& console, int row, int column, const std::string& text, int width,
-             std::uint8_t attrEdit)
+             Attr attrEdit)
       : console_(console),
         row_(row),
         column_(column),
@@ -55,7 +55,7 @@ class TextEditor {
   int Length() const { return static_cast<int>(text_.size()); }
 
   // The free cells show as dots.
-  void Paint(std::uint8_t attr) {
+  void Paint(Attr attr) {
     FillRect(console_.screen, row_, column_, 1, width_, attr, kFreeCell);
     WriteText(console_.screen, row_, column_, text_);
   }
@@ -131,7 +131,7 @@ class TextEditor {
   int width_;
   std::string text_;
   int cursor_ = 0;
-  std::uint8_t attrEdit_;
+  Attr attrEdit_;
   bool changed_ = false;
 };
 
@@ -139,7 +139,7 @@ class TextEditor {
 
 void TextField(Console& console, int row, int column, std::string& text, int width,
                const CharSet& allowedChars, const KeySet& exitKeys, std::uint8_t& key,
-               bool& changed, std::uint8_t attrNormal, std::uint8_t attrEdit) {
+               bool& changed, Attr attrNormal, Attr attrEdit) {
   TextEditor editor(console, row, column, text, width, attrEdit);
   key = editor.Run(allowedChars, exitKeys);
   changed = editor.Changed();

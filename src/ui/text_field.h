@@ -30,6 +30,6 @@ class CharSet {
 // than the field, and only its first width characters are shown.
 void TextField(Console& console, int row, int column, std::string& text, int width,
                const CharSet& allowedChars, const KeySet& exitKeys, std::uint8_t& key,
-               bool& changed, std::uint8_t attrNormal, std::uint8_t attrEdit);
+               bool& changed, Attr attrNormal, Attr attrEdit);
 
 }  // namespace vantrell

@@ -110,6 +110,20 @@ TEST(FillRect, KeepAttrAndEmpty) {
   EXPECT_TRUE(empty.cells == before.cells);
 }
 
+// KEEP_ATTR is a tag, not an attribute byte: every byte, the blinking
+// black on black of 128 among them, is painted as given.
+TEST(FillRect, EveryAttributeByteIsPainted) {
+  for (const int attr : {0x00, 0x7F, 0x80, 0xFF}) {
+    Screen screen = PatternScreen();
+    FillRect(screen, 1, 1, 1, 3, static_cast<std::uint8_t>(attr), 'x');
+    SetAttr(screen, 2, 1, 1, 3, static_cast<std::uint8_t>(attr));
+    WriteCentred(screen, 3, 1, 3, static_cast<std::uint8_t>(attr), "abc");
+    for (int r = 1; r <= 3; ++r) {
+      for (int c = 1; c <= 3; ++c) EXPECT_EQ(screen.At(r, c).attr, attr) << "attribute " << attr;
+    }
+  }
+}
+
 TEST(SetAttr, KeepAttrChangesNothing) {
   Screen screen = PatternScreen();
   const Screen before = screen;
