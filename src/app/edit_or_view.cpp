@@ -32,7 +32,7 @@ void EditTopics(App& app, bool showMenu, std::uint8_t& key) {
   bool done = false;
   bool firstPass = true;
   while (!done) {
-    int current = app.lastTopic;
+    int current = static_cast<int>(app.lastTopic);
     if (showMenu) {
       ScreenImage submenu;
       DecodeScreen(5, console.colourMode, submenu);

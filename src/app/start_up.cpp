@@ -23,7 +23,7 @@ void StartUp(App& app, const std::vector<std::string>& parameters, bool terminal
   vehicle.fileName.clear();
   vehicle.dataDirectory.clear();
   vehicle.description.clear();
-  app.lastTopic = 1;
+  app.lastTopic = Topic::FuelAndMileage;
   ReadCurrentMonth(vehicle, app.world.clock.Today());
 
   SetCursorShape(app.console.screen, CursorShape::Normal);

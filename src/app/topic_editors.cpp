@@ -20,7 +20,7 @@ std::uint8_t RunTopicEditor(App& app, int topic) {
     default:
       // No editor has this number: the topic is remembered and the submenu
       // comes back.
-      app.lastTopic = topic;
+      app.lastTopic = static_cast<Topic>(topic);
       return scan::Esc;
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/range_totals.h"
+#include "context/topic.h"
 #include "context/world.h"
 #include "screen/cell.h"
 #include "ui/console.h"
@@ -26,7 +27,9 @@ struct App {
   VehicleData vehicle;
   bool standAlone = true;
   bool snowCheck = false;
-  int lastTopic = 1;
+  // The topic edited or viewed last: where the submenu bar and the summary
+  // viewer start.
+  Topic lastTopic = Topic::FuelAndMileage;
   StatusRow statusRow{};
   // The figures of the summary range, shared by the summary pages and the
   // printed summaries; each computation replaces the last.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "context/status_line.h"
+#include "context/topic.h"
 #include "platform/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
@@ -17,7 +18,6 @@ namespace vantrell {
 namespace {
 
 constexpr int kFormScreen = 13;
-constexpr int kBackgroundTopic = 3;
 
 constexpr int kPromptRow = 4;
 constexpr int kPromptLeft = 8;
@@ -153,7 +153,7 @@ std::uint8_t BackgroundInfo(App& app) {
     }
   }
   RecomputeMiles(app.vehicle);
-  app.lastTopic = kBackgroundTopic;
+  app.lastTopic = Topic::BackgroundInfo;
   return key;
 }
 

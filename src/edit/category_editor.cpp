@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "context/status_line.h"
+#include "context/topic.h"
 #include "platform/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
@@ -16,7 +17,6 @@ namespace vantrell {
 namespace {
 
 constexpr int kCategoryScreen = 14;
-constexpr int kCategoryTopic = 5;
 
 constexpr int kListLeft = 3;           // the list's left frame; with its shadow 19 cells wide
 constexpr int kImageWidth = 19;
@@ -117,7 +117,7 @@ void StoreChanges(App& app, const EditorState& state) {
 }  // namespace
 
 std::uint8_t CategoryEditor(App& app) {
-  app.lastTopic = kCategoryTopic;
+  app.lastTopic = Topic::ExpenseCategories;
   Console& console = app.console;
   Screen& screen = console.screen;
 

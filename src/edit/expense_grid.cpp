@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "context/status_line.h"
+#include "context/topic.h"
 #include "edit/fill_range.h"
 #include "edit/month_window.h"
 #include "platform/key.h"
@@ -22,8 +23,6 @@ namespace vantrell {
 namespace {
 
 constexpr int kGridScreen = 6;
-constexpr int kFuelTopic = 1;
-constexpr int kExpenseTopic = 2;
 
 constexpr int kFirstColumnX = 21;
 constexpr int kHeadingRow = 3;
@@ -234,7 +233,7 @@ std::uint8_t ExpenseGridScreen::Run() { return RunMonthGrid(vehicle_, *this); }
 
 std::uint8_t ExpenseGrid(App& app) {
   const std::uint8_t key = ExpenseGridScreen(app).Run();
-  app.lastTopic = key == scan::F4 ? kFuelTopic : kExpenseTopic;
+  app.lastTopic = key == scan::F4 ? Topic::FuelAndMileage : Topic::MonthlyExpenses;
   return key;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "context/status_line.h"
+#include "context/topic.h"
 #include "edit/fill_range.h"
 #include "edit/month_window.h"
 #include "platform/key.h"
@@ -23,8 +24,6 @@ namespace vantrell {
 namespace {
 
 constexpr int kGridScreen = 7;
-constexpr int kFuelTopic = 1;
-constexpr int kExpenseTopic = 2;
 
 constexpr int kFirstColumnX = 20;
 constexpr int kHeadingRow = 4;
@@ -276,7 +275,7 @@ std::uint8_t FuelGridScreen::Run() { return RunMonthGrid(vehicle_, *this); }
 
 std::uint8_t FuelGrid(App& app) {
   const std::uint8_t key = FuelGridScreen(app).Run();
-  app.lastTopic = key == scan::F4 ? kExpenseTopic : kFuelTopic;
+  app.lastTopic = key == scan::F4 ? Topic::MonthlyExpenses : Topic::FuelAndMileage;
   return key;
 }
 

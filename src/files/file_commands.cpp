@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "context/topic.h"
 #include "files/file_info_screen.h"
 #include "files/file_lookup.h"
 #include "files/file_selection.h"
@@ -18,7 +19,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kBackgroundTopic = 3;
 constexpr std::uint8_t kDesktopChar = 177;
 
 void FillDesktop(Console& console, int firstRow) {
@@ -110,7 +110,7 @@ void CreateFile(App& app) {
   MessageBox(console, "You have just created a new datafile.  You should now",
              "edit \"Background Information\" about this vehicle.    ", MessageMode::Notice,
              console.scheme.attrMessage);
-  app.lastTopic = kBackgroundTopic;
+  app.lastTopic = Topic::BackgroundInfo;
 }
 
 }  // namespace

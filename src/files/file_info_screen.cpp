@@ -1,5 +1,6 @@
 #include "files/file_info_screen.h"
 
+#include "context/topic.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "ui/text_field.h"
@@ -10,7 +11,6 @@ namespace vantrell {
 namespace {
 
 constexpr int kDescriptionScreen = 8;
-constexpr int kDescriptionTopic = 4;
 constexpr int kFieldRow = 9;
 constexpr int kFieldColumn = 21;
 constexpr int kFieldWidth = 40;
@@ -40,7 +40,7 @@ std::string FileSentence(const VehicleData& vehicle) {
 std::uint8_t FileInfoScreen(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
-  app.lastTopic = kDescriptionTopic;
+  app.lastTopic = Topic::Description;
 
   ScreenImage image;
   DecodeScreen(kDescriptionScreen, console.colourMode, image);

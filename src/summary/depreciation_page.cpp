@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "context/status_line.h"
+#include "context/topic.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "summary/depreciation.h"
@@ -18,7 +19,6 @@ namespace vantrell {
 namespace {
 
 constexpr int kDepreciationScreen = 19;
-constexpr int kDepreciationTopic = 3;
 
 constexpr int kOriginalRow = 8;
 constexpr int kPriceColumn = 30;
@@ -69,7 +69,7 @@ void DrawDepreciation(App& app) {
 
 std::uint8_t ShowDepreciationPage(App& app, const SummaryPrint& print) {
   DrawDepreciation(app);
-  app.lastTopic = kDepreciationTopic;
+  app.lastTopic = Topic::BackgroundInfo;
   for (;;) {
     const std::uint8_t scanCode = GetKey(app.console).scan;
     if (kSummaryExitKeys.Contains(scanCode)) return scanCode;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "context/status_line.h"
+#include "context/topic.h"
 #include "platform/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
@@ -17,7 +18,6 @@ namespace vantrell {
 namespace {
 
 constexpr int kExpenseSummaryScreen = 17;
-constexpr int kExpenseTopic = 2;
 
 // The list shows ten of the twenty categories; the top one is 1..11.
 constexpr int kListTopRow = 8;
@@ -171,7 +171,7 @@ std::uint8_t ShowExpenseSummaryPage(App& app, const SummaryPrint& print) {
   page.Draw();
   const std::uint8_t key =
       ReadSummaryPageKeys(app, print, [&page](std::uint8_t scanCode) { page.OnKey(scanCode); });
-  app.lastTopic = kExpenseTopic;
+  app.lastTopic = Topic::MonthlyExpenses;
   return key;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "context/status_line.h"
+#include "context/topic.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "summary/compute_range_totals.h"
@@ -15,7 +16,6 @@ namespace vantrell {
 namespace {
 
 constexpr int kFuelSummaryScreen = 18;
-constexpr int kFuelTopic = 1;
 
 constexpr int kMilesDrivenRow = 9;
 constexpr int kFirstClassRow = 10;  // commute; business, medical, personal below it
@@ -99,7 +99,7 @@ void DrawFuelSummary(App& app) {
 
 std::uint8_t ShowFuelSummaryPage(App& app, const SummaryPrint& print) {
   DrawFuelSummary(app);
-  app.lastTopic = kFuelTopic;
+  app.lastTopic = Topic::FuelAndMileage;
   return ReadSummaryPageKeys(app, print, nullptr);
 }
 

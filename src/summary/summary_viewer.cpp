@@ -37,6 +37,17 @@ void AskSummaryRange(App& app) {
   if (key == scan::Enter) ComputeSummaryTotals(app);
 }
 
+// The summary page that belongs to a topic: the fuel page, the expense
+// page, and the depreciation page for the background; 0 for none.
+int SummaryPageOf(Topic topic) {
+  switch (topic) {
+    case Topic::FuelAndMileage: return 1;
+    case Topic::MonthlyExpenses: return 2;
+    case Topic::BackgroundInfo: return 3;
+    default: return 0;
+  }
+}
+
 int NextPage(int page) { return page % kSummaryPageCount + 1; }
 int PreviousPage(int page) { return page == 1 ? kSummaryPageCount : page - 1; }
 
@@ -57,7 +68,7 @@ void DrawSummaryHeader(App& app) {
 }
 
 std::uint8_t RunSummaryViewer(App& app, const SummaryPages& pages) {
-  if (app.lastTopic >= 1 && app.lastTopic <= kSummaryPageCount) app.summaryPage = app.lastTopic;
+  if (const int page = SummaryPageOf(app.lastTopic)) app.summaryPage = page;
   if (app.summaryPage < 1 || app.summaryPage > kSummaryPageCount) app.summaryPage = 1;
   ComputeSummaryTotals(app);
   DrawSummaryHeader(app);

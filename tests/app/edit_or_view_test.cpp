@@ -56,7 +56,7 @@ TEST_F(EditOrViewTest, F4SwitchesGridsWithoutTheSubmenu) {
 }
 
 TEST_F(EditOrViewTest, ViewingOpensTheSummaryOfTheLastTopic) {
-  app.lastTopic = 2;
+  app.lastTopic = Topic::MonthlyExpenses;
   terminal.Type("V\r");              // 0, 1
   terminal.PressScan(scan::F6);      // 2: expense summary
   terminal.PressScan(scan::Esc);     // 3: expense grid, straight from the summary

@@ -53,7 +53,7 @@ TEST_F(EditTopicsTest, MAlternatesAndTheDescriptionScreenRunsFromIt) {
   EXPECT_EQ(FrameAtKey(4).At(17, 60).attr, app.console.scheme.attrMenuBar);
   EXPECT_TRUE(RowContains(FrameAtKey(5), 1, "The current file is CAR."));
   // The submenu comes back over a redrawn main menu, on the topic just used.
-  EXPECT_EQ(app.lastTopic, 4);
+  EXPECT_EQ(app.lastTopic, Topic::Description);
   EXPECT_EQ(FrameAtKey(6).At(17, 60).attr, app.console.scheme.attrMenuBar);
   EXPECT_TRUE(RowContains(FrameAtKey(6), 1, "Current file is CAR"));
 }

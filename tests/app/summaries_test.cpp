@@ -68,7 +68,7 @@ class SummariesTest : public ::testing::Test {
 };
 
 TEST_F(SummariesTest, PgUpStepsThroughThePagesUnderTheHeaderLine) {
-  app.lastTopic = 1;
+  app.lastTopic = Topic::FuelAndMileage;
   terminal.PressScan(scan::PgUp);
   terminal.PressScan(scan::PgUp);
   terminal.PressScan(scan::Esc);
@@ -86,12 +86,12 @@ TEST_F(SummariesTest, PgUpStepsThroughThePagesUnderTheHeaderLine) {
   // The fuel page shows the range's miles: 3,000.0 over three months.
   EXPECT_TRUE(RowContains(terminal.frames.at(0), 9, "3,000.0"));
   // The depreciation page is the topic now, and the file line is back.
-  EXPECT_EQ(app.lastTopic, 3);
+  EXPECT_EQ(app.lastTopic, Topic::BackgroundInfo);
   EXPECT_TRUE(RowContains(app.console.screen, 1, "Current file is CAR - Blue Estate"));
 }
 
 TEST_F(SummariesTest, F5PrintsThePageSummaryOverTheRangeShownAndLeavesThePage) {
-  app.lastTopic = 2;
+  app.lastTopic = Topic::MonthlyExpenses;
   terminal.PressScan(scan::F5);
   terminal.Type("p");
   terminal.PressScan(scan::Esc);
@@ -108,7 +108,7 @@ TEST_F(SummariesTest, F5PrintsThePageSummaryOverTheRangeShownAndLeavesThePage) {
 }
 
 TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {
-  app.lastTopic = 1;
+  app.lastTopic = Topic::FuelAndMileage;
   // "to" month down from March to January: a range of January 1990 alone.
   terminal.PressScan(scan::F4);
   terminal.PressScan(scan::Right);

@@ -51,7 +51,7 @@ class BackgroundInfoTest : public ::testing::Test {
     ReadCurrentMonth(app.vehicle, CalendarDate{2010, 6, 15});
     InitNewVehicle(app.vehicle);
     app.vehicle.purchaseDate = app.vehicle.currentMonth;
-    app.lastTopic = 1;
+    app.lastTopic = Topic::FuelAndMileage;
     ApplyColourScheme(true, app.console.scheme);
   }
 
@@ -88,7 +88,7 @@ TEST_F(BackgroundInfoTest, ANewVehicleOpensOnThePrice) {
   // The prompt is centred between columns 8 and 72.
   EXPECT_EQ(RowText(open, 4, 15, 15 + static_cast<int>(kPricePrompt.size()) - 1), kPricePrompt);
 
-  EXPECT_EQ(app.lastTopic, 3);
+  EXPECT_EQ(app.lastTopic, Topic::BackgroundInfo);
   EXPECT_FALSE(app.vehicle.fileModified);
   for (int c = 11; c <= 24; ++c) EXPECT_EQ(app.console.screen.At(9, c).attr, s.attrMenu) << c;
 }
@@ -197,7 +197,7 @@ TEST_F(BackgroundInfoTest, ValuesAreStoredAsTheFieldsAreLeft) {
     EXPECT_EQ(v.purchaseDate, c.expectedDate) << c.name;
     EXPECT_EQ(v.purchaseOdometer, c.expectedOdometer) << c.name;
     EXPECT_EQ(v.fileModified, c.modified) << c.name;
-    EXPECT_EQ(app.lastTopic, 3) << c.name;
+    EXPECT_EQ(app.lastTopic, Topic::BackgroundInfo) << c.name;
   }
 }
 

@@ -69,7 +69,7 @@ class CategoryEditorTest : public ::testing::Test {
     ReadCurrentMonth(app.vehicle, CalendarDate{1990, 4, 2});
     InitNewVehicle(app.vehicle);
     ApplyColourScheme(true, app.console.scheme);
-    app.lastTopic = 1;
+    app.lastTopic = Topic::FuelAndMileage;
     for (int k = 1; k <= kCategoryCount; ++k)
       app.vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Set(OriginalName(k));
     if (withData) {
@@ -155,7 +155,7 @@ TEST_F(CategoryEditorTest, RenamesAndMovesByCase) {
   for (const EditorCase& c : cases) {
     Reset(true);
     EXPECT_EQ(Run(c.keys), c.endKey) << c.name;
-    EXPECT_EQ(app.lastTopic, 5) << c.name;
+    EXPECT_EQ(app.lastTopic, Topic::ExpenseCategories) << c.name;
     EXPECT_EQ(app.vehicle.fileModified, c.modified) << c.name;
     EXPECT_EQ(MessageShown(), c.rearranged) << c.name;
     for (int k = 1; k <= kCategoryCount; ++k) {

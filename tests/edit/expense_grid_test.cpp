@@ -59,7 +59,7 @@ class ExpenseGridTest : public ::testing::Test {
     for (int k = 18; k <= kCategoryCount; ++k)
       app.vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Set("Spare " + std::to_string(k));
     app.vehicle.fileLoaded = true;
-    app.lastTopic = 2;
+    app.lastTopic = Topic::MonthlyExpenses;
     ApplyColourScheme(true, app.console.scheme);
     SetWindow(kMar1990, kMar1990);
   }
@@ -292,12 +292,12 @@ TEST_F(ExpenseGridTest, MonthKeysMoveTheCursorAndTheWindow) {
 TEST_F(ExpenseGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
   struct LeaveCase {
     std::uint8_t key;
-    int wantTopic;
+    Topic wantTopic;
   };
-  for (const LeaveCase& c : {LeaveCase{scan::F4, 1}, LeaveCase{scan::F6, 2}, LeaveCase{scan::Esc, 2},
-                             LeaveCase{scan::F10, 2}}) {
+  for (const LeaveCase& c : {LeaveCase{scan::F4, Topic::FuelAndMileage}, LeaveCase{scan::F6, Topic::MonthlyExpenses}, LeaveCase{scan::Esc, Topic::MonthlyExpenses},
+                             LeaveCase{scan::F10, Topic::MonthlyExpenses}}) {
     Reset();
-    app.lastTopic = 3;
+    app.lastTopic = Topic::BackgroundInfo;
     SetWindow(kMar1990, kApr1990);
     // The category window does not survive; the month window does.
     EXPECT_EQ(Run(Keys({Scan(scan::Down, 14), Scan(scan::Right), Scan(c.key)})), c.key);

@@ -59,7 +59,7 @@ class FuelGridTest : public ::testing::Test {
     ReadCurrentMonth(app.vehicle, CalendarDate{1990, 3, 15});
     InitNewVehicle(app.vehicle);
     app.vehicle.fileLoaded = true;
-    app.lastTopic = 1;
+    app.lastTopic = Topic::FuelAndMileage;
     ApplyColourScheme(true, app.console.scheme);
     SetWindow(kMar1990, kMar1990);
   }
@@ -427,12 +427,12 @@ TEST_F(FuelGridTest, UpDownHomeEndAndEnterMoveBetweenTheSixFields) {
 TEST_F(FuelGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
   struct LeaveCase {
     std::uint8_t key;
-    int wantTopic;
+    Topic wantTopic;
   };
-  for (const LeaveCase& c : {LeaveCase{scan::F4, 2}, LeaveCase{scan::F6, 1}, LeaveCase{scan::Esc, 1},
-                             LeaveCase{scan::F10, 1}}) {
+  for (const LeaveCase& c : {LeaveCase{scan::F4, Topic::MonthlyExpenses}, LeaveCase{scan::F6, Topic::FuelAndMileage}, LeaveCase{scan::Esc, Topic::FuelAndMileage},
+                             LeaveCase{scan::F10, Topic::FuelAndMileage}}) {
     Reset();
-    app.lastTopic = 3;
+    app.lastTopic = Topic::BackgroundInfo;
     SetWindow(kMar1990, kApr1990);
     // The cursor field does not survive; the window does.
     EXPECT_EQ(Run(Keys({Scan(scan::Down, 2), Scan(scan::Right), Scan(c.key)})), c.key);

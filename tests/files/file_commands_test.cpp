@@ -91,7 +91,7 @@ TEST_F(FileCommandsTest, CreateDescribeSaveAndLoadBack) {
   EXPECT_TRUE(vehicle.fileModified);  // the description was typed
   EXPECT_EQ(vehicle.description, "Blue van");
   EXPECT_EQ(vehicle.purchaseDate, vehicle.currentMonth);
-  EXPECT_EQ(app->lastTopic, 3);
+  EXPECT_EQ(app->lastTopic, Topic::BackgroundInfo);
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "NEWCAR.VTL"));  // nothing written yet
 
   // Some data, then save under the same name: no file yet, so no question.
@@ -487,12 +487,12 @@ TEST_F(FileInfoScreenTest, KeysThatEndTheScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     LoadedVehicle("CAR", "Old text");
-    app->lastTopic = 1;
+    app->lastTopic = Topic::FuelAndMileage;
     terminal.Type(c.keys);
     EXPECT_EQ(FileInfoScreen(*app), c.ended);
     EXPECT_EQ(app->vehicle.description, c.description);
     EXPECT_EQ(app->vehicle.fileModified, c.modified);
-    EXPECT_EQ(app->lastTopic, 4);
+    EXPECT_EQ(app->lastTopic, Topic::Description);
   }
   LoadedVehicle("CAR", "Old text");
   terminal.Type("!");

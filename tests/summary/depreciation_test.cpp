@@ -182,7 +182,7 @@ class DepreciationPageTest : public ::testing::Test {
     app.vehicle.summaryFirstMonth = Month(1990, 1);
     app.vehicle.summaryLastMonth = Month(1990, 3);
     DrawSummaryHeader(app);
-    app.lastTopic = 1;
+    app.lastTopic = Topic::FuelAndMileage;
   }
 
   std::uint8_t Run(const std::vector<std::uint8_t>& scans) {
@@ -236,7 +236,7 @@ TEST_F(DepreciationPageTest, ScheduleAtItsPositions) {
   // The figures take the colours of the screen's cells.
   const Screen& screen = app.console.screen;
   EXPECT_EQ(screen.At(10, 6).attr, screen.At(10, 5).attr);
-  EXPECT_EQ(app.lastTopic, 3);
+  EXPECT_EQ(app.lastTopic, Topic::BackgroundInfo);
   // Row 1 is the summary header line.
   EXPECT_EQ(RowText(screen, 1, 46, 55), "Summary of");
 }

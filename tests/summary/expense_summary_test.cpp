@@ -261,12 +261,12 @@ TEST_F(ExpenseSummaryTest, ScrolledListMatchesAFreshlyDrawnOne) {
 TEST_F(ExpenseSummaryTest, ExitKeysEndThePageAndSetTheTopic) {
   const std::uint8_t exits[] = {scan::Esc, scan::F4, scan::F6, scan::F10, scan::PgUp, scan::PgDn};
   for (std::uint8_t key : exits) {
-    app.lastTopic = 5;
+    app.lastTopic = Topic::ExpenseCategories;
     terminal.PressScan(key);
     terminal.PressScan(scan::Esc);  // left for the next case: the page must stop before it
     EXPECT_EQ(ShowExpenseSummaryPage(app, nullptr), key) << int{key};
     EXPECT_EQ(terminal.keys.size(), 1u) << int{key};
-    EXPECT_EQ(app.lastTopic, 2) << int{key};
+    EXPECT_EQ(app.lastTopic, Topic::MonthlyExpenses) << int{key};
     terminal.keys.clear();
   }
 }

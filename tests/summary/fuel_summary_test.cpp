@@ -189,13 +189,13 @@ TEST_F(FuelSummaryTest, ExitKeysEndThePageAndSetTheTopic) {
   LoadThreeMonths();
   const std::uint8_t exits[] = {scan::Esc, scan::F4, scan::F6, scan::F10, scan::PgUp, scan::PgDn};
   for (std::uint8_t key : exits) {
-    app.lastTopic = 5;
+    app.lastTopic = Topic::ExpenseCategories;
     terminal.PressScan(scan::Down);  // no list here: ignored
     terminal.PressScan(key);
     terminal.PressScan(scan::Esc);  // must be left unread
     EXPECT_EQ(ShowFuelSummaryPage(app, nullptr), key) << int{key};
     EXPECT_EQ(terminal.keys.size(), 1u) << int{key};
-    EXPECT_EQ(app.lastTopic, 1) << int{key};
+    EXPECT_EQ(app.lastTopic, Topic::FuelAndMileage) << int{key};
     terminal.keys.clear();
   }
 }

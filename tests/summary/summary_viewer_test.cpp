@@ -59,7 +59,7 @@ class SummaryViewerTest : public ::testing::Test {
     visits.push_back({n, row1, screen.cursorRow, screen.cursorColumn, a.rangeTotals.fieldSum[6]});
     for (int c = 1; c <= Screen::kColumns; ++c) screen.At(1, c) = a.statusRow[static_cast<std::size_t>(c - 1)];
     FillRect(screen, 2, 1, 23, Screen::kColumns, 0x17, static_cast<std::uint8_t>('0' + n));
-    a.lastTopic = n;
+    a.lastTopic = static_cast<Topic>(n);
     for (;;) {
       const Key key = GetKey(a.console);
       if (kSummaryExitKeys.Contains(key.scan)) return key.scan;
@@ -87,7 +87,7 @@ class SummaryViewerTest : public ::testing::Test {
 TEST_F(SummaryViewerTest, PagesAndKeys) {
   struct Case {
     const char* name;
-    int lastTopic;
+    Topic lastTopic;
     int summaryPage;
     std::vector<Key> keys;
     std::vector<int> visited;
@@ -95,19 +95,19 @@ TEST_F(SummaryViewerTest, PagesAndKeys) {
     int pageAfter;
   };
   const std::vector<Case> cases = {
-      {"the fuel page of lastTopic 1", 1, 3, {kEsc}, {1}, scan::Esc, 1},
-      {"the expense page of lastTopic 2", 2, 1, {K(scan::F6)}, {2}, scan::F6, 2},
-      {"the depreciation page of lastTopic 3", 3, 1, {K(scan::F10)}, {3}, scan::F10, 3},
-      {"another topic keeps the page shown last", 4, 3, {kEsc}, {3}, scan::Esc, 3},
-      {"PgDn on page 1 shows page 3", 1, 1, {K(scan::PgDn), kEsc}, {1, 3}, scan::Esc, 3},
-      {"PgUp on page 3 shows page 1", 3, 1, {K(scan::PgUp), kEsc}, {3, 1}, scan::Esc, 1},
-      {"PgUp steps up through every page", 1, 1,
+      {"the fuel page of lastTopic 1", Topic::FuelAndMileage, 3, {kEsc}, {1}, scan::Esc, 1},
+      {"the expense page of lastTopic 2", Topic::MonthlyExpenses, 1, {K(scan::F6)}, {2}, scan::F6, 2},
+      {"the depreciation page of lastTopic 3", Topic::BackgroundInfo, 1, {K(scan::F10)}, {3}, scan::F10, 3},
+      {"another topic keeps the page shown last", Topic::Description, 3, {kEsc}, {3}, scan::Esc, 3},
+      {"PgDn on page 1 shows page 3", Topic::FuelAndMileage, 1, {K(scan::PgDn), kEsc}, {1, 3}, scan::Esc, 3},
+      {"PgUp on page 3 shows page 1", Topic::BackgroundInfo, 1, {K(scan::PgUp), kEsc}, {3, 1}, scan::Esc, 1},
+      {"PgUp steps up through every page", Topic::FuelAndMileage, 1,
        {K(scan::PgUp), K(scan::PgUp), K(scan::PgUp), kEsc}, {1, 2, 3, 1}, scan::Esc, 1},
-      {"PgDn steps down through every page", 2, 1,
+      {"PgDn steps down through every page", Topic::MonthlyExpenses, 1,
        {K(scan::PgDn), K(scan::PgDn), K(scan::PgDn), kEsc}, {2, 1, 3, 2}, scan::Esc, 2},
-      {"keys outside the exit set stay with the page", 2, 1,
+      {"keys outside the exit set stay with the page", Topic::MonthlyExpenses, 1,
        {K(scan::Down), K(scan::F5), K(scan::F1), K(scan::F6)}, {2}, scan::F6, 2},
-      {"F4 with Esc draws the same page afresh", 2, 1, {K(scan::F4), kEsc, K(scan::F10)}, {2, 2},
+      {"F4 with Esc draws the same page afresh", Topic::MonthlyExpenses, 1, {K(scan::F4), kEsc, K(scan::F10)}, {2, 2},
        scan::F10, 2},
   };
   for (const Case& c : cases) {
@@ -159,7 +159,7 @@ TEST_F(SummaryViewerTest, F4AsksForTheRangeOverTheDesktopAndRecomputesOnEnter) {
   RecomputeAll(app.vehicle);
   app.vehicle.summaryFirstMonth = 0;
   app.vehicle.summaryLastMonth = 0;
-  app.lastTopic = 2;
+  app.lastTopic = Topic::MonthlyExpenses;
   // From: January 1975, year up to 1976. To: year up to 1976, month up to
   // February.
   Run({K(scan::F4), K(scan::Right), K(scan::Up), K(scan::Right), K(scan::Right), K(scan::Up),
