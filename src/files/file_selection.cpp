@@ -54,7 +54,7 @@ void WriteNotice(Screen& screen, bool missing) {
 void ScanDirectory(Console& console, const World& world, const std::string& directory, FileList& list) {
   // A directory too long for the box loses its middle there; the box does that.
   std::string quoted(1, '"');
-  quoted += directory;
+  quoted += PathAsShown(directory);
   quoted += '"';
   MessageBox(console, "Searching Vantrell datafiles in directory:", quoted, MessageMode::PleaseWait,
              console.scheme.attrMessage);
@@ -68,7 +68,17 @@ void ScanDirectory(Console& console, const World& world, const std::string& dire
 
 void ShowDirectory(Screen& screen, const std::string& directory) {
   FillRect(screen, kPathRow, kPathColumn, 1, kPathWidth, KEEP_ATTR, ' ');
-  WriteText(screen, kPathRow, kPathColumn, PathFieldText(directory));
+  WriteText(screen, kPathRow, kPathColumn, PathFieldText(PathAsShown(directory)));
+}
+
+// The directory an edited field stands for. A directory that is shown with
+// stand-ins for letters the code page lacks keeps its real form where the
+// field still starts with what was shown.
+std::string EditedDirectory(const std::string& directory, const std::string& text) {
+  const std::string shown = PathAsShown(directory);
+  std::string typed = PathFromFieldText(shown, text);
+  if (shown != directory && typed.starts_with(shown)) typed = directory + typed.substr(shown.size());
+  return ExpandedDirectory(typed);
 }
 
 // Edits the directory; a changed directory, or Enter, is expanded and
@@ -77,13 +87,13 @@ std::uint8_t EditDirectory(Console& console, const World& world, std::string& di
                            const FieldColours& colours) {
   static constexpr CharSet kPathChars = PathChars();
   static constexpr KeySet kExits{scan::Esc, scan::Tab, scan::Enter, scan::F1, scan::Down};
-  std::string text = PathFieldText(directory);
+  std::string text = PathFieldText(PathAsShown(directory));
   std::uint8_t key = 0;
   bool changed = false;
   TextField(console, kPathRow, kPathColumn, text, kPathWidth, kPathChars, kExits, key, changed,
             colours.normal, colours.edit);
   if (changed || key == scan::Enter) {
-    directory = ExpandedDirectory(PathFromFieldText(directory, text));
+    directory = EditedDirectory(directory, text);
     ShowDirectory(console.screen, directory);
     ScanDirectory(console, world, directory, list);
   }

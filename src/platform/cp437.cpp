@@ -142,4 +142,15 @@ std::optional<std::string> Utf8ToCp437(std::string_view utf8) {
   return out;
 }
 
+std::string Utf8ToCp437WithStandIns(std::string_view utf8) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const auto ch = DecodeUtf8(utf8, pos);
+    const auto byte = ch ? UnicodeToCp437(*ch) : std::nullopt;
+    out += byte ? static_cast<char>(*byte) : kStandInCharacter;
+  }
+  return out;
+}
+
 }  // namespace vantrell

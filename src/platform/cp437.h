@@ -21,6 +21,14 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 std::string Cp437ToUtf8(std::string_view bytes);
 std::optional<std::string> Utf8ToCp437(std::string_view utf8);
 
+// What the screen shows for a character code page 437 has no glyph for, in
+// a text that must be shown anyway (a directory's name).
+inline constexpr char kStandInCharacter = '?';
+
+// UTF-8 text as code page 437 for showing it: each character the code page
+// lacks, and each byte that is no UTF-8, becomes kStandInCharacter.
+std::string Utf8ToCp437WithStandIns(std::string_view utf8);
+
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t ch);
 

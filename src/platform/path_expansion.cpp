@@ -13,13 +13,20 @@ namespace vantrell {
 
 namespace {
 
-std::optional<std::string> CurrentDirectory() {
+// The current directory as the file system names it (UTF-8).
+std::optional<std::string> CurrentDirectoryName() {
   std::vector<char> buffer(256);
   while (getcwd(buffer.data(), buffer.size()) == nullptr) {
     if (errno != ERANGE) return std::nullopt;
     buffer.resize(buffer.size() * 2);
   }
-  return Utf8ToCp437(buffer.data());
+  return std::string(buffer.data());
+}
+
+std::optional<std::string> CurrentDirectory() {
+  const std::optional<std::string> name = CurrentDirectoryName();
+  if (!name) return std::nullopt;
+  return Utf8ToCp437(*name);
 }
 
 std::optional<std::string> HomeDirectory() {
@@ -76,6 +83,18 @@ std::optional<std::string> ExpandPath(std::string_view path) {
     absolute = *current + "/" + std::string(path);
   }
   return Normalise(absolute);
+}
+
+std::string PathAsShown(const std::string& path) {
+  if (path.empty() || path.front() == '/') return path;
+  const std::optional<std::string> current = CurrentDirectoryName();
+  if (!current) return path;
+  std::string_view rest = path;
+  while (rest.starts_with("./")) rest.remove_prefix(2);
+  if (rest == ".") rest = {};
+  std::string shown = Utf8ToCp437WithStandIns(*current);
+  if (shown.empty() || shown.back() != '/') shown += '/';
+  return shown + std::string(rest);
 }
 
 }  // namespace vantrell

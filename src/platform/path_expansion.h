@@ -15,4 +15,11 @@ namespace vantrell {
 // directory is needed and cannot be found or held in code page 437.
 std::optional<std::string> ExpandPath(std::string_view path);
 
+// A path as the screen shows it. A relative path (what stays of "." when
+// the current directory has a name code page 437 cannot spell) is shown
+// from the current directory, each character the code page lacks as
+// kStandInCharacter; the path itself is kept as it is, so that it still
+// names the real directory.
+std::string PathAsShown(const std::string& path);
+
 }  // namespace vantrell

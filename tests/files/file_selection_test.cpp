@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -344,6 +345,41 @@ TEST_F(FileSelectionTest, EmptyDirectoryFieldStartsInTheCurrentDirectory) {
   ASSERT_TRUE(spelled.has_value()) << "a current directory code page 437 can spell";
   EXPECT_EQ(Trimmed(RowText(Frame(0), 5, 16, 75)), Cp437ToUtf8(PathFieldText(*spelled)));
   EXPECT_TRUE(directory.empty());  // Esc hands nothing back
+}
+
+// The program never changes its directory, so a test that must start in one
+// goes there and back.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& directory) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(directory);
+  }
+  ~InDirectory() { std::filesystem::current_path(previous_); }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+TEST_F(FileSelectionTest, ACurrentDirectoryOutsideTheCodePageIsShownWithStandInsAndKept) {
+  // L with stroke and z with acute have no code page 437 byte; o with acute has.
+  const std::filesystem::path odd = scratch.path() / "Dokumenty-\u0141\u00f3d\u017a";
+  std::filesystem::create_directory(odd);
+  WriteVehicleHeader(odd / "VAN.VTL", "about VAN");
+  const InDirectory inside(odd);
+  directory.clear();
+  PressEnter(terminal);  // the empty name goes on into the list
+  PressEnter(terminal);  // picks VAN
+  Run();
+  const std::string shown = scratch.path().string() + "/Dokumenty-?\u00f3d?/";
+  EXPECT_EQ(Trimmed(RowText(Frame(0), 5, 16, 75)), Cp437ToUtf8(PathFieldText(*Utf8ToCp437(shown))));
+  EXPECT_TRUE(test_support::RowContains(terminal.frames.front(), 13, "Dokumenty-?\u00f3d?/\"")) << "the box too";
+  EXPECT_EQ(NameInRow(Frame(0), 10), "VAN") << "the directory itself was listed";
+  EXPECT_EQ(key, scan::Enter);
+  EXPECT_EQ(name, "VAN");
+  // What comes back still names the real directory, which no stand-in does.
+  EXPECT_EQ(std::filesystem::canonical(Cp437ToUtf8(directory)), std::filesystem::canonical(odd));
 }
 
 TEST_F(FileSelectionTest, MissingDirectoryNoticeAndTheValidDirectoryError) {

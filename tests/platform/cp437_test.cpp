@@ -75,5 +75,18 @@ TEST(Cp437, Utf8TextToCodePageBytes) {
   for (const Utf8Case& c : cases) EXPECT_EQ(Utf8ToCp437(c.utf8), c.bytes) << c.name;
 }
 
+TEST(Cp437, TextToShowGetsAStandInForEachCharacterTheCodePageLacks) {
+  const struct {
+    const char* utf8;
+    const char* cp437;
+  } cases[] = {
+      {"/home/ann/cars", "/home/ann/cars"},
+      {"Dokumenty-\u0141\u00f3d\u017a", "Dokumenty-?\xa2" "d?"},
+      {"\u20ac\u20ac", "??"},
+      {"bad \xff byte", "bad ? byte"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToCp437WithStandIns(c.utf8), c.cp437) << c.utf8;
+}
+
 }  // namespace
 }  // namespace vantrell
