@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 #include <string>
 #include <vector>
+
+#include "support/scratch_directory.h"
 
 namespace vantrell {
 namespace {
@@ -316,6 +326,76 @@ TEST(EscDelay, SetValueWinsElseLongerOverANetworkLogin) {
       {"beyond a minute", "600000", false, 40},
   };
   for (const Case& c : cases) EXPECT_EQ(EscDelayMilliseconds(c.escDelay, c.networkLogin), c.expected) << c.name;
+}
+
+// The thread takes a locale's character set for the test's length.
+class ThreadLocale {
+ public:
+  explicit ThreadLocale(locale_t locale) : locale_(locale) { previous_ = uselocale(locale_); }
+  ~ThreadLocale() {
+    uselocale(previous_);
+    freelocale(locale_);
+  }
+  ThreadLocale(const ThreadLocale&) = delete;
+  ThreadLocale& operator=(const ThreadLocale&) = delete;
+
+ private:
+  locale_t locale_;
+  locale_t previous_;
+};
+
+void CheckLocaleCases(const std::vector<DecoderCase>& cases, const char* charset) {
+  for (const auto& c : cases) {
+    for (Feeding feeding : {Feeding::WholeBursts, Feeding::ByteByByte}) {
+      KeyDecoder decoder(KeyDecoder::Charset::Locale);
+      EXPECT_EQ(Describe(Decode(decoder, c.bursts, feeding)), Describe(c.expected))
+          << charset << ": " << c.name << (feeding == Feeding::WholeBursts ? " (whole)" : " (byte by byte)");
+    }
+  }
+}
+
+TEST(KeyDecoder, TypedCharactersInTheLocalesCharacterSet) {
+  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  ASSERT_NE(utf8, static_cast<locale_t>(0)) << "no C.UTF-8 locale";
+  {
+    const ThreadLocale inUtf8(utf8);
+    CheckLocaleCases({{"e acute", {"\xc3\xa9"}, {K(130, 0)}},
+                      {"euro sign is refused", {"\xe2\x82\xac"}, {kRefused}},
+                      {"a lead byte alone", {"\xc3", "a"}, {kRefused, K('a', 30)}},
+                      {"ASCII stays itself", {"s"}, {K('s', 31)}}},
+                     "UTF-8");
+  }
+  // A Latin-1 locale of the test's own, since a machine need not have one.
+  const test_support::ScratchDirectory scratch;
+  const std::string build = "localedef -i en_US -f ISO-8859-1 '" + scratch.File("latin1") + "' >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0) GTEST_SKIP() << "localedef cannot make a Latin-1 locale here (package locales)";
+  // The C library keeps a little memory for good once it has looked along
+  // LOCPATH, which the leak checker would count: the look-up and the cases
+  // run in a child process that ends without that check.
+  std::fflush(stdout);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setenv("LOCPATH", scratch.path().c_str(), 1);
+    locale_t latin1 = newlocale(LC_CTYPE_MASK, "latin1", static_cast<locale_t>(0));
+    EXPECT_NE(latin1, static_cast<locale_t>(0)) << "the Latin-1 locale made above";
+    if (latin1 != static_cast<locale_t>(0)) {
+      const ThreadLocale inLatin1(latin1);
+      CheckLocaleCases({{"e acute is one byte", {"\xe9"}, {K(130, 0)}},
+                        {"two accented letters", {"\xe9\xe8"}, {K(130, 0), K(138, 0)}},
+                        {"the UTF-8 bytes of e acute are two Latin-1 letters", {"\xc3\xa9"}, {kRefused, kRefused}},
+                        {"pound sign", {"\xa3"}, {K(156, 0)}},
+                        {"currency sign is refused", {"\xa4"}, {kRefused}}},
+                       "Latin-1");
+    }
+    std::fflush(stdout);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the Latin-1 cases failed (printed above)";
 }
 
 }  // namespace
