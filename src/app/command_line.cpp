@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "context/version.h"
 #include "files/vehicle_file_version.h"
 
 namespace vantrell {
@@ -117,7 +118,7 @@ std::string UsageText(const std::string& programName) {
   return text;
 }
 
-std::string VersionText() { return "Vantrell V1.1\n"; }
+std::string VersionText() { return std::string(kProgramTitle) + "\n"; }
 
 void ParseCommandLine(const std::vector<std::string>& parameters, StartSwitches& switches) {
   switches.standAlone = true;

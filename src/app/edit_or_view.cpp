@@ -1,6 +1,7 @@
 #include "app/edit_or_view.h"
 
 #include "app/main_menu_screen.h"
+#include "app/show_summaries.h"
 #include "app/topic_editors.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
@@ -85,7 +86,7 @@ void EditOrView(App& app, int& item, bool& redraw) {
         item = kItemEdit;
       }
     } else {
-      key = RunSummaries(app);
+      key = ShowSummaries(app);
     }
     editing = !editing;
     first = false;

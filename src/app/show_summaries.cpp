@@ -23,7 +23,7 @@ std::uint8_t ShowSummaries(App& app) {
       [](App& a) { return ShowExpenseSummaryPage(a, PrintExpenseFromPage); },
       [](App& a) { return ShowDepreciationPage(a, PrintDepreciationSummary); },
   };
-  return RunSummaryViewer(app, pages);
+  return ShowSummaries(app, pages);
 }
 
 }  // namespace vantrell

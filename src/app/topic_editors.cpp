@@ -1,11 +1,10 @@
 #include "app/topic_editors.h"
 
-#include "app/show_summaries.h"
 #include "edit/background_info.h"
 #include "edit/category_editor.h"
 #include "edit/expense_grid.h"
 #include "edit/fuel_grid.h"
-#include "files/file_info_screen.h"
+#include "files/description_screen.h"
 #include "platform/key.h"
 
 namespace vantrell {
@@ -14,7 +13,7 @@ std::uint8_t RunTopicEditor(App& app, int topic) {
   switch (static_cast<Topic>(topic)) {
     case Topic::FuelAndMileage: return FuelGrid(app);
     case Topic::MonthlyExpenses: return ExpenseGrid(app);
-    case Topic::Description: return FileInfoScreen(app);
+    case Topic::Description: return DescriptionScreen(app);
     case Topic::BackgroundInfo: return BackgroundInfo(app);
     case Topic::ExpenseCategories: return CategoryEditor(app);
     default:
@@ -24,7 +23,5 @@ std::uint8_t RunTopicEditor(App& app, int topic) {
       return scan::Esc;
   }
 }
-
-std::uint8_t RunSummaries(App& app) { return ShowSummaries(app); }
 
 }  // namespace vantrell

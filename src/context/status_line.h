@@ -2,12 +2,13 @@
 #include <string>
 
 #include "context/app.h"
+#include "context/version.h"
 #include "screen/screen_image.h"
 
 namespace vantrell {
 
 // The program line shown in the status row while no file is loaded.
-inline constexpr std::string_view kStatusProgramLine = "Vantrell V1.1 - vehicle running costs";
+inline constexpr std::string_view kStatusProgramLine = "Vantrell V" VANTRELL_VERSION " - vehicle running costs";
 
 // The text of the status row: the current file and its description, or the
 // program line.

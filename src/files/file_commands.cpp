@@ -4,7 +4,7 @@
 #include <string>
 
 #include "context/topic.h"
-#include "files/file_info_screen.h"
+#include "files/description_screen.h"
 #include "files/file_lookup.h"
 #include "files/file_selection.h"
 #include "files/recovery_copy.h"
@@ -105,7 +105,7 @@ void CreateFile(App& app) {
   vehicle.description.clear();
   vehicle.fileLoaded = true;
   vehicle.fileModified = false;
-  FileInfoScreen(app);
+  DescriptionScreen(app);
   FillDesktop(console, 1);
   MessageBox(console, "You have just created a new datafile.  You should now",
              "edit \"Background Information\" about this vehicle.    ", MessageMode::Notice,

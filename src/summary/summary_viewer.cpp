@@ -67,7 +67,7 @@ void DrawSummaryHeader(App& app) {
   }
 }
 
-std::uint8_t RunSummaryViewer(App& app, const SummaryPages& pages) {
+std::uint8_t ShowSummaries(App& app, const SummaryPages& pages) {
   if (const int page = SummaryPageOf(app.lastTopic)) app.summaryPage = page;
   if (app.summaryPage < 1 || app.summaryPage > kSummaryPageCount) app.summaryPage = 1;
   ComputeSummaryTotals(app);

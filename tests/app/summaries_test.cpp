@@ -1,4 +1,4 @@
-#include "app/topic_editors.h"
+#include "app/show_summaries.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST_F(SummariesTest, PgUpStepsThroughThePagesUnderTheHeaderLine) {
   terminal.PressScan(scan::PgUp);
   terminal.PressScan(scan::PgUp);
   terminal.PressScan(scan::Esc);
-  EXPECT_EQ(RunSummaries(app), scan::Esc);
+  EXPECT_EQ(ShowSummaries(app), scan::Esc);
 
   const char* titles[] = {"Summary of Mileage and Fuel Economy", "Expenses by Category",
                           "Depreciation Schedule"};
@@ -95,7 +95,7 @@ TEST_F(SummariesTest, F5PrintsThePageSummaryOverTheRangeShownAndLeavesThePage) {
   terminal.PressScan(scan::F5);
   terminal.Type("p");
   terminal.PressScan(scan::Esc);
-  EXPECT_EQ(RunSummaries(app), scan::Esc);
+  EXPECT_EQ(ShowSummaries(app), scan::Esc);
 
   const std::string printed = Printed();
   EXPECT_NE(printed.find("Operating Expense Summary"), std::string::npos);
@@ -118,7 +118,7 @@ TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {
   terminal.Type("\r");
   terminal.PressScan(scan::PgUp);
   terminal.PressScan(scan::F10);
-  EXPECT_EQ(RunSummaries(app), scan::F10);
+  EXPECT_EQ(ShowSummaries(app), scan::F10);
 
   EXPECT_EQ(app.vehicle.summaryFirstMonth, kJanuary1990);
   EXPECT_EQ(app.vehicle.summaryLastMonth, kJanuary1990);

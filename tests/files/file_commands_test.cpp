@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "context/status_line.h"
-#include "files/file_info_screen.h"
+#include "files/description_screen.h"
 #include "files/file_screen_testing.h"
 #include "files/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
@@ -469,9 +469,9 @@ TEST_F(FileCommandsTest, SavingOverAnotherSaversWorkAsksFirst) {
   }
 }
 
-class FileInfoScreenTest : public FileCommandsTest {};
+class DescriptionScreenTest : public FileCommandsTest {};
 
-TEST_F(FileInfoScreenTest, KeysThatEndTheScreen) {
+TEST_F(DescriptionScreenTest, KeysThatEndTheScreen) {
   struct Case {
     const char* label;
     std::string keys;
@@ -489,7 +489,7 @@ TEST_F(FileInfoScreenTest, KeysThatEndTheScreen) {
     LoadedVehicle("CAR", "Old text");
     app->lastTopic = Topic::FuelAndMileage;
     terminal.Type(c.keys);
-    EXPECT_EQ(FileInfoScreen(*app), c.ended);
+    EXPECT_EQ(DescriptionScreen(*app), c.ended);
     EXPECT_EQ(app->vehicle.description, c.description);
     EXPECT_EQ(app->vehicle.fileModified, c.modified);
     EXPECT_EQ(app->lastTopic, Topic::Description);
@@ -497,12 +497,12 @@ TEST_F(FileInfoScreenTest, KeysThatEndTheScreen) {
   LoadedVehicle("CAR", "Old text");
   terminal.Type("!");
   terminal.PressScan(scan::F10);
-  EXPECT_EQ(FileInfoScreen(*app), scan::F10);
+  EXPECT_EQ(DescriptionScreen(*app), scan::F10);
   EXPECT_EQ(app->vehicle.description, "Old text!");
   EXPECT_TRUE(app->vehicle.fileModified);
 }
 
-TEST_F(FileInfoScreenTest, FileSentenceNamesTheMonthsWithData) {
+TEST_F(DescriptionScreenTest, FileSentenceNamesTheMonthsWithData) {
   struct Case {
     const char* label;
     MonthIndex first;
@@ -523,10 +523,10 @@ TEST_F(FileInfoScreenTest, FileSentenceNamesTheMonthsWithData) {
   }
 }
 
-TEST_F(FileInfoScreenTest, SentenceIsCentredWithTheFileNameMarked) {
+TEST_F(DescriptionScreenTest, SentenceIsCentredWithTheFileNameMarked) {
   LoadedVehicle("WAGON", "");
   PressEnter(terminal);
-  FileInfoScreen(*app);
+  DescriptionScreen(*app);
   const Screen& screen = terminal.frames.at(0);
   const std::string sentence = FileSentence(app->vehicle);
   const int column = (80 - static_cast<int>(sentence.size())) / 2 + 1;

@@ -74,7 +74,7 @@ class SummaryViewerTest : public ::testing::Test {
 
   std::uint8_t Run(const std::vector<Key>& keys) {
     for (const Key& k : keys) terminal.Press(k);
-    return RunSummaryViewer(app, pages);
+    return ShowSummaries(app, pages);
   }
 
   ScriptedTerminal terminal;

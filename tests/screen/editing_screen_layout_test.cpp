@@ -367,7 +367,7 @@ constexpr ScreenLayout kLayouts[] = {
     {"note: odometer", 34, 52, 6, 16, 15, kNoteOdometerTexts, kNoteAreas},
 };
 
-TEST(LayoutB, ScreensHoldTheirTextsAndFieldsWhereTheCodeWrites) {
+TEST(EditingScreenLayout, ScreensHoldTheirTextsAndFieldsWhereTheCodeWrites) {
   for (const ScreenLayout& layout : kLayouts) {
     SCOPED_TRACE(layout.name);
     EXPECT_TRUE(HasSize(layout.screen, layout.width, layout.height));
@@ -437,7 +437,7 @@ constexpr SameCells kSameCells[] = {
   return ::testing::AssertionSuccess();
 }
 
-TEST(LayoutB, CellsTheCodeCopiesMatchTheirOriginals) {
+TEST(EditingScreenLayout, CellsTheCodeCopiesMatchTheirOriginals) {
   for (const SameCells& same : kSameCells) EXPECT_TRUE(Matches(same));
 }
 

@@ -1,4 +1,4 @@
-#include "files/file_info_screen.h"
+#include "files/description_screen.h"
 
 #include "context/topic.h"
 #include "screen/drawing.h"
@@ -37,7 +37,7 @@ std::string FileSentence(const VehicleData& vehicle) {
   return sentence.substr(0, Screen::kColumns);
 }
 
-std::uint8_t FileInfoScreen(App& app) {
+std::uint8_t DescriptionScreen(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   app.lastTopic = Topic::Description;

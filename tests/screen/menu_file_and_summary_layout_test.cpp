@@ -413,7 +413,7 @@ constexpr ScreenLayout kLayouts[] = {
     {"depreciation help", 31, 57, 21, kHelpDepreciationTexts, kHelpDepreciationAreas},
 };
 
-TEST(LayoutA, ScreensHoldTheirTextsAndFieldsWhereTheCodeWrites) {
+TEST(MenuFileAndSummaryLayout, ScreensHoldTheirTextsAndFieldsWhereTheCodeWrites) {
   for (const ScreenLayout& layout : kLayouts) {
     SCOPED_TRACE(std::string(layout.name));
     EXPECT_TRUE(HasSize(layout.screen, layout.width, layout.height));
