@@ -70,7 +70,10 @@ TEST(UsageAndManual, NameTheOptionsTheParserTakes) {
                                                       : ".BI \\-\\-" + std::string(spec.name) + " \" " +
                                                             std::string(spec.value) + "\"\n";
     EXPECT_NE(options.find(manualForm), std::string::npos) << manualForm;
-    const std::string helpForm = "  --" + std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value));
+    // Built by appending: GCC 12 sees a false overlap in a chain of operator+ here (-Wrestrict).
+    std::string helpForm = "  --";
+    helpForm.append(spec.name);
+    if (!spec.value.empty()) helpForm.append(" ").append(spec.value);
     EXPECT_NE(UsageText("vantrell").find(helpForm), std::string::npos) << helpForm;
   }
 }
