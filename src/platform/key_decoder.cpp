@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "platform/cp437.h"
-#include "platform/scripted_terminal.h"
+#include "platform/us_keyboard.h"
 
 namespace vantrell {
 

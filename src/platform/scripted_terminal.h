@@ -1,10 +1,12 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "platform/terminal.h"
+#include "platform/us_keyboard.h"
 
 namespace vantrell {
 
@@ -15,8 +17,10 @@ class ScriptExhausted : public std::runtime_error {
   ScriptExhausted() : std::runtime_error("the scripted terminal ran out of keys") {}
 };
 
-// A terminal for tests: keys come from a queue, every presented frame and
-// every bell is recorded.
+// A terminal for tests: the keys waited for and the keys polled for (the
+// checks while printing) come from queues of their own, so that keys meant
+// for the screens after a report are never taken by its polls. Every
+// presented frame and every bell is recorded.
 class ScriptedTerminal : public Terminal {
  public:
   void Present(const Screen& screen) override;
@@ -31,19 +35,18 @@ class ScriptedTerminal : public Terminal {
   void PressScan(std::uint8_t scan) { keys.push_back(Key{0, scan}); }
   void Type(std::string_view text);
 
-  std::deque<Key> keys;
+  std::deque<Key> keys;      // for key waits
+  std::deque<Key> pollKeys;  // for key polls
+  // When set, a poll finds Esc once this holds (a spooler has started, say).
+  std::function<bool()> escWhen;
   std::vector<Screen> frames;
+  // The screen shown when each key was waited for:
+  // keyFrames[n] is the screen the n-th key was pressed on.
+  std::vector<Screen> keyFrames;
   int bells = 0;
   int polls = 0;
   // Keep every presented frame (off: only the latest).
   bool keepFrames = false;
-  // Key polls find nothing: the queued keys are all for key waits, as from
-  // a user who types nothing while a report prints.
-  bool pollsFindNoKeys = false;
 };
-
-// The key a US PC keyboard gives for a printable ASCII character or a
-// control character (Enter, Tab, Backspace, Esc and Ctrl-letters).
-Key KeyForCharacter(char ch);
 
 }  // namespace vantrell

@@ -21,16 +21,6 @@ using test_support::RowContains;
 
 constexpr MonthIndex kJanuary1990 = 180;
 
-// A user who types nothing while a report prints: the scripted keys wait for
-// the screens that read them after printing.
-class QuietWhilePrinting : public ScriptedTerminal {
- public:
-  std::optional<Key> PollKey() override {
-    ++polls;
-    return std::nullopt;
-  }
-};
-
 // The summaries as the main menu and F6 open them, over the real pages: a
 // vehicle with three months of expenses and miles in 1990.
 class SummariesTest : public ::testing::Test {
@@ -62,7 +52,7 @@ class SummariesTest : public ::testing::Test {
   }
 
   test_support::ScratchDirectory scratch;
-  QuietWhilePrinting terminal;
+  ScriptedTerminal terminal;
   test_support::TestWorld testWorld;
   App app{terminal, testWorld};
 };

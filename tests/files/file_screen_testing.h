@@ -51,24 +51,13 @@ inline void SetLocalModificationTime(const std::filesystem::path& path, int year
   ::utimes(path.c_str(), times);
 }
 
-// A scripted terminal that also keeps the screen as it was shown when each
-// key was asked for: keyFrames[n] is the screen the n-th key was pressed on.
-class KeyFrameTerminal : public ScriptedTerminal {
- public:
-  Key WaitKey() override {
-    if (!frames.empty()) keyFrames.push_back(frames.back());
-    return ScriptedTerminal::WaitKey();
-  }
-  std::vector<Screen> keyFrames;
-};
-
 // A console in colour on a terminal that keeps every frame.
 struct ScriptedConsole {
   ScriptedConsole() {
     terminal.keepFrames = true;
     ApplyColourScheme(console.colourMode, console.scheme);
   }
-  KeyFrameTerminal terminal;
+  ScriptedTerminal terminal;
   Console console{terminal};
   TestWorld world;
 };

@@ -83,7 +83,7 @@ class FileSelectionTest : public ::testing::Test {
 
   ScratchDirectory scratch;
   ScriptedConsole run;
-  test_support::KeyFrameTerminal& terminal = run.terminal;
+  ScriptedTerminal& terminal = run.terminal;
   Console& console = run.console;
   std::string directory = scratch.DataDirectory();
   std::string name;

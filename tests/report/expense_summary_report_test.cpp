@@ -169,12 +169,13 @@ TEST_F(ExpenseSummaryReportTest, EscStopsAtTheNextCheck) {
   for (const AbortCase& a : cases) {
     SCOPED_TRACE(a.name);
     std::filesystem::remove(PrinterFile());
-    terminal.Type("P");
-    for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.Type("x");
-    terminal.Press(27, scan::Esc);
+    terminal.Type("P");  // at the ready prompt; the rest while printing
+    for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
+    terminal.pollKeys.push_back(Key{27, scan::Esc});
     PrintExpenseSummary(app, true);
     test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;
+    EXPECT_TRUE(terminal.pollKeys.empty()) << a.name;
   }
 }
 

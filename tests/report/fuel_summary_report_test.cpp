@@ -175,12 +175,13 @@ TEST_F(FuelSummaryReportTest, EscStopsAtTheNextCheck) {
     SCOPED_TRACE(a.name);
     std::filesystem::remove(PrinterFile());
     Prepare(c);
-    terminal.Type("P");
-    for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.Type("x");
-    terminal.Press(27, scan::Esc);
+    terminal.Type("P");  // at the ready prompt; the rest while printing
+    for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
+    terminal.pollKeys.push_back(Key{27, scan::Esc});
     PrintFuelMileageSummary(app, true);
     test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;
+    EXPECT_TRUE(terminal.pollKeys.empty()) << a.name;
   }
 }
 
@@ -192,7 +193,6 @@ TEST_F(FuelSummaryReportTest, AWriteErrorStopsTheReport) {
   app.printerFile = "/dev/full";
   const Screen before = app.console.screen;
   terminal.keepFrames = true;
-  terminal.pollsFindNoKeys = true;
   terminal.Type("P ");  // the blank acknowledges the error
   PrintFuelMileageSummary(app, true);
   EXPECT_TRUE(terminal.keys.empty());

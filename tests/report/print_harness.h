@@ -1,7 +1,6 @@
 #pragma once
-// An App that prints to a file in a fresh directory, over a terminal whose
-// key polls (the checks while printing) have a queue of their own, so that
-// keys meant for the prompts and menus after a report are never taken by it.
+// An App that prints to a file in a fresh directory, over a scripted
+// terminal.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -25,24 +24,6 @@
 #include "vehicle/recompute.h"
 
 namespace vantrell::test_support {
-
-class PrintingTerminal : public ScriptedTerminal {
- public:
-  std::optional<Key> PollKey() override {
-    ++polls;
-    // Esc pressed once something has happened (a spooler has started, say).
-    if (escWhen && escWhen()) {
-      escWhen = nullptr;
-      return KeyForCharacter('\x1b');
-    }
-    if (pollKeys.empty()) return std::nullopt;
-    const Key key = pollKeys.front();
-    pollKeys.pop_front();
-    return key;
-  }
-  std::deque<Key> pollKeys;
-  std::function<bool()> escWhen;
-};
 
 inline std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -92,7 +73,7 @@ struct PrintHarness {
   std::string Printed() const { return ReadWholeFile(output()); }
 
   ScratchDirectory directory;
-  PrintingTerminal terminal;
+  ScriptedTerminal terminal;
   TestWorld testWorld;
   App app{terminal, testWorld};
 };

@@ -38,7 +38,7 @@ TEST(GetKey, NormalisesAsThePcKeyboardReads) {
     ScriptedTerminal terminal;
     Console console(terminal);
     terminal.Press(c.pressed);
-    terminal.Press(c.pressed);
+    terminal.pollKeys.push_back(c.pressed);
     EXPECT_EQ(GetKey(console), c.expected) << c.name;
     const std::optional<Key> polled = PollKey(console);
     ASSERT_TRUE(polled.has_value()) << c.name;
