@@ -66,14 +66,17 @@ TEST(UsageAndManual, NameTheOptionsTheParserTakes) {
   EXPECT_EQ(LongOptionsIn(Section(manual, "SYNOPSIS")), Specified()) << "the manual's SYNOPSIS";
   // With its value's name where it takes one.
   for (const LongOptionSpec& spec : kLongOptionSpecs) {
-    const std::string manualForm = spec.value.empty() ? ".B \\-\\-" + std::string(spec.name) + "\n"
-                                                      : ".BI \\-\\-" + std::string(spec.name) + " \" " +
-                                                            std::string(spec.value) + "\"\n";
+    // Put together by appending: GCC 12 warns falsely (-Wrestrict) on "text" + std::string.
+    const std::string name(spec.name);
+    const std::string value(spec.value);
+    std::string manualForm = value.empty() ? ".B \\-\\-" : ".BI \\-\\-";
+    manualForm += name;
+    if (!value.empty()) manualForm.append(" \" ").append(value).append("\"");
+    manualForm += '\n';
     EXPECT_NE(options.find(manualForm), std::string::npos) << manualForm;
-    // Built by appending: GCC 12 sees a false overlap in a chain of operator+ here (-Wrestrict).
     std::string helpForm = "  --";
-    helpForm.append(spec.name);
-    if (!spec.value.empty()) helpForm.append(" ").append(spec.value);
+    helpForm += name;
+    if (!value.empty()) helpForm.append(" ").append(value);
     EXPECT_NE(UsageText("vantrell").find(helpForm), std::string::npos) << helpForm;
   }
 }
