@@ -17,12 +17,14 @@ inline constexpr int kMilesPerGallonPosition = 4;
 // What the summary pages and the printed summaries show of a range of
 // months. Values are NO_VALUE and months NO_MONTH where there is none.
 //
-// The sums are held in 64 bits: the months of a range, each near the 32-bit limit,
-// add up to far more than 32 bits hold, and a sum is shown exactly up to its
-// mask's width (FormatNumber takes 64 bits and shows the overflow text
-// beyond it), so shares and averages come from the true sum. Every other
-// figure fits 32 bits: an average is at most the largest monthly entry, and
-// monthly entries are themselves at most kClampedValue.
+// The sums and averages are held in 64 bits and add what the months really
+// hold: the months of a range, each near the 32-bit limit, add up to far
+// more than 32 bits hold, and a month's total expense, cost per day and cost
+// per mile are taken before the clamp that fits them into the month's own
+// cell (a month's twenty expenses may pass the limit together). A sum is
+// shown exactly up to its mask's width (FormatNumber takes 64 bits and shows
+// the overflow text beyond it), so shares and averages come from the true
+// sums. The best and worst months' figures are those months' cells.
 struct RangeTotals {
   // Per MonthRecord position (odometer, classMiles 1..4, gallons, expense
   // 1..20 at 5 + k): the sum of the entries above zero.
@@ -31,7 +33,7 @@ struct RangeTotals {
   std::array<std::int64_t, kTotalsValueCount> totalSum{};
   // The matching sum divided by every month of the range, data or not.
   std::array<std::int32_t, MonthRecord::kValueCount> fieldAverage{};
-  std::array<std::int32_t, kTotalsValueCount> totalAverage{};
+  std::array<std::int64_t, kTotalsValueCount> totalAverage{};
 
   // Lowest and highest totalExpense; highest and lowest milesPerGallon. Ties
   // go to the earliest month.
@@ -46,7 +48,7 @@ struct RangeTotals {
 
   // totalSum[0] over the calendar days of the range, in cents a day: 0 when
   // the range holds no expense, NO_VALUE when the range holds no month.
-  std::int32_t averageCostPerDay = NO_VALUE;
+  std::int64_t averageCostPerDay = NO_VALUE;
 };
 
 }  // namespace vantrell

@@ -33,7 +33,7 @@ constexpr ClassLine kClassLines[] = {
 // A class's share is of the miles driven worked out from the odometer, so
 // the four need not add up to 100.
 std::string MileageLine(const RangeTotals& totals, std::string_view label, std::int64_t miles,
-                        bool shareWanted, std::int32_t average) {
+                        bool shareWanted, std::int64_t average) {
   const std::int64_t driven = totals.totalSum[kMilesDrivenPosition];
   std::string line(5, ' ');
   line += PadRight(label, 18);

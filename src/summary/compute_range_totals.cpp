@@ -10,16 +10,32 @@ namespace {
 
 // Adds an entry to a sum when it counts: only entries above zero do, and a
 // sum stays NO_VALUE until the first of them.
-void AddEntry(std::int64_t& sum, std::int32_t entry) {
+void AddEntry(std::int64_t& sum, std::int64_t entry) {
   if (entry <= 0) return;
   sum = sum == NO_VALUE ? entry : sum + entry;
 }
 
-// A sum over every month of the range, data or not. The quotient is at most
-// the largest entry, so it fits 32 bits.
-std::int32_t Average(std::int64_t sum, std::int64_t months) {
+// A sum over every month of the range, data or not.
+std::int64_t Average(std::int64_t sum, std::int64_t months) {
   if (sum == NO_VALUE) return NO_VALUE;
-  return static_cast<std::int32_t>(sum / months);
+  return sum / months;
+}
+
+// The derived figure at position p of month m as the month really has it.
+// A money figure held as kClampedValue did not fit the month's cell; the
+// month's own record then gives it whole.
+std::int64_t ExactTotalsValue(const VehicleData& vehicle, MonthIndex m, int p) {
+  const MonthTotals& monthTotals = vehicle.totals[static_cast<std::size_t>(m)];
+  const std::int32_t held = TotalsValue(monthTotals, p);
+  if (held != kClampedValue) return held;
+  const MonthCosts costs =
+      ComputeMonthCosts(vehicle.months[static_cast<std::size_t>(m)], m, monthTotals.milesDriven);
+  switch (p) {
+    case kTotalExpensePosition: return costs.totalExpense;
+    case kCostPerDayPosition: return costs.costPerDay;
+    case kCostPerMilePosition: return costs.costPerMile;
+    default: return held;
+  }
 }
 
 bool HoldsMonths(MonthIndex first, MonthIndex last) {
@@ -52,25 +68,31 @@ void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex
   if (!HoldsMonths(first, last)) return;
 
   std::int64_t days = 0;
+  std::int64_t bestCost = NO_VALUE;
+  std::int64_t worstCost = NO_VALUE;
   for (int m = first; m <= last; ++m) {
     const MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
     const MonthTotals& monthTotals = vehicle.totals[static_cast<std::size_t>(m)];
+    const MonthIndex month = static_cast<MonthIndex>(m);
     for (int p = 0; p < MonthRecord::kValueCount; ++p) {
       AddEntry(totals.fieldSum[static_cast<std::size_t>(p)], record.Value(p));
     }
     for (int p = 0; p < kTotalsValueCount; ++p) {
-      AddEntry(totals.totalSum[static_cast<std::size_t>(p)], TotalsValue(monthTotals, p));
+      AddEntry(totals.totalSum[static_cast<std::size_t>(p)], ExactTotalsValue(vehicle, month, p));
     }
 
     // Strict comparisons: a later month with the same figure never displaces
-    // an earlier one.
-    const std::int32_t cost = monthTotals.totalExpense;
-    if (cost >= 0 && (totals.bestCostMonth == NO_MONTH || cost < totals.bestCost)) {
-      totals.bestCost = cost;
+    // an earlier one. Months are told apart by what they hold; the figure
+    // kept is the month's cell.
+    const std::int64_t cost = ExactTotalsValue(vehicle, month, kTotalExpensePosition);
+    if (cost >= 0 && (totals.bestCostMonth == NO_MONTH || cost < bestCost)) {
+      bestCost = cost;
+      totals.bestCost = monthTotals.totalExpense;
       totals.bestCostMonth = static_cast<MonthIndex>(m);
     }
-    if (cost > totals.worstCost) {
-      totals.worstCost = cost;
+    if (cost > worstCost) {
+      worstCost = cost;
+      totals.worstCost = monthTotals.totalExpense;
       totals.worstCostMonth = static_cast<MonthIndex>(m);
     }
     const std::int32_t mpg = monthTotals.milesPerGallon;
@@ -87,7 +109,8 @@ void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex
 
   const std::int64_t months = last - first + 1;
   for (std::size_t p = 0; p < totals.fieldSum.size(); ++p) {
-    totals.fieldAverage[p] = Average(totals.fieldSum[p], months);
+    // At most the largest entry, which fits 32 bits.
+    totals.fieldAverage[p] = static_cast<std::int32_t>(Average(totals.fieldSum[p], months));
   }
   for (std::size_t p = 0; p < totals.totalSum.size(); ++p) {
     totals.totalAverage[p] = Average(totals.totalSum[p], months);
@@ -95,7 +118,7 @@ void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex
   // A range without expenses gives 0 here, as the blank marker divided by
   // the days truncates to 0.
   const std::int64_t cost = totals.totalSum[kTotalExpensePosition];
-  totals.averageCostPerDay = cost == NO_VALUE ? 0 : static_cast<std::int32_t>(cost / days);
+  totals.averageCostPerDay = cost == NO_VALUE ? 0 : cost / days;
 }
 
 std::int64_t Percentage(std::int64_t part, std::int64_t whole) {

@@ -105,6 +105,29 @@ bool MonthIsEmpty(const VehicleData& vehicle, MonthIndex m) {
   return true;
 }
 
+MonthCosts ComputeMonthCosts(const MonthRecord& record, MonthIndex m, std::int32_t milesDriven) {
+  MonthCosts costs;
+  std::int64_t sum = 0;
+  bool anyExpense = false;
+  for (std::int32_t expense : record.expense) {
+    if (expense > 0) {
+      sum += expense;
+      anyExpense = true;
+    }
+  }
+  if (!anyExpense) return costs;
+  costs.totalExpense = sum;
+  // Adding 15 cents rounds half up for a 30-day month; the same 15 is used
+  // for every length of month.
+  costs.costPerDay = (sum + 15) / DaysInMonth(m);
+  if (milesDriven > 0) {
+    // Rounded half up to a tenth of a cent, then cut to whole cents.
+    const std::int64_t miles = milesDriven;
+    costs.costPerMile = ((miles / 2) + sum * 100) / miles / 10;
+  }
+  return costs;
+}
+
 void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousReading) {
   if (!InTable(m)) return;
   const MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
@@ -117,32 +140,11 @@ void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousRe
                           record.odometer >= vehicle.purchaseOdometer;
   totals.milesDriven = milesValid ? record.odometer - previousReading : NO_VALUE;
 
-  std::int64_t sum = 0;
-  bool anyExpense = false;
-  for (std::int32_t expense : record.expense) {
-    if (expense > 0) {
-      sum += expense;
-      anyExpense = true;
-    }
-  }
-
-  if (anyExpense) {
-    totals.totalExpense = Clamp32(sum);
-    // Adding 15 cents rounds half up for a 30-day month; the same 15 is used
-    // for every length of month.
-    totals.costPerDay = Clamp32((sum + 15) / DaysInMonth(m));
-    if (milesValid && totals.milesDriven > 0) {
-      // Rounded half up to a tenth of a cent, then cut to whole cents.
-      const std::int64_t miles = totals.milesDriven;
-      totals.costPerMile = Clamp32(((miles / 2) + sum * 100) / miles / 10);
-    } else {
-      totals.costPerMile = NO_VALUE;
-    }
-  } else {
-    totals.totalExpense = NO_VALUE;
-    totals.costPerDay = NO_VALUE;
-    totals.costPerMile = NO_VALUE;
-  }
+  const MonthCosts costs = ComputeMonthCosts(record, m, totals.milesDriven);
+  const auto fitted = [](std::int64_t v) { return v == NO_VALUE ? NO_VALUE : Clamp32(v); };
+  totals.totalExpense = fitted(costs.totalExpense);
+  totals.costPerDay = fitted(costs.costPerDay);
+  totals.costPerMile = fitted(costs.costPerMile);
 
   totals.milesPerGallon =
       milesValid && record.gallons > 0 ? totals.milesDriven / record.gallons : NO_VALUE;

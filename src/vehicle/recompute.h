@@ -29,6 +29,19 @@ bool MonthIsEmpty(const VehicleData& vehicle, MonthIndex m);
 // sum, not from the clamped total.
 void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousReading);
 
+// A month's money figures before they are fitted to their 32-bit fields:
+// the twenty expenses of a month may add up past the limit, and a sum over a
+// range must add what the month really holds. NO_VALUE where there is none.
+struct MonthCosts {
+  std::int64_t totalExpense = NO_VALUE;
+  std::int64_t costPerDay = NO_VALUE;
+  std::int64_t costPerMile = NO_VALUE;
+};
+
+// The costs of month m from its record and its miles driven (NO_VALUE when
+// it has none): what RecomputeMonth stores, clamped.
+MonthCosts ComputeMonthCosts(const MonthRecord& record, MonthIndex m, std::int32_t milesDriven);
+
 // The reading month m is measured from when the caller has none: the latest
 // entered odometer before it, else the odometer at purchase (which may be
 // blank).

@@ -253,6 +253,40 @@ TEST_F(RangeTotalsTest, RecomputedMonthsWithoutExpensesAreNotTheCheapest) {
   EXPECT_EQ(totals.totalSum[kCost], 6500);
 }
 
+// A month whose expenses add up past the 32-bit limit holds its total
+// clamped for its own cell, but the range adds what the months really hold:
+// the shares of the categories add up to the whole, the average cost per mile
+// comes from the true costs, and the dearest month is the one that is.
+TEST_F(RangeTotalsTest, ClampedMonthsAddWhatTheyReallyHold) {
+  VehicleData& v = Vehicle();
+  v.purchaseOdometer = 0;
+  v.months[0].expense[0] = 1500000000;
+  v.months[0].expense[1] = 1500000000;
+  v.months[0].odometer = 1000;  // 100.0 miles
+  for (std::int32_t& expense : v.months[1].expense) expense = 2000000000;
+  v.months[1].odometer = 3000;  // 200.0 miles
+  RecomputeAll(v);
+  ASSERT_EQ(v.totals[0].totalExpense, kClampedValue);
+  ASSERT_EQ(v.totals[1].totalExpense, kClampedValue);
+  RangeTotals totals;
+  ComputeRangeTotals(v, 0, 1, totals);
+  EXPECT_EQ(totals.totalSum[kCost], 43000000000);
+  EXPECT_EQ(totals.totalAverage[kCost], 21500000000);
+  std::int64_t shares = 0;
+  for (int k = 0; k < 20; ++k) {
+    shares += Percentage(totals.fieldSum[static_cast<std::size_t>(kExpense1 + k)], totals.totalSum[kCost]);
+  }
+  EXPECT_LE(shares, 1000) << "the shares never pass 100.0%";
+  EXPECT_GE(shares, 980);
+  // Cost per mile of each month in cents: 3e9 cents over 100 miles, 40e9
+  // over 200, each worked out whole.
+  EXPECT_EQ(totals.totalSum[kCostPerMilePosition], 3000000000LL / 100 + 40000000000LL / 200);
+  EXPECT_EQ(totals.worstCostMonth, 1);
+  EXPECT_EQ(totals.worstCost, kClampedValue);  // the month's cell
+  EXPECT_EQ(totals.bestCostMonth, 0);
+  EXPECT_EQ(totals.averageCostPerDay, 43000000000 / (31 + 28));
+}
+
 TEST(PercentageTest, Cases) {
   struct PercentCase {
     const char* name;
