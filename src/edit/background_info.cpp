@@ -90,8 +90,10 @@ void EditField(App& app, Field field, std::uint8_t& key) {
       break;
     case Field::Date: {
       const MonthIndex before = vehicle.purchaseDate;
+      // The form has no cancel: Esc leaves it with the date stepped to, as
+      // it keeps a typed price.
       MonthYearField(console, kBoxTop, kDateBoxLeft, vehicle.purchaseDate, kExitKeys, key,
-                     vehicle.currentMonth);
+                     vehicle.currentMonth, EscapeRule::Keeps);
       if (vehicle.purchaseDate != before) vehicle.fileModified = true;
       break;
     }

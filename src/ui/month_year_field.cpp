@@ -93,7 +93,7 @@ bool Within(MonthIndex value) { return value >= 0 && value < kMonthCount; }
 }  // namespace
 
 void MonthYearField(Console& console, int row, int column, MonthIndex& value, const KeySet& exitKeys,
-                    std::uint8_t& key, MonthIndex currentMonth) {
+                    std::uint8_t& key, MonthIndex currentMonth, EscapeRule onEsc) {
   Screen& screen = console.screen;
   Part part = (key == scan::Left || key == scan::ShiftTab) ? Part::Year : Part::Month;
   key = 0;
@@ -133,7 +133,7 @@ void MonthYearField(Console& console, int row, int column, MonthIndex& value, co
     if (exitKeys.Contains(key)) break;
   }
 
-  if (key != scan::Esc) value = Join(date);
+  if (key != scan::Esc || onEsc == EscapeRule::Keeps) value = Join(date);
   Unhighlight(console, row, column, part);
 }
 

@@ -19,9 +19,12 @@ namespace vantrell {
 // exit the key of exitKeys that ended the field. Left/Shift-Tab on the year
 // and Right/Tab on the month move between the parts; from the outer part
 // they end the field when they are in exitKeys. Every exit key but Esc stores
-// the month shown into value; Esc leaves value as it came. A value outside
-// the month table is shown and edited as currentMonth.
+// the month shown into value; Esc leaves value as it came, in a dialog that
+// Esc cancels (EscapeRule::Forgets), and stores it too in a form that has no
+// cancel (EscapeRule::Keeps), where Esc only leaves. A value outside the
+// month table is shown and edited as currentMonth.
+enum class EscapeRule { Forgets, Keeps };
 void MonthYearField(Console& console, int row, int column, MonthIndex& value, const KeySet& exitKeys,
-                    std::uint8_t& key, MonthIndex currentMonth);
+                    std::uint8_t& key, MonthIndex currentMonth, EscapeRule onEsc = EscapeRule::Forgets);
 
 }  // namespace vantrell

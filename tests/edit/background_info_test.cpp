@@ -180,6 +180,12 @@ TEST_F(BackgroundInfoTest, ValuesAreStoredAsTheFieldsAreLeft) {
       {"a year stepped back", NO_VALUE, Keys({Text("\r"), Text("\t"), Scan(scan::Down),
                                               Scan(scan::F6)}),
        NO_VALUE, kJune2010 - 12, 0, true},
+      // The form has no cancel: Esc in the date keeps what was stepped to.
+      {"a month stepped on, then Esc in the date", NO_VALUE,
+       Keys({Text("\r"), Scan(scan::Up), Scan(scan::Esc)}), NO_VALUE, kJune2010 + 1, 0, true},
+      {"a year stepped back, then Esc in the date", NO_VALUE,
+       Keys({Text("\r"), Text("\t"), Scan(scan::Down), Scan(scan::Esc)}), NO_VALUE, kJune2010 - 12,
+       0, true},
       {"a date stepped forward and back", NO_VALUE,
        Keys({Text("\r"), Scan(scan::Up, 2), Scan(scan::Down, 2), Text("\r"), Scan(scan::Esc)}),
        NO_VALUE, kJune2010, 0, false},
