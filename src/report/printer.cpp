@@ -1,5 +1,7 @@
 #include "report/printer.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "screen/drawing.h"
@@ -21,6 +23,8 @@ constexpr int kRangeLeft = 12;
 constexpr int kRangeBottom = 17;
 constexpr int kRangeRight = 68;
 constexpr int kRuleLength = 79;
+constexpr std::size_t kPrinterColumns = 80;
+constexpr std::size_t kPageTextColumn = 69;
 
 void PutBackBottomRow(PrintJob& job) {
   if (!job.bottomRowSaved) return;
@@ -203,11 +207,16 @@ void PrintPageHeading(PrintJob& job, int page, int pages, std::string_view title
   PrintEmptyLine(job);
   PrintEmptyLine(job);
   const CalendarDate today = job.app.world.clock.Today();
-  std::string dateLine = InField(std::to_string(today.day), 2) + "-" +
-                         std::string(ShortMonthName(today.month - 1)) + "-" +
-                         InField(std::to_string(today.year % 100), 2) + InField("P. ", 62) +
-                         InField(std::to_string(page), 2) + " of " + InField(std::to_string(pages), 2);
-  PrintLine(job, dateLine);
+  const std::string date = InField(std::to_string(today.day), 2) + "-" +
+                           std::string(ShortMonthName(today.month - 1)) + "-" +
+                           InField(std::to_string(today.year % 100), 2);
+  const std::string pageText = "P. " + InField(std::to_string(page), 2) + " of " +
+                               InField(std::to_string(pages), 2);
+  // The page text starts in column 69; numbers of three digits would carry
+  // it past the printer's 80 columns, so it then moves left just enough to
+  // end in column 80.
+  const std::size_t start = std::min<std::size_t>(kPageTextColumn, kPrinterColumns + 1 - pageText.size());
+  PrintLine(job, date + std::string(start - 1 - date.size(), ' ') + pageText);
   for (int i = 0; i < 4; ++i) PrintEmptyLine(job);
   PrintLine(job, Centred(title));
   PrintEmptyLine(job);

@@ -331,6 +331,33 @@ TEST(PrinterTest, APrinterFileThatTakesNothingLetsEscThrough) {
   ::close(reader);
 }
 
+// The page text of the date line ends in column 79 while its numbers have
+// two digits, and moves left just enough to end in column 80 when they
+// have three.
+TEST(PrinterTest, PageNumbersOfThreeDigitsStayWithinEightyColumns) {
+  const struct {
+    int page;
+    int pages;
+    const char* text;
+    std::size_t length;
+  } cases[] = {
+      {1, 2, "P.  1 of  2", 79},
+      {99, 99, "P. 99 of 99", 79},
+      {99, 100, "P. 99 of 100", 80},
+      {100, 120, "P. 100 of 120", 80},
+  };
+  for (const auto& c : cases) {
+    PrintHarness h;
+    PrintJob job(h.app);
+    PrintPageHeading(job, c.page, c.pages, "Title", NO_MONTH, NO_MONTH);
+    const std::size_t start = job.output.find("\r\n\r\n") + 4;
+    const std::string line = job.output.substr(start, job.output.find("\r\n", start) - start);
+    EXPECT_EQ(line.size(), c.length) << c.text;
+    EXPECT_TRUE(line.ends_with(c.text)) << line;
+    EXPECT_EQ(line.substr(0, 9), test_support::DateLine(1, 1).substr(0, 9)) << "the date stays";
+  }
+}
+
 TEST(PrinterTest, ErrorDetailIsOneLineOfTheCodePage) {
   EXPECT_EQ(PrinterErrorDetail("lp: Error - No default destination\nmore"), "lp: Error - No default destination");
   EXPECT_EQ(PrinterErrorDetail("caf\xc3\xa9 \xe2\x82\xac\x01"), "caf\x82 ??");
