@@ -38,9 +38,9 @@ constexpr int kNameColumn = 3;
 // moves this much of them.
 constexpr int kRowsWidth = 79 - kNameColumn + 1;
 
-// Shown amounts take ten places; the cell edits the right-hand nine.
+// Amounts take ten places, shown and edited alike, so that the cell under
+// the cursor shows what the column shows.
 constexpr std::string_view kShownMask = "###,###.##";
-constexpr std::string_view kCellMask = "##,###.##";
 constexpr int kCents = 100;
 
 constexpr KeySet kExitKeys{scan::Esc,  scan::Tab,   scan::Enter, scan::F1,   scan::F3,
@@ -134,8 +134,8 @@ void ExpenseGridScreen::DrawWholeGrid() {
 
 void ExpenseGridScreen::EditCursorCell(std::uint8_t& key) {
   bool changed = false;
-  NumberCell(console_, CursorRow(), CursorX() + 1, Expense(vehicle_.gridCursorMonth, category_), kCents,
-             kCellMask, kExitKeys, key, changed, console_.scheme.attrCell, console_.scheme.attrCellEdit);
+  NumberCell(console_, CursorRow(), CursorX(), Expense(vehicle_.gridCursorMonth, category_), kCents,
+             kShownMask, kExitKeys, key, changed, console_.scheme.attrCell, console_.scheme.attrCellEdit);
   if (changed) CursorCellChanged();
 }
 

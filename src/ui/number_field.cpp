@@ -16,6 +16,11 @@ namespace {
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsNumberCharacter(std::uint8_t ch) { return IsDigit(static_cast<char>(ch)) || ch == ',' || ch == '.'; }
 
+// True when text holds nothing but what a number is written with.
+bool IsNumberText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == ',' || c == '.' || c == ' '; });
+}
+
 // The 0-based position of the point, or the length when there is none.
 int PointIndex(std::string_view text) {
   return static_cast<int>(std::min(text.find('.'), text.size()));
@@ -30,15 +35,17 @@ class NumberEditor {
         mask_(mask.substr(0, kMaxFieldLength)),
         width_(static_cast<int>(mask_.size())),
         maskPoint_(PointIndex(mask_)),
-        text_(text.substr(0, mask_.size())) {}
+        text_(text.substr(0, mask_.size())),
+        shownAsItIs_(!IsNumberText(text_)) {}
 
   std::uint8_t Run(const KeySet& exitKeys, Attr attrEdit) {
-    Fit(' ');
+    // A value too wide for its mask comes as the overflow text: it is shown
+    // as the column shows it, never laid out as a number (which would show
+    // nothing), until the first edit starts a number afresh.
+    if (!shownAsItIs_) Fit(' ');
     FillRect(console_.screen, row_, column_, 1, width_, attrEdit, ' ');
     WriteText(console_.screen, row_, column_, text_);
-    // On the point, or just past the integer digits; a mask that starts with
-    // its point leaves nothing before it.
-    cursor_ = text_.empty() ? std::max(width_ - 1, 0) : textPoint_;
+    PlaceStartCursor();
     ShowInsertMode(console_);
     PlaceCursor(console_.screen, row_, column_ + cursor_);
     for (;;) {
@@ -51,6 +58,26 @@ class NumberEditor {
       }
       PlaceCursor(console_.screen, row_, column_ + cursor_);
     }
+  }
+
+  void PlaceStartCursor() {
+    // On the point, or just past the integer digits; a mask that starts with
+    // its point leaves nothing before it. A text shown as it is has no point
+    // of its own: the mask's.
+    if (shownAsItIs_) {
+      cursor_ = maskPoint_;
+    } else {
+      cursor_ = text_.empty() ? std::max(width_ - 1, 0) : textPoint_;
+    }
+  }
+
+  // The first edit of a text shown as it is replaces it.
+  void StartAfresh() {
+    if (!shownAsItIs_) return;
+    shownAsItIs_ = false;
+    text_.clear();
+    Fit(' ');
+    PlaceStartCursor();
   }
 
   // The text as the field finishes it: empty decimal places become '0'.
@@ -73,6 +100,7 @@ class NumberEditor {
   }
 
   void Type(char ch) {
+    StartAfresh();
     changed_ = true;
     firstKey_ = false;
     // Past the field only a mask without a point still takes keys there.
@@ -118,6 +146,7 @@ class NumberEditor {
     }
     switch (code) {
       case scan::Del:
+        StartAfresh();
         if (cursor_ < Length()) {
           text_.erase(static_cast<std::size_t>(cursor_), 1);
           changed_ = true;
@@ -125,6 +154,7 @@ class NumberEditor {
         Fit(' ');
         return false;
       case scan::Backspace:
+        StartAfresh();
         if (cursor_ > 0) {
           changed_ = true;
           // On the point the last integer digit goes and the cursor stays.
@@ -155,6 +185,7 @@ class NumberEditor {
   std::string text_;
   int textPoint_ = 0;  // 0-based position of the text's point, or its length
   int cursor_ = 0;
+  bool shownAsItIs_ = false;
   bool firstKey_ = true;
   bool changed_ = false;
 };

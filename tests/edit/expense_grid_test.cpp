@@ -134,11 +134,14 @@ TEST_F(ExpenseGridTest, DrawsNamesAmountsAndTotalsOfTheFiveMonths) {
 }
 
 TEST_F(ExpenseGridTest, TheCursorCellIsOpenOnTheFirstCategory) {
+  ScreenImage art6;
+  DecodeScreen(6, true, art6);
   Run(Scan(scan::Esc));
   const Screen& waiting = terminal.frames.back();
-  // The edit field is the right-hand nine places of the shown amount.
-  EXPECT_EQ(waiting.At(kTopRow, 21).attr, app.console.scheme.attrCell);
-  for (int c = 22; c <= 30; ++c) EXPECT_EQ(waiting.At(kTopRow, c).attr, app.console.scheme.attrCellEdit) << c;
+  // The edit field is all ten places of the shown amount.
+  for (int c = 21; c <= 30; ++c) EXPECT_EQ(waiting.At(kTopRow, c).attr, app.console.scheme.attrCellEdit) << c;
+  EXPECT_EQ(waiting.At(kTopRow, 20).attr, art6.At(kTopRow, 20).attr);
+  EXPECT_EQ(waiting.At(kTopRow, 31).attr, app.console.scheme.attrCell);
   EXPECT_EQ(waiting.At(kTopRow + 1, 22).attr, app.console.scheme.attrCell);
   EXPECT_EQ(app.console.screen.At(kTopRow, 22).attr, app.console.scheme.attrCell);
 }
@@ -191,6 +194,44 @@ TEST_F(ExpenseGridTest, TheNumberFieldRulesHoldInTheGrid) {
     EXPECT_EQ(terminal.bells, c.wantBells) << c.name;
     EXPECT_EQ(Totals(kApr1990).totalExpense, c.wantFuel) << c.name;
     EXPECT_EQ(Amount(kTotalRow, kApr1990), FormatNumber(c.wantFuel, 100, "###,###.##")) << c.name;
+  }
+}
+
+// The cell under the cursor shows the amount stored, whatever its size, in
+// the ten places the column shows it in; an amount left untouched stays as
+// it was, and six integer digits typed are all kept.
+TEST_F(ExpenseGridTest, EveryAmountShowsUnderTheCursorAndStaysUntouched) {
+  struct WideCase {
+    std::string name;
+    std::int32_t stored;  // in Fuel of March, where the cursor opens
+    Script keys;          // Esc follows
+    std::string underCursor;
+    std::int32_t wantFuel;
+    std::string shownAfter;
+  };
+  const std::vector<WideCase> cases = {
+      {"a hundred thousand", 10000000, {}, "100,000.00", 10000000, "100,000.00"},
+      {"the widest the column shows", 99999999, {}, "999,999.99", 99999999, "999,999.99"},
+      {"wider than the column: the column's overflow text", 2000000000, {}, " Overflow ", 2000000000,
+       " Overflow "},
+      {"walked over with the arrows", 2000000000, Keys({Scan(scan::Down), Scan(scan::Up)}), " Overflow ",
+       2000000000, " Overflow "},
+      {"six integer digits typed into an empty cell", NO_VALUE, Text("654321.12"), std::string(kBlank10),
+       65432112, "654,321.12"},
+      {"typing over an overflow starts a new number", 2000000000, Text("12"), " Overflow ", 1200,
+       "     12.00"},
+  };
+  for (const WideCase& c : cases) {
+    Reset();
+    Expense(kMar1990, 1) = c.stored;
+    Recompute();
+    Run(Keys({c.keys, Scan(scan::Esc)}));
+    // The screen the first key was pressed on: the cursor cell open.
+    ASSERT_FALSE(terminal.frames.empty()) << c.name;
+    EXPECT_EQ(Amount(terminal.frames.front(), kTopRow, kMar1990), c.underCursor) << c.name;
+    EXPECT_EQ(Expense(kMar1990, 1), c.wantFuel) << c.name;
+    EXPECT_EQ(Amount(kTopRow, kMar1990), c.shownAfter) << c.name;
+    EXPECT_EQ(app.vehicle.fileModified, c.wantFuel != c.stored) << c.name;
   }
 }
 
