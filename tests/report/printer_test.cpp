@@ -354,7 +354,7 @@ TEST(PrinterTest, PageNumbersOfThreeDigitsStayWithinEightyColumns) {
     const std::string line = job.output.substr(start, job.output.find("\r\n", start) - start);
     EXPECT_EQ(line.size(), c.length) << c.text;
     EXPECT_TRUE(line.ends_with(c.text)) << line;
-    EXPECT_EQ(line.substr(0, 9), test_support::DateLine(1, 1).substr(0, 9)) << "the date stays";
+    EXPECT_EQ(line.substr(0, 9), "22-Dec-26") << "the date stays";
   }
 }
 
