@@ -274,10 +274,10 @@ bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vec
         if (name == FixedRecordColumn(p)) key = p;
       }
       for (int k = 1; k <= kCategoryCount && key < 0; ++k) {
-        if (categoryColumns[static_cast<std::size_t>(k - 1)] == name) key = MonthRecord::kFirstExpensePosition + k - 1;
+        if (categoryColumns[static_cast<std::size_t>(k - 1)] == name) key = MonthRecord::CategoryPosition(k);
       }
       if (key < 0) {
-        if (const std::optional<int> k = FallbackCategory(name)) key = MonthRecord::kFirstExpensePosition + *k - 1;
+        if (const std::optional<int> k = FallbackCategory(name)) key = MonthRecord::CategoryPosition(*k);
       }
       if (key < 0) return Fail(problem, header.line, column, "unknown column " + Quoted(header.fields[c].text));
       spec.kind = MonthColumn::Kind::Value;

@@ -27,7 +27,7 @@ bool PrintPage(PrintJob& job, int page, int pages, MonthIndex firstMonth) {
   if (ReportAborted(job)) return false;
 
   for (int k = 1; k <= kCategoryCount; ++k) {
-    const int position = MonthRecord::kFirstExpensePosition + k - 1;
+    const int position = MonthRecord::CategoryPosition(k);
     const std::string name = vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text();
     PrintMonthRow(job,
                   {name, ValueSource::Record, position, 100, kMoney,

@@ -39,7 +39,7 @@ std::string MoneyCell(std::int64_t cents, int blanks, bool dollar) {
 
 std::string CategoryLine(const App& app, int k) {
   const RangeTotals& totals = app.rangeTotals;
-  const std::size_t position = static_cast<std::size_t>(MonthRecord::kFirstExpensePosition + k - 1);
+  const std::size_t position = static_cast<std::size_t>(MonthRecord::CategoryPosition(k));
   const std::int64_t sum = totals.fieldSum[position];
   const bool first = k == 1;
   std::string line(10, ' ');

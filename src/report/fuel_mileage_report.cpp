@@ -1,9 +1,11 @@
+#include <string>
 #include <string_view>
 
 #include "report/month_columns.h"
 #include "report/monthly_reports.h"
 #include "report/printer.h"
 #include "summary/compute_range_totals.h"
+#include "vehicle/class_labels.h"
 
 namespace vantrell {
 
@@ -39,11 +41,9 @@ bool PrintPage(PrintJob& job, int page, int pages, MonthIndex firstMonth) {
   row("Miles Driven", ValueSource::Totals, kMilesDrivenPosition, 10, kMiles,
       totals.totalSum[kMilesDrivenPosition], true, false);
   PrintEmptyLine(job);
-  constexpr std::string_view kClassLabels[kClassCount] = {"   Commute", "   Business", "   Medical",
-                                                          "   Personal"};
-  for (int c = 0; c < kClassCount; ++c) {
-    const int position = MonthRecord::kFirstClassPosition + c;
-    row(kClassLabels[c], ValueSource::Record, position, 10, kMiles,
+  for (int c = 1; c <= kClassCount; ++c) {
+    const int position = MonthRecord::ClassPosition(c);
+    row("   " + std::string(kClassLabels[static_cast<std::size_t>(c)]), ValueSource::Record, position, 10, kMiles,
         totals.fieldSum[static_cast<std::size_t>(position)], true, false);
   }
   PrintEmptyLine(job);

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "report/print_fields.h"
 #include "report/printer.h"
 #include "report/summary_reports.h"
 #include "summary/compute_range_totals.h"
+#include "vehicle/class_labels.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
@@ -18,17 +20,6 @@ constexpr std::string_view kMileageRule = "------------------  ------------     
 constexpr std::string_view kFuelHeadings = "Fuel consumed during period       Monthly Average";
 constexpr std::string_view kFuelRule = "-----------------------------     -----------------";
 constexpr std::string_view kDistanceMask = "###,###.# ";
-
-struct ClassLine {
-  std::string_view label;
-  int position;
-};
-constexpr ClassLine kClassLines[] = {
-    {"   Commute  ", MonthRecord::kFirstClassPosition},
-    {"   Business ", MonthRecord::kFirstClassPosition + 1},
-    {"   Medical  ", MonthRecord::kFirstClassPosition + 2},
-    {"   Personal ", MonthRecord::kFirstClassPosition + 3},
-};
 
 // A class's share is of the miles driven worked out from the odometer, so
 // the four need not add up to 100.
@@ -76,9 +67,10 @@ bool WriteFuelMileageSummary(PrintJob& job) {
                              totals.totalAverage[kMilesDrivenPosition]));
   PrintEmptyLine(job);
   if (ReportAborted(job)) return false;
-  for (const ClassLine& c : kClassLines) {
-    const auto p = static_cast<std::size_t>(c.position);
-    PrintLine(job, MileageLine(totals, c.label, totals.fieldSum[p], true, totals.fieldAverage[p]));
+  for (int c = 1; c <= kClassCount; ++c) {
+    const auto p = static_cast<std::size_t>(MonthRecord::ClassPosition(c));
+    const std::string label = "   " + PadRight(kClassLabels[static_cast<std::size_t>(c)], 9);
+    PrintLine(job, MileageLine(totals, label, totals.fieldSum[p], true, totals.fieldAverage[p]));
   }
   PrintEmptyLine(job);
   // Sums count only entries above zero, so a sum that is there is positive

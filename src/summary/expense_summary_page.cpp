@@ -57,11 +57,11 @@ constexpr std::string_view kShareMask = "###.#";
 std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
 
 std::int64_t CategorySum(const RangeTotals& totals, int category) {
-  return totals.fieldSum[static_cast<std::size_t>(MonthRecord::kGallonsPosition + category)];
+  return totals.fieldSum[static_cast<std::size_t>(MonthRecord::CategoryPosition(category))];
 }
 
 std::int32_t CategoryAverage(const RangeTotals& totals, int category) {
-  return totals.fieldAverage[static_cast<std::size_t>(MonthRecord::kGallonsPosition + category)];
+  return totals.fieldAverage[static_cast<std::size_t>(MonthRecord::CategoryPosition(category))];
 }
 
 class ExpenseSummaryPage {

@@ -43,7 +43,7 @@ constexpr std::string_view kDollarMask = " ###,###.##";
 std::string Miles(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
 
 std::size_t ClassPosition(int classIndex) {
-  return static_cast<std::size_t>(MonthRecord::kFirstClassPosition + classIndex);
+  return static_cast<std::size_t>(MonthRecord::ClassPosition(classIndex + 1));
 }
 
 int ClassRow(int classIndex) { return kFirstClassRow + classIndex; }

@@ -49,7 +49,11 @@ struct MonthRecord {
   static constexpr int kOdometerPosition = 0;
   static constexpr int kFirstClassPosition = 1;
   static constexpr int kGallonsPosition = 5;
-  static constexpr int kFirstExpensePosition = 6;  // expense k is at position 5 + k
+  static constexpr int kFirstExpensePosition = 6;
+  // The position of expense category k (1..20) and of mileage class c
+  // (1..4) in Value's order.
+  static constexpr int CategoryPosition(int k) { return kFirstExpensePosition + k - 1; }
+  static constexpr int ClassPosition(int c) { return kFirstClassPosition + c - 1; }
   // Value 0..25 in file order: odometer, classMiles 1..4, gallons, expense 1..20.
   // A position outside 0..25 throws std::out_of_range.
   std::int32_t& Value(int position);
