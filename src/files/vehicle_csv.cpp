@@ -250,7 +250,11 @@ bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vec
   // which repeat or look like another's "Category N" still come back to
   // their own category.
   const std::array<std::string, kCategoryCount> categoryColumns = CategoryColumnNames(names);
-  std::map<int, int> taken;  // what a column stands for -> the column, to find repeats
+  // What a column stands for, to find two that stand for the same: a
+  // MonthRecord position, or one of these.
+  constexpr int kMonthKey = MonthRecord::kValueCount;
+  constexpr int kFirstDerivedKey = kMonthKey + 1;
+  std::map<int, int> taken;  // what a column stands for -> the column
   bool haveMonth = false;
   for (std::size_t c = 0; c < header.fields.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
@@ -263,12 +267,12 @@ bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vec
     int key = -1;
     if (name == kMonthColumn) {
       spec.kind = MonthColumn::Kind::Month;
-      key = 100;
+      key = kMonthKey;
       haveMonth = true;
     } else if (const auto derived = std::find_if(std::begin(kDerivedColumns), std::end(kDerivedColumns),
                                                  [&](const DerivedColumn& d) { return d.name == name; });
                derived != std::end(kDerivedColumns)) {
-      key = 200 + derived->position;
+      key = kFirstDerivedKey + derived->position;
     } else {
       for (int p = 0; p < MonthRecord::kFirstExpensePosition && key < 0; ++p) {
         if (name == FixedRecordColumn(p)) key = p;
