@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cli/command_failure.h"
+#include "cli/command_options.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/report_command.h"
@@ -14,21 +15,18 @@ namespace {
 
 using CommandRoutine = void (*)(const std::vector<std::string>&, CommandWorld&);
 
-struct Command {
-  std::string_view name;
-  CommandRoutine run;
-};
+// The routine of each command of kCommandSpecs.
+CommandRoutine RoutineOf(std::string_view name) {
+  if (name == "report") return ReportCommand;
+  if (name == "export") return ExportCommand;
+  if (name == "import") return ImportCommand;
+  return nullptr;
+}
 
-constexpr Command kCommands[] = {
-    {"report", ReportCommand},
-    {"export", ExportCommand},
-    {"import", ImportCommand},
-};
-
-const Command* FindCommand(std::string_view name) {
-  const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                  [&](const Command& c) { return c.name == name; });
-  return found == std::end(kCommands) ? nullptr : found;
+CommandRoutine FindCommand(std::string_view name) {
+  const bool listed = std::any_of(std::begin(kCommandSpecs), std::end(kCommandSpecs),
+                                  [&](const CommandSpec& c) { return c.name == name; });
+  return listed ? RoutineOf(name) : nullptr;
 }
 
 bool AsksForHelp(const std::vector<std::string>& arguments) {
@@ -57,7 +55,7 @@ std::string CommandUsageText(const std::string& programName) {
 }
 
 int RunCommand(const std::vector<std::string>& arguments, CommandWorld& world, const std::string& programName) {
-  const Command* command = arguments.empty() ? nullptr : FindCommand(arguments.front());
+  const CommandRoutine command = arguments.empty() ? nullptr : FindCommand(arguments.front());
   if (command == nullptr) {
     world.err << programName << ": no such command\n" << CommandUsageText(programName);
     return kExitUsage;
@@ -67,7 +65,7 @@ int RunCommand(const std::vector<std::string>& arguments, CommandWorld& world, c
     return kExitSuccess;
   }
   try {
-    command->run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), world);
+    command(std::vector<std::string>(arguments.begin() + 1, arguments.end()), world);
   } catch (const CommandFailure& failure) {
     world.err << programName << ": " << failure.what() << "\n";
     if (failure.status() == kExitUsage) world.err << CommandUsageText(programName);

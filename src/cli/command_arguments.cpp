@@ -1,5 +1,7 @@
 #include "cli/command_arguments.h"
 
+#include <algorithm>
+
 #include "cli/command_failure.h"
 #include "files/vehicle_csv.h"
 
@@ -12,8 +14,7 @@ std::optional<std::string> CommandArguments::Value(const std::string& name) cons
 }
 
 CommandArguments ParseCommandArguments(const std::vector<std::string>& arguments,
-                                       const std::set<std::string>& valueOptions,
-                                       const std::set<std::string>& flagOptions) {
+                                       std::span<const CommandOptionSpec> options) {
   CommandArguments parsed;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -32,12 +33,14 @@ CommandArguments ParseCommandArguments(const std::vector<std::string>& arguments
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    if (flagOptions.count(name) != 0) {
+    const auto spec = std::find_if(options.begin(), options.end(),
+                                   [&](const CommandOptionSpec& o) { return o.name == name; });
+    if (spec == options.end()) FailUsage("unknown option '" + arg + "'");
+    if (spec->value.empty()) {
       if (value) FailUsage("option '--" + name + "' takes no value");
       parsed.flags.insert(name);
       continue;
     }
-    if (valueOptions.count(name) == 0) FailUsage("unknown option '" + arg + "'");
     if (!value) {
       if (i + 1 >= arguments.size()) FailUsage("option '--" + name + "' needs a value");
       value = arguments[++i];

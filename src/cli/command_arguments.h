@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "vehicle/vehicle_data.h"
 
 namespace vantrell {
@@ -22,12 +23,11 @@ struct CommandArguments {
   bool Flag(const std::string& name) const { return flags.count(name) != 0; }
 };
 
-// Reads arguments with the options a command allows (names without the
-// dashes); an unknown option, a missing value or a value given to a flag is
-// a usage failure.
+// Reads arguments with the options a command takes; an unknown option, a
+// missing value or a value given to an option without one is a usage
+// failure.
 CommandArguments ParseCommandArguments(const std::vector<std::string>& arguments,
-                                       const std::set<std::string>& valueOptions,
-                                       const std::set<std::string>& flagOptions);
+                                       std::span<const CommandOptionSpec> options);
 
 // The month of an option written YYYY-MM; a usage failure otherwise.
 std::optional<MonthIndex> MonthOption(const CommandArguments& arguments, const std::string& name);

@@ -8,7 +8,7 @@
 namespace vantrell {
 
 void ExportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
-  const CommandArguments args = ParseCommandArguments(arguments, {"from", "to"}, {"vehicle"});
+  const CommandArguments args = ParseCommandArguments(arguments, kExportOptions);
   if (args.operands.size() != 1) FailUsage("export needs one vehicle file");
   const std::string& path = args.operands[0];
   const std::optional<MonthIndex> from = MonthOption(args, "from");

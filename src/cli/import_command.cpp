@@ -36,7 +36,7 @@ std::string ReadCsvFile(CommandWorld& world, const std::string& path) {
 }  // namespace
 
 void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
-  const CommandArguments args = ParseCommandArguments(arguments, {"vehicle"}, {"update"});
+  const CommandArguments args = ParseCommandArguments(arguments, kImportOptions);
   if (args.operands.size() != 2) FailUsage("import needs a CSV file and a vehicle file");
   const std::string& csvPath = args.operands[0];
   const std::string& vehiclePath = args.operands[1];

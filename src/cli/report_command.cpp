@@ -47,7 +47,7 @@ const ReportKind& FindReportKind(const std::string& name) {
 }  // namespace
 
 void ReportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
-  const CommandArguments args = ParseCommandArguments(arguments, {"from", "to"}, {});
+  const CommandArguments args = ParseCommandArguments(arguments, kReportOptions);
   if (args.operands.size() != 2) FailUsage("report needs a report kind and a vehicle file");
   const ReportKind& kind = FindReportKind(args.operands[0]);
   const std::string& path = args.operands[1];

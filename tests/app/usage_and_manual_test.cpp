@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "cli/command_options.h"
 
 namespace vantrell {
 namespace {
@@ -63,7 +64,12 @@ TEST(UsageAndManual, NameTheOptionsTheParserTakes) {
   const std::string options = Section(manual, "OPTIONS");
   ASSERT_FALSE(options.empty()) << "the manual has an OPTIONS section";
   EXPECT_EQ(LongOptionsIn(options), Specified()) << "the manual's OPTIONS";
-  EXPECT_EQ(LongOptionsIn(Section(manual, "SYNOPSIS")), Specified()) << "the manual's SYNOPSIS";
+  // The synopsis also shows the commands, whose options are their own.
+  std::set<std::string> synopsis = Specified();
+  for (const CommandSpec& command : kCommandSpecs) {
+    for (const CommandOptionSpec& option : command.options) synopsis.insert(std::string(option.name));
+  }
+  EXPECT_EQ(LongOptionsIn(Section(manual, "SYNOPSIS")), synopsis) << "the manual's SYNOPSIS";
   // With its value's name where it takes one.
   for (const LongOptionSpec& spec : kLongOptionSpecs) {
     // Put together by appending: GCC 12 warns falsely (-Wrestrict) on "text" + std::string.
