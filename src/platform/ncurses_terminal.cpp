@@ -21,6 +21,9 @@ namespace {
 // that a held key moves the picture rather than freezing it until let go.
 constexpr std::chrono::milliseconds kLongestFrameGap{100};
 
+// How often a poll for a key looks at the input, at most.
+constexpr std::chrono::milliseconds kShortestPollInterval{1};
+
 struct TerminfoKey {
   const char* capability;
   Key key;
@@ -102,6 +105,10 @@ NcursesTerminal::NcursesTerminal()
       decoder_(unicode_ ? KeyDecoder::Charset::Utf8 : KeyDecoder::Charset::Locale) {
   AddTerminalSequences();
   Centre();
+  // Whether a frame waits for keys is decided here, before ncurses sees it.
+  // ncurses' own look at the input in the middle of a frame would only cut
+  // the frame into many small writes, each with a poll of its own.
+  typeahead(-1);
 }
 
 NcursesTerminal::~NcursesTerminal() = default;
@@ -341,7 +348,15 @@ std::optional<Key> NcursesTerminal::TakeKey(Wait wait) {
 
 Key NcursesTerminal::WaitKey() { return *TakeKey(Wait::Forever); }
 
-std::optional<Key> NcursesTerminal::PollKey() { return TakeKey(Wait::None); }
+std::optional<Key> NcursesTerminal::PollKey() {
+  // A report asks for a key thousands of times a second. Looking at the
+  // input once a millisecond at most is as quick for a typist and spares a
+  // system call per line.
+  const auto now = std::chrono::steady_clock::now();
+  if (!decoder_.HoldsBytes() && now - lastInputLook_ < kShortestPollInterval) return std::nullopt;
+  lastInputLook_ = now;
+  return TakeKey(Wait::None);
+}
 
 void NcursesTerminal::Bell() { beep(); }
 

@@ -104,6 +104,7 @@ class NcursesTerminal : public Terminal {
   bool presented_ = false;
   bool framePending_ = false;  // shown_ holds a frame the terminal has not seen
   std::chrono::steady_clock::time_point pendingSince_{};  // when the terminal fell behind
+  std::chrono::steady_clock::time_point lastInputLook_{};  // the last poll that read the input
   Screen drawn_{};           // what ncurses' window holds
   bool drawnValid_ = false;  // false: the window holds something else
   std::optional<CursorShape> styledShape_;  // the shape last sent by sequence
