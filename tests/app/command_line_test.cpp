@@ -85,14 +85,14 @@ TEST(ParseLongOptions, ReadBeforeTheSwitches) {
   }
 }
 
-// The program is version 1.1; the help names the months it holds, the two
-// versions of the file it writes, and the variable the Esc key's delay follows.
+// The program is version 1.1; the help names the months it holds and the two
+// versions of the file it writes.
 TEST(CommandLineTexts, VersionAndTheMonthsInTheHelp) {
   EXPECT_EQ(VersionText(), "Vantrell V1.1\n");
   const std::string usage = UsageText("vantrell");
   for (const char* text : {"from January 1975\nto December 2074.", "lie in 1975 to 2014",
                            "Vantrell V1.0 file", "Vantrell V1.1 file",
-                           "months up to December 2074", "ESCDELAY"}) {
+                           "months up to December 2074"}) {
     EXPECT_NE(usage.find(text), std::string::npos) << text;
   }
 }

@@ -117,5 +117,14 @@ TEST(UsageAndManual, SayWherePrintedReportsGo) {
   }
 }
 
+TEST(UsageAndManual, SayWhatTheEscKeysWaitFollows) {
+  const std::string environment = Section(Manual(), "ENVIRONMENT");
+  const std::string help = UsageText("vantrell");
+  for (const char* word : {"ESCDELAY", "SSH_CONNECTION", "SSH_TTY", "40", "100"}) {
+    EXPECT_NE(environment.find(word), std::string::npos) << "manual: " << word;
+    EXPECT_NE(help.find(word), std::string::npos) << "--help: " << word;
+  }
+}
+
 }  // namespace
 }  // namespace vantrell
