@@ -46,9 +46,10 @@ void AgainstOneDirectoryRead(benchmark::State& state, const BenchDirectory& dire
 void BM_ScanVehicleFiles(benchmark::State& state) {
   const BenchDirectory& directory = DirectoryOf(static_cast<int>(state.range(0)));
   PosixFileIo io;
+  SystemDirectorySearch directories;
   std::vector<FileEntry> entries;
   AgainstOneDirectoryRead(state, directory, [&](const std::string& path) {
-    ScanVehicleFiles(path, io, entries);
+    ScanVehicleFiles(path, io, directories, entries);
     benchmark::DoNotOptimize(entries.data());
   });
   if (entries.size() != static_cast<std::size_t>(kVehicleFilesAmongEntries)) state.SkipWithError("wrong list");
@@ -59,9 +60,10 @@ BENCHMARK(BM_ScanVehicleFiles)->Arg(130)->Arg(10'000)->Arg(100'000)->Unit(benchm
 // that name may exist in any letter case.
 void BM_ExistsCheckOfANewName(benchmark::State& state) {
   const BenchDirectory& directory = DirectoryOf(static_cast<int>(state.range(0)));
+  SystemDirectorySearch directories;
   bool exists = true;
   AgainstOneDirectoryRead(state, directory, [&](const std::string& path) {
-    exists = !DirectoryCanBeListed(path) || FileExists(path + "NEWCAR.VTL");
+    exists = !directories.DirectoryCanBeListed(path) || FileExists(directories, path + "NEWCAR.VTL");
     benchmark::DoNotOptimize(exists);
   });
   if (exists) state.SkipWithError("the new name was found");

@@ -9,6 +9,7 @@
 
 #include "app/start_up.h"
 #include "context/app.h"
+#include "context/world.h"
 #include "forty_year_vehicle.h"
 #include "platform/key.h"
 #include "platform/scripted_terminal.h"
@@ -81,11 +82,16 @@ KeyScript TenThousandKeys() {
 void BM_TenThousandKeysThroughTheProgram(benchmark::State& state) {
   const auto vehicle = FortyYearVehicle();
   const KeyScript script = TenThousandKeys();
+  PosixFileIo files;
+  SystemDirectorySearch directories;
+  const FixedClock clock(CalendarDate{2014, 12, 1});
+  SystemPrinterDestination printer;
+  const World world{files, directories, clock, printer};
   for (auto _ : state) {
     state.PauseTiming();
     ScriptedTerminal terminal;
-    auto app = std::make_unique<App>(terminal);
-    StartUp(*app, {"nt"}, true, CalendarDate{2014, 12, 1});
+    auto app = std::make_unique<App>(terminal, world);
+    StartUp(*app, {"nt"}, true);
     app->vehicle = *vehicle;
     app->vehicle.fileName = "FORTY";
     app->vehicle.fileLoaded = true;

@@ -14,7 +14,7 @@
 
 #include "bench_directory.h"
 #include "files/vehicle_file.h"
-#include "full_vehicle.h"
+#include "forty_year_vehicle.h"
 #include "program_scenario.h"
 #include "report/monthly_reports.h"
 #include "vehicle/recompute.h"
@@ -38,8 +38,6 @@ class SilentTerminal : public Terminal {
   std::deque<Key> keys;
 };
 
-constexpr int kFortyYears = 40 * 12;
-
 // Enter takes the range (all 40 years), P starts the printing.
 const std::string kRangeThenPrint = "\rp";
 
@@ -51,10 +49,11 @@ long long FileSize(const std::string& path) {
 double RoutineAloneMs(const std::string& directory, const std::string& printed) {
   SilentTerminal terminal;
   for (const Key& key : KeysOf(kRangeThenPrint)) terminal.keys.push_back(key);
-  App app(terminal);
-  StartUp(app, {"nt"}, true, SystemDate());
+  SystemWorld world;
+  App app(terminal, world);
+  StartUp(app, {"nt"}, true);
   // As the load command does it: the file, then its totals.
-  LoadVehicleFile(app.console, app.vehicle, directory + "CAR.VTL");
+  LoadVehicleFile(app.console, app.vehicle, directory + "CAR.VTL", app.world.files);
   RecomputeAll(app.vehicle);
   app.printerFile = printed;
   std::remove(printed.c_str());
@@ -94,7 +93,7 @@ int main(int argc, char** argv) {
   using namespace vantrell::bench;
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   const BenchDirectory directory(0);
-  WriteVehicle(directory.path() / "CAR.VTL", *FullVehicle(kFortyYears));
+  WriteVehicle(directory.path() / "CAR.VTL", *FortyYearVehicle());
   const std::string routinePrinted = directory.DataDirectory() + "routine.txt";
   const std::string programPrinted = directory.DataDirectory() + "program.txt";
 

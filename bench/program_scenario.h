@@ -13,7 +13,7 @@
 #include "context/app.h"
 #include "app/start_up.h"
 #include "files/vehicle_file_format.h"
-#include "platform/clock.h"
+#include "context/world.h"
 #include "platform/key_decoder.h"
 #include "platform/scripted_terminal.h"
 #include "pseudo_terminal.h"
@@ -48,8 +48,9 @@ inline std::vector<Key> KeysOf(const std::string& bytes) {
 inline Screen ScreenAfter(const std::string& bytes) {
   ScriptedTerminal terminal;
   for (const Key& key : KeysOf(bytes)) terminal.Press(key);
-  App app(terminal);
-  StartUp(app, {"nt"}, true, SystemDate());
+  SystemWorld world;
+  App app(terminal, world);
+  StartUp(app, {"nt"}, true);
   try {
     RunApplication(app);
   } catch (const ScriptExhausted&) {

@@ -111,16 +111,17 @@ int main(int argc, char** argv) {
   shim.setDelay(kDelayMs);
 
   PosixFileIo io;
+  SystemDirectorySearch directories;
   std::vector<FileEntry> listed;
   bool exists = true;
   const double findMs = FastestMs(runs, [&] { RunFind(directory.path().string()); });
-  const double scanMs = FastestMs(runs, [&] { ScanVehicleFiles(path, io, listed); });
+  const double scanMs = FastestMs(runs, [&] { ScanVehicleFiles(path, io, directories, listed); });
   const double existsMs = FastestMs(runs, [&] {
-    exists = !DirectoryCanBeListed(path) || FileExists(path + "NEWCAR.VTL");
+    exists = !directories.DirectoryCanBeListed(path) || FileExists(directories, path + "NEWCAR.VTL");
   });
-  const CallCounts scanCalls = CallsOf(shim, [&] { ScanVehicleFiles(path, io, listed); });
+  const CallCounts scanCalls = CallsOf(shim, [&] { ScanVehicleFiles(path, io, directories, listed); });
   const CallCounts existsCalls = CallsOf(shim, [&] {
-    exists = !DirectoryCanBeListed(path) || FileExists(path + "NEWCAR.VTL");
+    exists = !directories.DirectoryCanBeListed(path) || FileExists(directories, path + "NEWCAR.VTL");
   });
 
   std::printf("slow file system: %ld ms added to each stat, open and directory read; %d entries, %zu vehicle files\n",

@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "bench_directory.h"
-#include "full_vehicle.h"
+#include "forty_year_vehicle.h"
 #include "platform/ncurses_terminal.h"
 #include "program_scenario.h"
 
 namespace vantrell::bench {
 namespace {
 
-constexpr int kFortyYears = 40 * 12;
 constexpr const char* kDown = "\x1b[B";
 constexpr const char* kLeft = "\x1b[D";
 
@@ -86,7 +85,7 @@ int main() {
   using namespace vantrell;
   using namespace vantrell::bench;
   const BenchDirectory directory(0);
-  WriteVehicle(directory.path() / "CAR.VTL", *FullVehicle(kFortyYears));
+  WriteVehicle(directory.path() / "CAR.VTL", *FortyYearVehicle());
   if (::chdir(directory.path().c_str()) != 0) return 1;
 
   // The expense grid opens with the last month with data in its middle or,
