@@ -23,13 +23,14 @@ inline void ToggleInsertMode(Console& console) {
   ShowInsertMode(console);
 }
 
-// Left at a field's first position or Right past its last one. The grids take
-// Ctrl-Left and Ctrl-Right as "the user walked out of the cell"; a caller
-// without them gets a beep. True when the field ends, with key set.
-inline bool LeaveAtEdge(Console& console, const KeySet& exitKeys, std::uint8_t edgeCode,
-                        std::uint8_t& key) {
-  if (exitKeys.Contains(edgeCode)) {
-    key = edgeCode;
+// A key the field leaves on when the caller gave it as an exit key, and a beep
+// otherwise. Left at a field's first position or Right past its last one come
+// here as Ctrl-Left and Ctrl-Right: the grids take them as "the user walked
+// out of the cell". True when the field ends, with key set.
+inline bool LeaveOnKey(Console& console, const KeySet& exitKeys, std::uint8_t code,
+                       std::uint8_t& key) {
+  if (exitKeys.Contains(code)) {
+    key = code;
     return true;
   }
   Beep(console);
@@ -37,7 +38,7 @@ inline bool LeaveAtEdge(Console& console, const KeySet& exitKeys, std::uint8_t e
 }
 
 // Left, Right, Home and End move the cursor the same way in every field;
-// Left at the start and Right at the end may leave it (LeaveAtEdge).
+// Left at the start and Right at the end may leave it (LeaveOnKey).
 enum class CursorMove { NotAMove, Moved, LeftField };
 
 inline CursorMove MoveFieldCursor(Console& console, std::uint8_t code, int& cursor, int length,
@@ -46,14 +47,14 @@ inline CursorMove MoveFieldCursor(Console& console, std::uint8_t code, int& curs
     case scan::Left:
       if (cursor > 0) {
         --cursor;
-      } else if (LeaveAtEdge(console, exitKeys, scan::CtrlLeft, key)) {
+      } else if (LeaveOnKey(console, exitKeys, scan::CtrlLeft, key)) {
         return CursorMove::LeftField;
       }
       return CursorMove::Moved;
     case scan::Right:
       if (cursor < length) {
         ++cursor;
-      } else if (LeaveAtEdge(console, exitKeys, scan::CtrlRight, key)) {
+      } else if (LeaveOnKey(console, exitKeys, scan::CtrlRight, key)) {
         return CursorMove::LeftField;
       }
       return CursorMove::Moved;
@@ -61,6 +62,26 @@ inline CursorMove MoveFieldCursor(Console& console, std::uint8_t code, int& curs
     case scan::End: cursor = length; return CursorMove::Moved;
     default: return CursorMove::NotAMove;
   }
+}
+
+// One key in a field. The cursor keys and Ins mean the same in every field;
+// ownKey takes the keys that edit this field's text and returns true for
+// them; any other key ends the field when it is one of exitKeys, or beeps.
+// True when the field ends, with key set.
+template <typename OwnKey>
+bool HandleFieldKey(Console& console, std::uint8_t code, int& cursor, int length,
+                    const KeySet& exitKeys, std::uint8_t& key, OwnKey ownKey) {
+  switch (MoveFieldCursor(console, code, cursor, length, exitKeys, key)) {
+    case CursorMove::LeftField: return true;
+    case CursorMove::Moved: return false;
+    case CursorMove::NotAMove: break;
+  }
+  if (code == scan::Ins) {
+    ToggleInsertMode(console);
+    return false;
+  }
+  if (ownKey(code)) return false;
+  return LeaveOnKey(console, exitKeys, code, key);
 }
 
 }  // namespace vantrell

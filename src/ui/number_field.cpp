@@ -139,41 +139,31 @@ class NumberEditor {
       return true;
     }
     firstKey_ = false;
-    switch (MoveFieldCursor(console_, code, cursor_, Length(), exitKeys, key)) {
-      case CursorMove::LeftField: return true;
-      case CursorMove::Moved: return false;
-      case CursorMove::NotAMove: break;
-    }
-    switch (code) {
-      case scan::Del:
-        StartAfresh();
-        if (cursor_ < Length()) {
-          text_.erase(static_cast<std::size_t>(cursor_), 1);
-          changed_ = true;
-        }
-        Fit(' ');
-        return false;
-      case scan::Backspace:
-        StartAfresh();
-        if (cursor_ > 0) {
-          changed_ = true;
-          // On the point the last integer digit goes and the cursor stays.
-          text_.erase(static_cast<std::size_t>(cursor_ - 1), 1);
-          if (cursor_ != textPoint_) --cursor_;
-        } else {
-          Beep(console_);
-        }
-        Fit(' ');
-        return false;
-      case scan::Ins: ToggleInsertMode(console_); return false;
-      default:
-        if (exitKeys.Contains(code)) {
-          key = code;
+    return HandleFieldKey(console_, code, cursor_, Length(), exitKeys, key, [this](std::uint8_t own) {
+      switch (own) {
+        case scan::Del:
+          StartAfresh();
+          if (cursor_ < Length()) {
+            text_.erase(static_cast<std::size_t>(cursor_), 1);
+            changed_ = true;
+          }
+          Fit(' ');
           return true;
-        }
-        Beep(console_);
-        return false;
-    }
+        case scan::Backspace:
+          StartAfresh();
+          if (cursor_ > 0) {
+            changed_ = true;
+            // On the point the last integer digit goes and the cursor stays.
+            text_.erase(static_cast<std::size_t>(cursor_ - 1), 1);
+            if (cursor_ != textPoint_) --cursor_;
+          } else {
+            Beep(console_);
+          }
+          Fit(' ');
+          return true;
+        default: return false;
+      }
+    });
   }
 
   Console& console_;

@@ -63,44 +63,34 @@ class TextEditor {
 
   // True when the key ends the field.
   bool HandleKey(std::uint8_t code, const KeySet& exitKeys, std::uint8_t& key) {
-    switch (MoveFieldCursor(console_, code, cursor_, Length(), exitKeys, key)) {
-      case CursorMove::LeftField: return true;
-      case CursorMove::Moved: return false;
-      case CursorMove::NotAMove: break;
-    }
-    switch (code) {
-      case scan::Del:
-        if (cursor_ < Length()) {
-          text_.erase(static_cast<std::size_t>(cursor_), 1);
-          changed_ = true;
-          Repaint();
-        }
-        return false;
-      case scan::Backspace:
-        if (cursor_ > 0) {
-          text_.erase(static_cast<std::size_t>(cursor_ - 1), 1);
-          changed_ = true;
-          Repaint();
-          --cursor_;
-        } else {
-          Beep(console_);
-        }
-        return false;
-      case scan::Ins: ToggleInsertMode(console_); return false;
-      case scan::CtrlEnd:
-        text_.clear();
-        changed_ = true;
-        Repaint();
-        cursor_ = 0;
-        return false;
-      default:
-        if (exitKeys.Contains(code)) {
-          key = code;
+    return HandleFieldKey(console_, code, cursor_, Length(), exitKeys, key, [this](std::uint8_t own) {
+      switch (own) {
+        case scan::Del:
+          if (cursor_ < Length()) {
+            text_.erase(static_cast<std::size_t>(cursor_), 1);
+            changed_ = true;
+            Repaint();
+          }
           return true;
-        }
-        Beep(console_);
-        return false;
-    }
+        case scan::Backspace:
+          if (cursor_ > 0) {
+            text_.erase(static_cast<std::size_t>(cursor_ - 1), 1);
+            changed_ = true;
+            Repaint();
+            --cursor_;
+          } else {
+            Beep(console_);
+          }
+          return true;
+        case scan::CtrlEnd:
+          text_.clear();
+          changed_ = true;
+          Repaint();
+          cursor_ = 0;
+          return true;
+        default: return false;
+      }
+    });
   }
 
   void Type(std::uint8_t ch) {
