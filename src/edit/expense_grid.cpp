@@ -60,13 +60,19 @@ class ExpenseGridScreen {
  public:
   explicit ExpenseGridScreen(App& app) : app_(app), vehicle_(app.vehicle), console_(app.console) {}
 
-  std::uint8_t Run();
-
-  // The steps RunMonthGrid takes.
+  // The steps RunMonthGrid and ActOnGridKey take.
   void DrawScreen();
   void DrawWholeGrid();
   void EditCursorCell(std::uint8_t& key);
   bool ActOnKey(std::uint8_t key);
+  void FillRange() {
+    FillExpenseRange(console_, vehicle_, gridImage_, category_, [this] { DrawWholeGrid(); });
+  }
+  void ClearCursorCell() {
+    Expense(vehicle_.gridCursorMonth, category_) = NO_VALUE;
+    CursorCellChanged();
+  }
+  void ClearMonth();
 
  private:
   Screen& screen() { return console_.screen; }
@@ -85,7 +91,6 @@ class ExpenseGridScreen {
   void CursorCellChanged();
   void ScrollCategories(ScrollDirection direction);
   void ShowCategories(int top, int category);
-  void ClearMonth();
 
   App& app_;
   VehicleData& vehicle_;
@@ -211,30 +216,14 @@ bool ExpenseGridScreen::ActOnKey(std::uint8_t key) {
     case scan::PgUp: ShowCategories(1, category_ - top_ + 1); return false;
     case scan::PgDn: ShowCategories(kLastTopCategory, kCategoryCount); return false;
     case scan::F1: ShowHelp(console_, kHelpPages); return false;
-    case scan::F3:
-      FillExpenseRange(console_, vehicle_, gridImage_, category_, [this] { DrawWholeGrid(); });
-      return false;
-    case scan::F7:
-      // No question: one cell is quickly typed again.
-      Expense(vehicle_.gridCursorMonth, category_) = NO_VALUE;
-      CursorCellChanged();
-      return false;
-    case scan::F8: ClearMonth(); return false;
-    default:
-      if (IsGridLeavingKey(key)) return true;
-      if (MoveMonthWindow(vehicle_, key) == WindowMove::Window) DrawWholeGrid();
-      return false;
+    default: return ActOnGridKey(vehicle_, *this, key);
   }
 }
-
-std::uint8_t ExpenseGridScreen::Run() { return RunMonthGrid(vehicle_, *this); }
 
 }  // namespace
 
 std::uint8_t ExpenseGrid(App& app) {
-  const std::uint8_t key = ExpenseGridScreen(app).Run();
-  app.lastTopic = key == scan::F4 ? Topic::FuelAndMileage : Topic::MonthlyExpenses;
-  return key;
+  return RunGridTopic<ExpenseGridScreen>(app, Topic::MonthlyExpenses, Topic::FuelAndMileage);
 }
 
 }  // namespace vantrell

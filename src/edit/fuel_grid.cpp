@@ -107,13 +107,17 @@ class FuelGridScreen {
  public:
   explicit FuelGridScreen(App& app) : app_(app), vehicle_(app.vehicle), console_(app.console) {}
 
-  std::uint8_t Run();
-
-  // The steps RunMonthGrid takes.
+  // The steps RunMonthGrid and ActOnGridKey take.
   void DrawScreen();
   void DrawWholeGrid();
   void EditCursorCell(std::uint8_t& key);
   bool ActOnKey(std::uint8_t key);
+  void FillRange() { FillFuelRange(console_, vehicle_, gridImage_, field_, [this] { DrawWholeGrid(); }); }
+  void ClearCursorCell() {
+    FieldValue(vehicle_, vehicle_.gridCursorMonth, field_) = NO_VALUE;
+    FuelMonthChanged();
+  }
+  void ClearMonth();
 
  private:
   Screen& screen() { return console_.screen; }
@@ -123,7 +127,6 @@ class FuelGridScreen {
   void CursorMonthChanged();
   void FuelMonthChanged();
   void CalculateMileage();
-  void ClearMonth();
 
   App& app_;
   VehicleData& vehicle_;
@@ -253,30 +256,15 @@ bool FuelGridScreen::ActOnKey(std::uint8_t key) {
     case scan::End: field_ = kGallonsField; return false;
     case scan::F1: ShowHelp(console_, kHelpPages); return false;
     case scan::F2: CalculateMileage(); return false;
-    case scan::F3:
-      FillFuelRange(console_, vehicle_, gridImage_, field_, [this] { DrawWholeGrid(); });
-      return false;
-    case scan::F7:
-      FieldValue(vehicle_, vehicle_.gridCursorMonth, field_) = NO_VALUE;
-      FuelMonthChanged();
-      return false;
-    case scan::F8: ClearMonth(); return false;
-    default:
-      if (IsGridLeavingKey(key)) return true;
-      // The month keys; PgUp and PgDn have nothing to page here.
-      if (MoveMonthWindow(vehicle_, key) == WindowMove::Window) DrawWholeGrid();
-      return false;
+    // PgUp and PgDn have nothing to page here.
+    default: return ActOnGridKey(vehicle_, *this, key);
   }
 }
-
-std::uint8_t FuelGridScreen::Run() { return RunMonthGrid(vehicle_, *this); }
 
 }  // namespace
 
 std::uint8_t FuelGrid(App& app) {
-  const std::uint8_t key = FuelGridScreen(app).Run();
-  app.lastTopic = key == scan::F4 ? Topic::MonthlyExpenses : Topic::FuelAndMileage;
-  return key;
+  return RunGridTopic<FuelGridScreen>(app, Topic::FuelAndMileage, Topic::MonthlyExpenses);
 }
 
 }  // namespace vantrell

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "context/app.h"
+#include "context/topic.h"
 #include "platform/key.h"
 #include "vehicle/vehicle_data.h"
 
@@ -54,7 +56,7 @@ void KeepMonthWindow(VehicleData& vehicle);
 // whole grid drawn, then the cursor cell is edited and the key that left it
 // acted on until one ends the grid. A grid provides DrawScreen, DrawWholeGrid,
 // EditCursorCell (which sets the key that ended the cell) and ActOnKey (true
-// when the key ends the grid).
+// when the key ends the grid; its last resort is ActOnGridKey).
 template <class Grid>
 std::uint8_t RunMonthGrid(VehicleData& vehicle, Grid& grid) {
   KeepMonthWindow(vehicle);
@@ -64,6 +66,34 @@ std::uint8_t RunMonthGrid(VehicleData& vehicle, Grid& grid) {
   do {
     grid.EditCursorCell(key);
   } while (!grid.ActOnKey(key));
+  return key;
+}
+
+// The keys both grids take alike, after a grid's own: F3 fills a range, F7
+// clears the cursor cell (no question: one cell is quickly typed again), F8
+// the cursor month, a leaving key ends the grid and the month keys move the
+// window. A grid provides FillRange, ClearCursorCell, ClearMonth and
+// DrawWholeGrid. True when the key ends the grid.
+template <class Grid>
+bool ActOnGridKey(VehicleData& vehicle, Grid& grid, std::uint8_t key) {
+  switch (key) {
+    case scan::F3: grid.FillRange(); return false;
+    case scan::F7: grid.ClearCursorCell(); return false;
+    case scan::F8: grid.ClearMonth(); return false;
+    default:
+      if (IsGridLeavingKey(key)) return true;
+      if (MoveMonthWindow(vehicle, key) == WindowMove::Window) grid.DrawWholeGrid();
+      return false;
+  }
+}
+
+// Runs a grid to its end. F4 goes over to the other grid, and the topic
+// remembered is the grid that is to be shown next.
+template <class Grid>
+std::uint8_t RunGridTopic(App& app, Topic own, Topic other) {
+  Grid grid(app);
+  const std::uint8_t key = RunMonthGrid(app.vehicle, grid);
+  app.lastTopic = key == scan::F4 ? other : own;
   return key;
 }
 
