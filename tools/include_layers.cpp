@@ -3,12 +3,14 @@
 //   - no file reaches itself through its includes;
 //   - each library links exactly the libraries whose headers it includes.
 //
-// include_layers SRC --layers L1 L2 ... [--file PATH=LIBRARY ...]
+// include_layers SRC --layers L1 L2 ... [--file PATH=LIBRARY ...] [--generated PATH ...]
 //                    [--links LIBRARY=DEP,DEP ...]
 // The layers are named bottom first; a folder's library has the folder's
 // name unless --file gives one file a library of its own. Files directly in
 // SRC belong to the library "main", above every layer. Exit status 0 when
 // everything holds, 1 with one line per fault otherwise, 2 on bad arguments.
+// A --generated header lives in the build, not under SRC; it counts as a
+// file of its folder that includes nothing.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,7 @@ struct Arguments {
   std::map<std::string, std::string> fileLibrary;  // path without extension -> library
   std::map<std::string, std::set<std::string>> links;
   bool checkLinks = false;
+  std::vector<std::string> generated;  // headers the build writes, which include nothing
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -56,6 +59,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
     const auto equals = word.find('=');
     if (mode == "--layers") {
       args.layers.push_back(word);
+    } else if (mode == "--generated") {
+      args.generated.push_back(word);
     } else if (mode == "--file" && equals != std::string::npos) {
       args.fileLibrary[word.substr(0, equals)] = word.substr(equals + 1);
     } else if (mode == "--links" && equals != std::string::npos) {
@@ -119,6 +124,10 @@ class Checker {
 
   int Run() {
     sources_ = ReadSources(args_.root);
+    for (const std::string& path : args_.generated) {
+      const auto slash = path.rfind('/');
+      sources_.push_back(Source{path, slash == std::string::npos ? "" : path.substr(0, slash), {}});
+    }
     for (const Source& s : sources_) byPath_[s.path] = &s;
     for (const Source& s : sources_) CheckOrder(s);
     CheckCycles();

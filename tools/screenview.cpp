@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
 
   try {
     ScreenImage image;
-    vantrell::DecodeScreen(screen, !mono, image);
+    // The number was checked against the library above.
+    vantrell::DecodeScreen(static_cast<vantrell::ScreenId>(screen), !mono, image);
     if (plain) {
       PrintPlain(image);
     } else {

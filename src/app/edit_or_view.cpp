@@ -36,7 +36,7 @@ void EditTopics(App& app, bool showMenu, std::uint8_t& key) {
     int current = static_cast<int>(app.lastTopic);
     if (showMenu) {
       ScreenImage submenu;
-      DecodeScreen(5, console.colourMode, submenu);
+      DecodeScreen(ScreenId::EditMenu, console.colourMode, submenu);
       if (!firstPass) DrawMainMenuScreen(app, false);
       // The blinking line tells which main-menu item the submenu belongs to.
       SetAttr(console.screen, kEditItemRow, kMainMenuColumn, 1, kMainMenuWidth,
@@ -66,7 +66,7 @@ void EditTopics(App& app, bool showMenu, std::uint8_t& key) {
         ApplyColourScheme(console.colourMode, console.scheme);
         done = true;
         break;
-      case scan::F1: ShowHelpPage(console, 0, 0, 1, 21); break;
+      case scan::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
       default: break;
     }
     firstPass = false;

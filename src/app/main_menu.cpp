@@ -81,7 +81,7 @@ void RunMainMenu(App& app) {
         redraw = true;
         break;
       case scan::AltS: console.soundOn = !console.soundOn; break;
-      case scan::F1: ShowHelpPage(console, 0, 0, 1, 21); break;
+      case scan::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
       default: break;
     }
     if (exitRequest && app.vehicle.fileLoaded && app.vehicle.fileModified) {

@@ -17,7 +17,7 @@ constexpr int kTargetColumn = 37;
 void DrawMainMenuScreen(App& app, bool freshStatusLine) {
   Console& console = app.console;
   ScreenImage image;
-  DecodeScreen(3, console.colourMode, image);
+  DecodeScreen(ScreenId::MainMenu, console.colourMode, image);
   if (!freshStatusLine) CopyStatusRow(app.statusRow, image);
   DrawImage(console.screen, 1, 1, image);
   if (freshStatusLine) DrawStatusLine(app);

@@ -8,7 +8,7 @@ namespace vantrell {
 
 void ShowTitleScreen(Console& console) {
   ScreenImage image;
-  DecodeScreen(1, console.colourMode, image);
+  DecodeScreen(ScreenId::Title, console.colourMode, image);
   DrawImage(console.screen, 1, 1, image);
   PlaceCursor(console.screen, 25, 79);
   GetKey(console);

@@ -17,7 +17,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kFormScreen = 13;
 
 constexpr int kPromptRow = 4;
 constexpr int kPromptLeft = 8;
@@ -48,12 +47,12 @@ enum class Field { Price = 1, Date = 2, Odometer = 3 };
 
 struct FieldText {
   std::string_view prompt;
-  int noteScreen;
+  ScreenId noteScreen;
 };
 constexpr std::array<FieldText, 3> kFieldTexts = {{
-    {"Enter the original purchase price of this vehicle:", 32},
-    {"Enter the date of purchase of this vehicle:", 33},
-    {"Enter the odometer value at the date of purchase:", 34},
+    {"Enter the original purchase price of this vehicle:", ScreenId::NotePrice},
+    {"Enter the date of purchase of this vehicle:", ScreenId::NoteDate},
+    {"Enter the odometer value at the date of purchase:", ScreenId::NoteOdometer},
 }};
 
 void ShowFieldTexts(Console& console, Field field) {
@@ -115,7 +114,7 @@ Field PreviousField(Field field) {
 void DrawForm(App& app) {
   Console& console = app.console;
   ScreenImage form;
-  DecodeScreen(kFormScreen, console.colourMode, form);
+  DecodeScreen(ScreenId::BackgroundInfo, console.colourMode, form);
   CopyStatusRow(app.statusRow, form);
   DrawImage(console.screen, 1, 1, form);
   // The price is written by its field, which always opens first.

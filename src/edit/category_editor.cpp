@@ -16,7 +16,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kCategoryScreen = 14;
 
 constexpr int kListLeft = 3;           // the list's left frame; with its shadow 19 cells wide
 constexpr int kImageWidth = 19;
@@ -128,7 +127,7 @@ std::uint8_t CategoryEditor(App& app) {
   }
 
   ScreenImage image;
-  DecodeScreen(kCategoryScreen, console.colourMode, image);
+  DecodeScreen(ScreenId::CategoryEditor, console.colourMode, image);
   CopyStatusRow(app.statusRow, image);
   DrawImage(screen, 1, 1, image);
   ListImages images;

@@ -22,7 +22,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kGridScreen = 6;
 
 constexpr int kFirstColumnX = 21;
 constexpr int kHeadingRow = 3;
@@ -50,8 +49,8 @@ constexpr KeySet kExitKeys{scan::Esc,  scan::Tab,   scan::Enter, scan::F1,   sca
                            scan::CtrlLeft, scan::CtrlRight};
 
 constexpr std::array<HelpPage, 2> kHelpPages = {{
-    {27, 0, 0, 1},
-    {28, 0, 0, 1},
+    {ScreenId::HelpExpenseFunctionKeys, 0, 0, 1},
+    {ScreenId::HelpExpenseEditingKeys, 0, 0, 1},
 }};
 
 std::string Amount(std::int32_t value) { return FormatNumber(value, kCents, kShownMask); }
@@ -103,7 +102,7 @@ class ExpenseGridScreen {
 };
 
 void ExpenseGridScreen::DrawScreen() {
-  DecodeScreen(kGridScreen, console_.colourMode, gridImage_);
+  DecodeScreen(ScreenId::ExpenseGrid, console_.colourMode, gridImage_);
   CopyStatusRow(app_.statusRow, gridImage_);
   DrawImage(screen(), 1, 1, gridImage_);
 }

@@ -21,10 +21,6 @@ namespace {
 constexpr int kBoxRow = 8;
 constexpr int kBoxColumn = 23;
 constexpr int kHintRow = 25;
-constexpr int kExpenseBoxScreen = 11;
-constexpr int kFuelBoxScreen = 12;
-constexpr int kHintScreen = 15;
-constexpr int kHelpScreen = 29;
 constexpr std::string_view kRangePrompt = "Specify a range of months to fill:";
 
 constexpr int kRowLabelRow = 12;
@@ -80,21 +76,21 @@ bool AskRange(Console& console, const VehicleData& vehicle, MonthIndex& from, Mo
   return key == scan::Enter;
 }
 
-void ShowFillBox(Console& console, int boxScreen, std::string_view rowLabel, MonthIndex from,
+void ShowFillBox(Console& console, ScreenId boxScreen, std::string_view rowLabel, MonthIndex from,
                  MonthIndex to) {
   Screen& screen = console.screen;
   ScreenImage box;
   DecodeScreen(boxScreen, console.colourMode, box);
   DrawImage(screen, kBoxRow, kBoxColumn, box);
   ScreenImage hint;
-  DecodeScreen(kHintScreen, console.colourMode, hint);
+  DecodeScreen(ScreenId::FillHint, console.colourMode, hint);
   DrawImage(screen, kHintRow, 1, hint);
   WriteText(screen, kRowLabelRow, kTextColumn, rowLabel);
   WriteText(screen, kMonthsRow, kTextColumn, ShortMonthText(from));
   WriteText(screen, kMonthsRow, kToMonthColumn, ShortMonthText(to));
 }
 
-void ShowFillHelp(Console& console) { ShowHelpPage(console, kBoxRow, kBoxColumn, 0, kHelpScreen); }
+void ShowFillHelp(Console& console) { ShowHelpPage(console, kBoxRow, kBoxColumn, 0, ScreenId::HelpFillRange); }
 
 void WriteAction(Screen& screen, bool divide) {
   // Both pairs are as long as each other, so each overwrites the other.
@@ -197,7 +193,7 @@ void FillExpenseRange(Console& console, VehicleData& vehicle, const ScreenImage&
   MonthIndex to = 0;
   if (AskRange(console, vehicle, from, to)) {
     const auto name = vehicle.categoryNames.at(static_cast<std::size_t>(category - 1)).Text();
-    ShowFillBox(console, kExpenseBoxScreen, name, from, to);
+    ShowFillBox(console, ScreenId::FillDivide, name, from, to);
     std::int32_t value = NO_VALUE;
     bool divide = false;
     if (AskExpenseValue(console, value, divide)) {
@@ -214,7 +210,7 @@ void FillFuelRange(Console& console, VehicleData& vehicle, const ScreenImage& gr
   MonthIndex from = 0;
   MonthIndex to = 0;
   if (AskRange(console, vehicle, from, to)) {
-    ShowFillBox(console, kFuelBoxScreen, FuelRowLabel(field), from, to);
+    ShowFillBox(console, ScreenId::FillCopy, FuelRowLabel(field), from, to);
     std::int32_t value = NO_VALUE;
     if (AskFuelValue(console, field, value)) {
       StoreFuel(vehicle, field, from, to, value);

@@ -23,7 +23,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kGridScreen = 7;
 
 constexpr int kFirstColumnX = 20;
 constexpr int kHeadingRow = 4;
@@ -86,11 +85,11 @@ constexpr KeySet kExitKeys{scan::Esc,  scan::Tab,   scan::Enter, scan::F1,   sca
                            scan::CtrlLeft, scan::CtrlRight};
 
 constexpr std::array<HelpPage, 5> kHelpPages = {{
-    {22, 6, 18, 0},
-    {23, 6, 18, 0},
-    {24, 6, 18, 0},
-    {25, 0, 0, 1},
-    {26, 0, 0, 1},
+    {ScreenId::HelpFuelOdometer, 6, 18, 0},
+    {ScreenId::HelpFuelClasses, 6, 18, 0},
+    {ScreenId::HelpFuelGallons, 6, 18, 0},
+    {ScreenId::HelpFuelFunctionKeys, 0, 0, 1},
+    {ScreenId::HelpFuelMovementKeys, 0, 0, 1},
 }};
 
 constexpr std::string_view kOnlyOdometerAndMiles =
@@ -137,7 +136,7 @@ class FuelGridScreen {
 };
 
 void FuelGridScreen::DrawScreen() {
-  DecodeScreen(kGridScreen, console_.colourMode, gridImage_);
+  DecodeScreen(ScreenId::FuelGrid, console_.colourMode, gridImage_);
   CopyStatusRow(app_.statusRow, gridImage_);
   DrawImage(screen(), 1, 1, gridImage_);
 }

@@ -10,7 +10,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kDescriptionScreen = 8;
 constexpr int kFieldRow = 9;
 constexpr int kFieldColumn = 21;
 constexpr int kFieldWidth = 40;
@@ -43,7 +42,7 @@ std::uint8_t DescriptionScreen(App& app) {
   app.lastTopic = Topic::Description;
 
   ScreenImage image;
-  DecodeScreen(kDescriptionScreen, console.colourMode, image);
+  DecodeScreen(ScreenId::Description, console.colourMode, image);
   DrawImage(console.screen, 1, 1, image);
   const std::string sentence = FileSentence(vehicle);
   const int column = (Screen::kColumns - static_cast<int>(sentence.size())) / 2 + 1;

@@ -19,8 +19,6 @@ namespace {
 
 using namespace file_screen;
 
-constexpr int kFileScreen = 2;
-constexpr int kHelpScreen = 20;
 
 enum Field { kPathField = 1, kNameField = 2, kListField = 3 };
 
@@ -123,7 +121,7 @@ void SelectFile(Console& console, const World& world, std::string& directory, st
 
   Screen& screen = console.screen;
   ScreenImage image;
-  DecodeScreen(kFileScreen, console.colourMode, image);
+  DecodeScreen(ScreenId::FileSelection, console.colourMode, image);
   DrawImage(screen, 1, 1, image);
   WriteCentred(screen, kPromptRow, 1, Screen::kColumns, KEEP_ATTR, prompt);
 
@@ -166,7 +164,7 @@ void SelectFile(Console& console, const World& world, std::string& directory, st
         }
         break;
       case scan::Esc: done = true; break;
-      case scan::F1: ShowHelpPage(console, 0, 0, 1, kHelpScreen); break;
+      case scan::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpFileSelection); break;
       default: break;
     }
   }

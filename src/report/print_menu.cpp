@@ -20,7 +20,6 @@ constexpr int kBlockTop = 5;  // the main menu's box and what lies beside it
 constexpr int kBlockLeft = 13;
 constexpr int kBlockHeight = 20;
 constexpr int kBlockWidth = 67;
-constexpr int kMenuScreen = 4;
 constexpr int kMenuTop = 12;
 constexpr int kMenuLeft = 44;
 constexpr int kMenuFirstRow = 16;
@@ -28,7 +27,6 @@ constexpr int kMenuWidth = 29;
 // One character a line; the blank is the empty line between the monthly
 // reports and the summaries.
 constexpr char kHotKeys[] = "FM FMD";
-constexpr int kHelpScreen = 21;
 constexpr std::uint8_t kDesktopChar = 177;
 
 enum PrintMenuItem {
@@ -65,7 +63,7 @@ void PrintMenu(App& app, bool& redraw) {
   SaveRect(screen, kBlockTop, 1, kBlockHeight, kBlockLeft - 1, leftOfBlock);
   DrawImage(screen, kBlockTop, 1, mainBlock);
   ScreenImage menuImage;
-  DecodeScreen(kMenuScreen, console.colourMode, menuImage);
+  DecodeScreen(ScreenId::PrintMenu, console.colourMode, menuImage);
   DrawImage(screen, kMenuTop, kMenuLeft, menuImage);
   ScreenImage withMenu;
   SaveRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, withMenu);
@@ -82,7 +80,7 @@ void PrintMenu(App& app, bool& redraw) {
         redraw = false;
         open = false;
         break;
-      case scan::F1: ShowHelpPage(console, 0, 0, 1, kHelpScreen); break;
+      case scan::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
       case scan::AltS: console.soundOn = !console.soundOn; break;
       case scan::AltC:
         console.colourMode = !console.colourMode;

@@ -109,8 +109,8 @@ void DecodeScreen(std::span<const std::uint8_t> block, int n, bool colour, Scree
   }
 }
 
-void DecodeScreen(int n, bool colour, ScreenImage& image) {
-  DecodeScreen(ScreenLibraryBlock(), n, colour, image);
+void DecodeScreen(ScreenId screen, bool colour, ScreenImage& image) {
+  DecodeScreen(ScreenLibraryBlock(), static_cast<int>(screen), colour, image);
 }
 
 void ReadPalette(std::size_t offset, bool colour, PaletteEntries& entries, int& count) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "screen/screen_id.h"
 #include "screen/screen_image.h"
 
 namespace vantrell {
@@ -20,14 +21,15 @@ inline constexpr std::size_t kTitlePaletteOffset = 177;
 
 using PaletteEntries = std::array<std::uint8_t, 16>;
 
-// Decodes screen n (1..34) in colour or mono into image.
-void DecodeScreen(int n, bool colour, ScreenImage& image);
+// Decodes the library screen in colour or mono into image.
+void DecodeScreen(ScreenId screen, bool colour, ScreenImage& image);
 
 // Reads the palette at offset: count entries, the rest left at attribute 7.
 void ReadPalette(std::size_t offset, bool colour, PaletteEntries& entries, int& count);
 
 // The same two operations over any block in the library's format, so that a
-// hand-made block can be decoded. A block that is cut short or inconsistent
+// hand-made block can be decoded. These take the screen's number, the key of
+// the block's directory. A block that is cut short or inconsistent
 // stops the program rather than writing outside the image.
 void DecodeScreen(std::span<const std::uint8_t> block, int n, bool colour, ScreenImage& image);
 void ReadPalette(std::span<const std::uint8_t> block, std::size_t offset, bool colour,

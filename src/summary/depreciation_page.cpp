@@ -18,7 +18,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kDepreciationScreen = 19;
 
 constexpr int kOriginalRow = 8;
 constexpr int kPriceColumn = 30;
@@ -33,14 +32,15 @@ constexpr std::string_view kMoneyMask = "###,###.##";
 
 // About the schedule first, then the page all summaries share; both float
 // centred with a shadow.
-constexpr std::array<HelpPage, 2> kDepreciationHelp{HelpPage{31, 0, 0, 1}, HelpPage{30, 0, 0, 1}};
+constexpr std::array<HelpPage, 2> kDepreciationHelp{HelpPage{ScreenId::HelpDepreciation, 0, 0, 1},
+                                                      HelpPage{ScreenId::HelpSummaries, 0, 0, 1}};
 
 std::string Money(std::int32_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
 
 void DrawDepreciation(App& app) {
   Screen& screen = app.console.screen;
   ScreenImage image;
-  DecodeScreen(kDepreciationScreen, app.console.colourMode, image);
+  DecodeScreen(ScreenId::Depreciation, app.console.colourMode, image);
   CopyStatusRow(app.statusRow, image);
   DrawImage(screen, 1, 1, image);
 

@@ -17,7 +17,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kExpenseSummaryScreen = 17;
 
 // The list shows ten of the twenty categories; the top one is 1..11.
 constexpr int kListTopRow = 8;
@@ -70,7 +69,7 @@ class ExpenseSummaryPage {
 
   void Draw() {
     ScreenImage image;
-    DecodeScreen(kExpenseSummaryScreen, app_.console.colourMode, image);
+    DecodeScreen(ScreenId::ExpenseSummary, app_.console.colourMode, image);
     CopyStatusRow(app_.statusRow, image);
     DrawImage(screen_, 1, 1, image);
     DrawFixedFields();

@@ -15,7 +15,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kFuelSummaryScreen = 18;
 
 constexpr int kMilesDrivenRow = 9;
 constexpr int kFirstClassRow = 10;  // commute; business, medical, personal below it
@@ -57,7 +56,7 @@ void DrawFuelSummary(App& app) {
   Screen& screen = app.console.screen;
   const RangeTotals& totals = app.rangeTotals;
   ScreenImage image;
-  DecodeScreen(kFuelSummaryScreen, app.console.colourMode, image);
+  DecodeScreen(ScreenId::FuelSummary, app.console.colourMode, image);
   CopyStatusRow(app.statusRow, image);
   DrawImage(screen, 1, 1, image);
 

@@ -8,7 +8,6 @@
 namespace vantrell {
 
 namespace {
-constexpr int kSummaryHelpScreen = 30;
 }  // namespace
 
 std::uint8_t ReadSummaryPageKeys(App& app, const SummaryPrint& print, const SummaryPageKey& ownKey) {
@@ -17,7 +16,7 @@ std::uint8_t ReadSummaryPageKeys(App& app, const SummaryPrint& print, const Summ
     if (kSummaryExitKeys.Contains(scanCode)) return scanCode;
     if (scanCode == scan::F1) {
       // Centred with a shadow; the pager puts the page back as it was.
-      ShowHelpPage(app.console, 0, 0, 1, kSummaryHelpScreen);
+      ShowHelpPage(app.console, 0, 0, 1, ScreenId::HelpSummaries);
     } else if (scanCode == scan::F5) {
       if (print) print(app);
     } else if (ownKey) {

@@ -12,7 +12,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kHintScreen = 16;
 constexpr int kHintRow = 25;
 // Rows the pages may use; row 25 belongs to the hint line.
 constexpr int kPageRows = 24;
@@ -85,7 +84,7 @@ class HelpPager {
   void Enter() {
     Screen& screen = console_.screen;
     SaveRect(screen, 1, 1, kPageRows, Screen::kColumns, savedRows_);
-    DecodeScreen(kHintScreen, console_.colourMode, hintLine_);
+    DecodeScreen(ScreenId::HelpHint, console_.colourMode, hintLine_);
     // The hint line's buffer now holds the caller's row 25.
     SwapImage(screen, kHintRow, 1, hintLine_);
     cursor_ = CursorPosition{screen.cursorRow, screen.cursorColumn};
@@ -181,9 +180,8 @@ void ShowHelp(Console& console, std::span<const HelpPage> pages) {
   HelpPager(console, pages).Run();
 }
 
-void ShowHelpPage(Console& console, int row, int column, int shadow, int screen) {
-  const std::array<HelpPage, 1> page = {HelpPage{static_cast<std::uint8_t>(screen),
-                                                 static_cast<std::uint8_t>(row),
+void ShowHelpPage(Console& console, int row, int column, int shadow, ScreenId screen) {
+  const std::array<HelpPage, 1> page = {HelpPage{screen, static_cast<std::uint8_t>(row),
                                                  static_cast<std::uint8_t>(column),
                                                  static_cast<std::uint8_t>(shadow)}};
   ShowHelp(console, page);

@@ -12,8 +12,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kRangeBoxScreen = 9;
-constexpr int kRangeHintScreen = 10;
 constexpr int kHintRow = 25;
 constexpr int kPromptRightOffset = 54;
 constexpr int kFieldRowOffset = 4;
@@ -38,9 +36,9 @@ void SelectMonthRange(Console& console, int top, int left, std::string_view prom
                       MonthIndex& last, std::uint8_t& key, MonthIndex currentMonth) {
   Screen& screen = console.screen;
   ScreenImage image;
-  DecodeScreen(kRangeBoxScreen, console.colourMode, image);
+  DecodeScreen(ScreenId::RangeBox, console.colourMode, image);
   DrawImage(screen, top, left, image);
-  DecodeScreen(kRangeHintScreen, console.colourMode, image);
+  DecodeScreen(ScreenId::RangeHint, console.colourMode, image);
   DrawImage(screen, kHintRow, 1, image);
   WriteCentred(screen, top + 1, left, left + kPromptRightOffset, KEEP_ATTR, prompt);
 

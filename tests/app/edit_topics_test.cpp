@@ -22,7 +22,7 @@ TEST_F(EditTopicsTest, SubmenuOpensBesideTheBlinkingItem) {
   RunApplication(app);
   const Screen& open = FrameAtKey(2);
   ScreenImage submenu;
-  DecodeScreen(5, true, submenu);
+  DecodeScreen(ScreenId::EditMenu, true, submenu);
   EXPECT_EQ(open.At(10, 56), submenu.At(1, 1));
   EXPECT_EQ(open.At(19, 77).ch, submenu.At(10, 22).ch);
   for (int c = 25; c <= 51; ++c) ASSERT_EQ(open.At(11, c).attr, app.console.scheme.attrMenu + 128) << c;
@@ -64,7 +64,7 @@ TEST_F(EditTopicsTest, AltCClosesTheSubmenuAndRedrawsInTheOtherPalette) {
   terminal.Type("R\r");
   RunApplication(app);
   ScreenImage mono;
-  DecodeScreen(3, false, mono);
+  DecodeScreen(ScreenId::MainMenu, false, mono);
   EXPECT_FALSE(app.console.colourMode);
   const Screen& after = FrameAtKey(3);
   EXPECT_EQ(after.At(2, 1), mono.At(2, 1));
@@ -79,7 +79,7 @@ TEST_F(EditTopicsTest, LeftClosesTheSubmenuAndF1ShowsHelp) {
   terminal.Type("R\r");
   RunApplication(app);
   ScreenImage help;
-  DecodeScreen(21, true, help);
+  DecodeScreen(ScreenId::HelpMenus, true, help);
   EXPECT_EQ(FrameAtKey(3).At(3, 19), help.At(1, 1));
   EXPECT_EQ(FrameAtKey(4).cells, FrameAtKey(2).cells);
   EXPECT_EQ(FrameAtKey(5).At(10, 60).ch, 177);

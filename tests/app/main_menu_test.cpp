@@ -35,7 +35,7 @@ TEST_F(MainMenuTest, TitleScreenOnlyWhenStandAlone) {
   terminal.Type("R\r");
   RunApplication(app);
   ScreenImage title;
-  DecodeScreen(1, true, title);
+  DecodeScreen(ScreenId::Title, true, title);
   EXPECT_EQ(FrameAtKey(0).At(25, 1), title.At(25, 1));
   EXPECT_EQ(FrameAtKey(0).cursorRow, 25);
   EXPECT_EQ(FrameAtKey(0).cursorColumn, 79);
@@ -86,8 +86,8 @@ TEST_F(MainMenuTest, AltCRedrawsInTheOtherPalette) {
   // A cell of the menu body away from the highlight bar.
   ScreenImage colour;
   ScreenImage mono;
-  DecodeScreen(3, true, colour);
-  DecodeScreen(3, false, mono);
+  DecodeScreen(ScreenId::MainMenu, true, colour);
+  DecodeScreen(ScreenId::MainMenu, false, mono);
   EXPECT_EQ(FrameAtKey(0).At(2, 1).attr, colour.At(2, 1).attr);
   EXPECT_EQ(FrameAtKey(1).At(2, 1).attr, mono.At(2, 1).attr);
   EXPECT_FALSE(app.console.colourMode);
@@ -195,7 +195,7 @@ TEST_F(MainMenuTest, F1ShowsTheMenuHelp) {
   terminal.Type("R\r");
   RunApplication(app);
   ScreenImage help;
-  DecodeScreen(21, true, help);
+  DecodeScreen(ScreenId::HelpMenus, true, help);
   // Centred: row 3, column 19.
   EXPECT_EQ(FrameAtKey(1).At(3, 19), help.At(1, 1));
   // Esc puts the menu back exactly.

@@ -82,7 +82,7 @@ TEST_F(BackgroundInfoTest, ANewVehicleOpensOnThePrice) {
   EXPECT_NE(open.At(9, 10).attr, s.attrMenuBar);
   EXPECT_NE(open.At(9, 25).attr, s.attrMenuBar);
   ScreenImage note;
-  DecodeScreen(32, true, note);
+  DecodeScreen(ScreenId::NotePrice, true, note);
   for (int r = 1; r <= 6; ++r)
     for (int c = 1; c <= 52; ++c) ASSERT_EQ(open.At(15 + r, 14 + c), note.At(r, c)) << r << "," << c;
   // The prompt is centred between columns 8 and 72.
@@ -146,7 +146,8 @@ TEST_F(BackgroundInfoTest, TheDateOpensOnThePartItWasEnteredFrom) {
   // While the date is edited the price box is plain again.
   EXPECT_EQ(terminal.frames.at(1).At(9, 13).attr, s.attrMenu);
   // Each field brings its own note into the box.
-  const std::vector<std::pair<int, int>> notes = {{0, 32}, {1, 33}, {3, 34}, {4, 33}};
+  const std::vector<std::pair<int, ScreenId>> notes = {
+      {0, ScreenId::NotePrice}, {1, ScreenId::NoteDate}, {3, ScreenId::NoteOdometer}, {4, ScreenId::NoteDate}};
   for (const auto& [frame, screen] : notes) {
     ScreenImage note;
     DecodeScreen(screen, true, note);

@@ -126,7 +126,7 @@ TEST_F(ExpenseGridTest, DrawsNamesAmountsAndTotalsOfTheFiveMonths) {
   EXPECT_EQ(Amount(kTotalRow, kApr1990 + 1), std::string(kBlank10));
   // The frames and labels of the art are left as they were.
   ScreenImage art;
-  DecodeScreen(6, true, art);
+  DecodeScreen(ScreenId::ExpenseGrid, true, art);
   for (int row : {kHeadingRow, kTopRow, kBottomRow, kTotalRow, kCostPerDayRow})
     for (int c : {20, 32, 44, 56, 68, 80}) EXPECT_EQ(screen.At(row, c), art.At(row, c)) << row << "," << c;
   EXPECT_EQ(RowText(screen, kTotalRow, 3, 17), "Total for Month");
@@ -135,7 +135,7 @@ TEST_F(ExpenseGridTest, DrawsNamesAmountsAndTotalsOfTheFiveMonths) {
 
 TEST_F(ExpenseGridTest, TheCursorCellIsOpenOnTheFirstCategory) {
   ScreenImage art6;
-  DecodeScreen(6, true, art6);
+  DecodeScreen(ScreenId::ExpenseGrid, true, art6);
   Run(Scan(scan::Esc));
   const Screen& waiting = terminal.frames.back();
   // The edit field is all ten places of the shown amount.
@@ -268,7 +268,7 @@ TEST_F(ExpenseGridTest, CategoryKeysMoveTheCursorAndScrollTheNames) {
     EXPECT_EQ(terminal.frames.back().At(cursorRow, 22).attr, app.console.scheme.attrCellEdit) << c.name;
     // Every row shows its own category whole, with the frames between.
     ScreenImage art;
-    DecodeScreen(6, true, art);
+    DecodeScreen(ScreenId::ExpenseGrid, true, art);
     for (int row = kTopRow; row <= kBottomRow; ++row) {
       const int k = c.wantTop + row - kTopRow;
       EXPECT_EQ(RowText(app.console.screen, row, 3, 17), Padded(Name(k), 15)) << c.name << " row " << row;
@@ -393,13 +393,13 @@ TEST_F(ExpenseGridTest, F8ClearsTheExpensesOfTheMonthOnYes) {
 
 TEST_F(ExpenseGridTest, F1ShowsTheTwoPagesAndPutsTheGridBack) {
   Run(Keys({Scan(scan::F1), Scan(scan::PgDn), Scan(scan::Esc), Scan(scan::Esc)}));
-  for (const auto& [frame, page] : {std::pair{1, 27}, std::pair{2, 28}}) {
+  for (const auto& [frame, page] : {std::pair{1, ScreenId::HelpExpenseFunctionKeys}, std::pair{2, ScreenId::HelpExpenseEditingKeys}}) {
     ScreenImage image;
     DecodeScreen(page, true, image);
     const Screen& shown = terminal.frames.at(static_cast<std::size_t>(frame));
     const int top = (24 - image.height) / 2 + 1;
     const int left = (78 - image.width) / 2 + 1;
-    EXPECT_EQ(shown.At(top, left), image.At(1, 1)) << page;
+    EXPECT_EQ(shown.At(top, left), image.At(1, 1)) << "screen " << static_cast<int>(page);
   }
   EXPECT_EQ(terminal.frames.at(3).cells, terminal.frames.at(0).cells);
 }
@@ -414,7 +414,7 @@ TEST_F(ExpenseGridTest, F3FillsTheCursorCategoryAndRedrawsTheGrid) {
   EXPECT_EQ(Amount(kTotalRow, kApr1990), "     50.00");
   EXPECT_TRUE(app.vehicle.fileModified);
   ScreenImage art;
-  DecodeScreen(6, true, art);
+  DecodeScreen(ScreenId::ExpenseGrid, true, art);
   for (int c = 1; c <= 80; ++c) EXPECT_EQ(app.console.screen.At(25, c), art.At(25, c)) << c;
   EXPECT_EQ(app.console.screen.At(10, 32), art.At(10, 32));
   EXPECT_EQ(RowText(app.console.screen, kTopRow + 2, 3, 17), Padded(Name(3), 15));

@@ -46,7 +46,7 @@ class FillRangeTest : public ::testing::Test {
     ReadCurrentMonth(app.vehicle, CalendarDate{1990, 3, 15});
     InitNewVehicle(app.vehicle);
     ApplyColourScheme(true, app.console.scheme);
-    DecodeScreen(6, true, gridImage);
+    DecodeScreen(ScreenId::ExpenseGrid, true, gridImage);
     DrawImage(app.console.screen, 1, 1, gridImage);
     app.vehicle.gridFirstMonth = kJan1990;
   }

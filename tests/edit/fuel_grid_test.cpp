@@ -446,11 +446,11 @@ TEST_F(FuelGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
 TEST_F(FuelGridTest, F1ShowsTheFivePagesAndPutsTheGridBack) {
   Run(Keys({Scan(scan::F1), Scan(scan::PgDn, 3), Scan(scan::Esc), Scan(scan::Esc)}));
   ScreenImage overlay;
-  DecodeScreen(22, true, overlay);
+  DecodeScreen(ScreenId::HelpFuelOdometer, true, overlay);
   const Screen& first = terminal.frames.at(1);
   EXPECT_EQ(first.At(6, 18), overlay.At(1, 1));
   ScreenImage centred;
-  DecodeScreen(25, true, centred);
+  DecodeScreen(ScreenId::HelpFuelFunctionKeys, true, centred);
   const Screen& fourth = terminal.frames.at(4);
   const int top = (24 - centred.height) / 2 + 1;
   const int left = (78 - centred.width) / 2 + 1;
@@ -470,7 +470,7 @@ TEST_F(FuelGridTest, F3FillsTheCursorFieldAndRedrawsTheGrid) {
   EXPECT_TRUE(app.vehicle.fileModified);
   // The grid's frames and key line are back.
   ScreenImage art;
-  DecodeScreen(7, true, art);
+  DecodeScreen(ScreenId::FuelGrid, true, art);
   EXPECT_EQ(RowText(app.console.screen, 25), RowText(terminal.frames.at(0), 25));
   EXPECT_EQ(app.console.screen.At(10, 30), art.At(10, 30));
 }

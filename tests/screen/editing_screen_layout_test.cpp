@@ -37,7 +37,7 @@ struct Area {
 
 struct ScreenLayout {
   const char* name;
-  int screen;
+  ScreenId screen;
   int width;
   int height;
   int row;     // where the program draws the image's top-left cell
@@ -345,26 +345,26 @@ constexpr Text kNoteOdometerTexts[] = {{16, 32, "About the Odometer"}, kNoteRule
 constexpr Area kNoteAreas[] = {{16, 15, 1, 52, kBand}, {17, 15, 5, 52, kBody}};
 
 constexpr ScreenLayout kLayouts[] = {
-    {"expense grid", 6, 80, 25, 1, 1, kExpenseTexts, kExpenseAreas},
-    {"fuel grid", 7, 80, 25, 1, 1, kFuelTexts, kFuelAreas},
-    {"month-range box", 9, 57, 11, 1, 1, kRangeTexts, kRangeAreas},
-    {"month-range hint", 10, 80, 1, 25, 1, kRangeHintTexts, kRangeHintAreas},
-    {"fill box, copy or divide", 11, 57, 14, 8, 23, kFillDivideTexts, kFillDivideAreas},
-    {"fill box, copy", 12, 57, 12, 8, 23, kFillCopyTexts, kFillCopyAreas},
-    {"background information", 13, 80, 25, 1, 1, kBackgroundTexts, kBackgroundAreas},
-    {"expense categories", 14, 80, 25, 1, 1, kCategoryTexts, kCategoryAreas},
-    {"fill hint", 15, 80, 1, 25, 1, kFillHintTexts, kFillHintAreas},
-    {"help: odometer", 22, 63, 19, 6, 18, kFuelHelpOdometerTexts, kFuelHelpOdometerAreas},
-    {"help: mileage classes", 23, 63, 19, 6, 18, kFuelHelpClassesTexts, kFuelHelpClassesAreas},
-    {"help: gallons used", 24, 63, 19, 6, 18, kFuelHelpGallonsTexts, kFuelHelpGallonsAreas},
-    {"help: fuel function keys", 25, 57, 22, 1, 1, kFuelFunctionKeysTexts, kFuelFunctionKeysAreas},
-    {"help: fuel movement keys", 26, 57, 17, 1, 1, kFuelMovementKeysTexts, kFuelMovementKeysAreas},
-    {"help: expense function keys", 27, 57, 18, 1, 1, kExpenseFunctionKeysTexts, kExpenseFunctionKeysAreas},
-    {"help: expense editing keys", 28, 57, 19, 1, 1, kExpenseEditingKeysTexts, kExpenseEditingKeysAreas},
-    {"help: filling a range", 29, 54, 13, 8, 23, kFillHelpTexts, kFillHelpAreas},
-    {"note: price", 32, 52, 6, 16, 15, kNotePriceTexts, kNoteAreas},
-    {"note: date", 33, 52, 6, 16, 15, kNoteDateTexts, kNoteAreas},
-    {"note: odometer", 34, 52, 6, 16, 15, kNoteOdometerTexts, kNoteAreas},
+    {"expense grid", ScreenId::ExpenseGrid, 80, 25, 1, 1, kExpenseTexts, kExpenseAreas},
+    {"fuel grid", ScreenId::FuelGrid, 80, 25, 1, 1, kFuelTexts, kFuelAreas},
+    {"month-range box", ScreenId::RangeBox, 57, 11, 1, 1, kRangeTexts, kRangeAreas},
+    {"month-range hint", ScreenId::RangeHint, 80, 1, 25, 1, kRangeHintTexts, kRangeHintAreas},
+    {"fill box, copy or divide", ScreenId::FillDivide, 57, 14, 8, 23, kFillDivideTexts, kFillDivideAreas},
+    {"fill box, copy", ScreenId::FillCopy, 57, 12, 8, 23, kFillCopyTexts, kFillCopyAreas},
+    {"background information", ScreenId::BackgroundInfo, 80, 25, 1, 1, kBackgroundTexts, kBackgroundAreas},
+    {"expense categories", ScreenId::CategoryEditor, 80, 25, 1, 1, kCategoryTexts, kCategoryAreas},
+    {"fill hint", ScreenId::FillHint, 80, 1, 25, 1, kFillHintTexts, kFillHintAreas},
+    {"help: odometer", ScreenId::HelpFuelOdometer, 63, 19, 6, 18, kFuelHelpOdometerTexts, kFuelHelpOdometerAreas},
+    {"help: mileage classes", ScreenId::HelpFuelClasses, 63, 19, 6, 18, kFuelHelpClassesTexts, kFuelHelpClassesAreas},
+    {"help: gallons used", ScreenId::HelpFuelGallons, 63, 19, 6, 18, kFuelHelpGallonsTexts, kFuelHelpGallonsAreas},
+    {"help: fuel function keys", ScreenId::HelpFuelFunctionKeys, 57, 22, 1, 1, kFuelFunctionKeysTexts, kFuelFunctionKeysAreas},
+    {"help: fuel movement keys", ScreenId::HelpFuelMovementKeys, 57, 17, 1, 1, kFuelMovementKeysTexts, kFuelMovementKeysAreas},
+    {"help: expense function keys", ScreenId::HelpExpenseFunctionKeys, 57, 18, 1, 1, kExpenseFunctionKeysTexts, kExpenseFunctionKeysAreas},
+    {"help: expense editing keys", ScreenId::HelpExpenseEditingKeys, 57, 19, 1, 1, kExpenseEditingKeysTexts, kExpenseEditingKeysAreas},
+    {"help: filling a range", ScreenId::HelpFillRange, 54, 13, 8, 23, kFillHelpTexts, kFillHelpAreas},
+    {"note: price", ScreenId::NotePrice, 52, 6, 16, 15, kNotePriceTexts, kNoteAreas},
+    {"note: date", ScreenId::NoteDate, 52, 6, 16, 15, kNoteDateTexts, kNoteAreas},
+    {"note: odometer", ScreenId::NoteOdometer, 52, 6, 16, 15, kNoteOdometerTexts, kNoteAreas},
 };
 
 TEST(EditingScreenLayout, ScreensHoldTheirTextsAndFieldsWhereTheCodeWrites) {
@@ -386,10 +386,10 @@ TEST(EditingScreenLayout, ScreensHoldTheirTextsAndFieldsWhereTheCodeWrites) {
 // like the screen beneath them. Positions are image positions.
 struct SameCells {
   const char* why;
-  int screen;
+  ScreenId screen;
   int row;
   int column;
-  int otherScreen;
+  ScreenId otherScreen;
   int otherRow;
   int otherColumn;
   int height;
@@ -398,19 +398,19 @@ struct SameCells {
 };
 
 constexpr SameCells kSameCells[] = {
-    {"expense rows 6-18 are one repeated line", 6, 7, 3, 6, 6, 3, 12, 77, true},
-    {"category list lines are one repeated line", 14, 4, 3, 14, 3, 3, 19, 19, true},
-    {"the floating name's columns are plain desktop", 14, 3, 22, 14, 2, 22, 22, 20, true},
-    {"odometer help: top corner shows the grid", 22, 1, 62, 7, 6, 79, 1, 2, true},
-    {"odometer help: bottom corner shows the grid", 22, 19, 1, 7, 24, 18, 1, 2, true},
-    {"odometer help: shadow darkens the grid", 22, 2, 62, 7, 7, 79, 18, 2, false},
-    {"odometer help: shadow row darkens the grid", 22, 19, 3, 7, 24, 20, 1, 61, false},
-    {"classes help: top corner shows the grid", 23, 1, 62, 7, 6, 79, 1, 2, true},
-    {"classes help: bottom corner shows the grid", 23, 19, 1, 7, 24, 18, 1, 2, true},
-    {"classes help: shadow darkens the grid", 23, 2, 62, 7, 7, 79, 18, 2, false},
-    {"gallons help: top corner shows the grid", 24, 1, 62, 7, 6, 79, 1, 2, true},
-    {"gallons help: bottom corner shows the grid", 24, 19, 1, 7, 24, 18, 1, 2, true},
-    {"gallons help: shadow row darkens the grid", 24, 19, 3, 7, 24, 20, 1, 61, false},
+    {"expense rows 6-18 are one repeated line", ScreenId::ExpenseGrid, 7, 3, ScreenId::ExpenseGrid, 6, 3, 12, 77, true},
+    {"category list lines are one repeated line", ScreenId::CategoryEditor, 4, 3, ScreenId::CategoryEditor, 3, 3, 19, 19, true},
+    {"the floating name's columns are plain desktop", ScreenId::CategoryEditor, 3, 22, ScreenId::CategoryEditor, 2, 22, 22, 20, true},
+    {"odometer help: top corner shows the grid", ScreenId::HelpFuelOdometer, 1, 62, ScreenId::FuelGrid, 6, 79, 1, 2, true},
+    {"odometer help: bottom corner shows the grid", ScreenId::HelpFuelOdometer, 19, 1, ScreenId::FuelGrid, 24, 18, 1, 2, true},
+    {"odometer help: shadow darkens the grid", ScreenId::HelpFuelOdometer, 2, 62, ScreenId::FuelGrid, 7, 79, 18, 2, false},
+    {"odometer help: shadow row darkens the grid", ScreenId::HelpFuelOdometer, 19, 3, ScreenId::FuelGrid, 24, 20, 1, 61, false},
+    {"classes help: top corner shows the grid", ScreenId::HelpFuelClasses, 1, 62, ScreenId::FuelGrid, 6, 79, 1, 2, true},
+    {"classes help: bottom corner shows the grid", ScreenId::HelpFuelClasses, 19, 1, ScreenId::FuelGrid, 24, 18, 1, 2, true},
+    {"classes help: shadow darkens the grid", ScreenId::HelpFuelClasses, 2, 62, ScreenId::FuelGrid, 7, 79, 18, 2, false},
+    {"gallons help: top corner shows the grid", ScreenId::HelpFuelGallons, 1, 62, ScreenId::FuelGrid, 6, 79, 1, 2, true},
+    {"gallons help: bottom corner shows the grid", ScreenId::HelpFuelGallons, 19, 1, ScreenId::FuelGrid, 24, 18, 1, 2, true},
+    {"gallons help: shadow row darkens the grid", ScreenId::HelpFuelGallons, 19, 3, ScreenId::FuelGrid, 24, 20, 1, 61, false},
 };
 
 ::testing::AssertionResult Matches(const SameCells& same) {
@@ -427,8 +427,8 @@ constexpr SameCells kSameCells[] = {
         const Cell& other = otherImage->At(otherRow, otherColumn);
         if (cell.ch != other.ch || (same.attributes && cell.attr != other.attr)) {
           return ::testing::AssertionFailure()
-                 << same.why << ": screen " << same.screen << " row " << row << " column " << column
-                 << " differs from screen " << same.otherScreen << " row " << otherRow << " column "
+                 << same.why << ": screen " << static_cast<int>(same.screen) << " row " << row << " column " << column
+                 << " differs from screen " << static_cast<int>(same.otherScreen) << " row " << otherRow << " column "
                  << otherColumn << "\n  " << RowUtf8(*image, row) << "\n  " << RowUtf8(*otherImage, otherRow);
         }
       }

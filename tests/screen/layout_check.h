@@ -10,13 +10,13 @@
 //
 //   namespace vantrell::layout {
 //   constexpr TextAt kMainMenuTexts[] = {
-//       {3, 9, 27, "Load or Create a file"},   // screen, row, column, UTF-8 text
+//       {ScreenId::MainMenu, 9, 27, "Load or Create a file"},  // screen, row, column, UTF-8 text
 //   };
 //   constexpr AreaAt kMainMenuAreas[] = {
-//       {3, 9, 25, 9, 27, 0},                  // screen, row, column, height, width, index
-//       {3, 2, 1, 1, 80, 5},
+//       {ScreenId::MainMenu, 9, 25, 9, 27, 0},  // screen, row, column, height, width, index
+//       {ScreenId::MainMenu, 2, 1, 1, 80, 5},
 //   };
-//   TEST(MainMenuLayout, Size) { EXPECT_TRUE(HasSize(3, 80, 25)); }
+//   TEST(MainMenuLayout, Size) { EXPECT_TRUE(HasSize(ScreenId::MainMenu, 80, 25)); }
 //   TEST(MainMenuLayout, Texts) { CheckTexts(kMainMenuTexts); }
 //   TEST(MainMenuLayout, Areas) { CheckAreas(kMainMenuAreas); }
 //   }  // namespace vantrell::layout
@@ -52,14 +52,14 @@
 namespace vantrell::layout {
 
 struct TextAt {
-  int screen;
+  ScreenId screen;
   int row;
   int column;
   std::string_view text;  // UTF-8
 };
 
 struct AreaAt {
-  int screen;
+  ScreenId screen;
   int row;
   int column;
   int height;
@@ -72,9 +72,11 @@ struct DecodedScreen {
   ScreenImage mono;
 };
 
-inline bool IsScreenNumber(int screen) { return screen >= 1 && screen <= kScreenCount; }
+inline bool IsScreenNumber(ScreenId screen) {
+  return static_cast<int>(screen) >= 1 && static_cast<int>(screen) <= kScreenCount;
+}
 
-inline DecodedScreen DecodeBoth(int screen) {
+inline DecodedScreen DecodeBoth(ScreenId screen) {
   DecodedScreen decoded;
   DecodeScreen(screen, true, decoded.colour);
   DecodeScreen(screen, false, decoded.mono);
@@ -94,12 +96,12 @@ inline std::string Hex(int value) {
   return text;
 }
 
-inline ::testing::AssertionResult HasSize(int screen, int width, int height) {
-  if (!IsScreenNumber(screen)) return ::testing::AssertionFailure() << "no screen " << screen;
+inline ::testing::AssertionResult HasSize(ScreenId screen, int width, int height) {
+  if (!IsScreenNumber(screen)) return ::testing::AssertionFailure() << "no screen " << static_cast<int>(screen);
   const DecodedScreen decoded = DecodeBoth(screen);
   if (decoded.colour.width != width || decoded.colour.height != height) {
     return ::testing::AssertionFailure()
-           << "screen " << screen << ": expected " << width << "x" << height << ", decoded "
+           << "screen " << static_cast<int>(screen) << ": expected " << width << "x" << height << ", decoded "
            << int{decoded.colour.width} << "x" << int{decoded.colour.height};
   }
   return ::testing::AssertionSuccess();
@@ -107,7 +109,7 @@ inline ::testing::AssertionResult HasSize(int screen, int width, int height) {
 
 inline ::testing::AssertionResult HasText(const TextAt& text) {
   auto where = [&] {
-    return "screen " + std::to_string(text.screen) + " row " + std::to_string(text.row) +
+    return "screen " + std::to_string(static_cast<int>(text.screen)) + " row " + std::to_string(text.row) +
            " column " + std::to_string(text.column) + " \"" + std::string(text.text) + "\"";
   };
   if (!IsScreenNumber(text.screen)) return ::testing::AssertionFailure() << where() << ": no such screen";
@@ -136,12 +138,12 @@ inline ::testing::AssertionResult HasText(const TextAt& text) {
 
 inline ::testing::AssertionResult HasArea(const AreaAt& area) {
   auto where = [&] {
-    return "screen " + std::to_string(area.screen) + " area at row " + std::to_string(area.row) +
+    return "screen " + std::to_string(static_cast<int>(area.screen)) + " area at row " + std::to_string(area.row) +
            " column " + std::to_string(area.column) + " size " + std::to_string(area.height) +
            "x" + std::to_string(area.width) + " index " + std::to_string(area.index);
   };
   if (!IsScreenNumber(area.screen)) return ::testing::AssertionFailure() << where() << ": no such screen";
-  const std::size_t paletteOffset = ScreenPaletteOffset(ScreenLibraryBlock(), area.screen);
+  const std::size_t paletteOffset = ScreenPaletteOffset(ScreenLibraryBlock(), static_cast<int>(area.screen));
   PaletteEntries colourEntries{};
   PaletteEntries monoEntries{};
   int count = 0;

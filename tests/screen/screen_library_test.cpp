@@ -253,8 +253,8 @@ TEST(LibraryScreens, MonoAndColourHaveTheSameCharacters) {
   for (int n = 1; n <= kScreenCount; ++n) {
     ScreenImage colour;
     ScreenImage mono;
-    DecodeScreen(n, true, colour);
-    DecodeScreen(n, false, mono);
+    DecodeScreen(static_cast<ScreenId>(n), true, colour);
+    DecodeScreen(static_cast<ScreenId>(n), false, mono);
     EXPECT_EQ(colour.width, mono.width) << "screen " << n;
     EXPECT_EQ(colour.height, mono.height) << "screen " << n;
     EXPECT_EQ(Characters(colour), Characters(mono)) << "screen " << n;
@@ -262,11 +262,11 @@ TEST(LibraryScreens, MonoAndColourHaveTheSameCharacters) {
 }
 
 TEST(LibraryScreens, OneRowHintLinesAreEightyCells) {
-  for (const int n : {10, 15, 16}) {
+  for (const ScreenId id : {ScreenId::RangeHint, ScreenId::FillHint, ScreenId::HelpHint}) {
     ScreenImage image;
-    DecodeScreen(n, true, image);
-    EXPECT_EQ(image.width, 80) << "screen " << n;
-    EXPECT_EQ(image.height, 1) << "screen " << n;
+    DecodeScreen(id, true, image);
+    EXPECT_EQ(image.width, 80) << "screen " << static_cast<int>(id);
+    EXPECT_EQ(image.height, 1) << "screen " << static_cast<int>(id);
   }
 }
 
@@ -281,7 +281,7 @@ TEST(LibraryScreens, MainMenuBodyAndDesktopColours) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     ScreenImage image;
-    DecodeScreen(3, test.colour, image);
+    DecodeScreen(ScreenId::MainMenu, test.colour, image);
     ASSERT_EQ(image.width, 80);
     ASSERT_EQ(image.height, 25);
     // The nine item lines of the menu body.

@@ -169,7 +169,7 @@ TEST_F(ExpenseSummaryTest, RangeWithoutExpensesShowsBlanks) {
   SetRange(jun1990, jun1990 + 11);
   Run({scan::Esc});
   ScreenImage art;
-  DecodeScreen(17, true, art);
+  DecodeScreen(ScreenId::ExpenseSummary, true, art);
   for (int row = kListTop; row <= kListBottom; ++row) {
     EXPECT_EQ(Text(row, 4, 15), Name(row - kListTop + 1)) << row;
     // Totals, shares and averages stay as blank as the art.

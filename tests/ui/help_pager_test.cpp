@@ -14,8 +14,6 @@ namespace vantrell {
 namespace {
 
 // The menus' help page, 42 x 20: centred it stands at row 3, column 19.
-constexpr int kMenuHelp = 21;
-constexpr int kHintScreen = 16;
 constexpr int kCursorRow = 7;
 constexpr int kCursorColumn = 33;
 
@@ -37,7 +35,7 @@ class HelpPagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     terminal.keepFrames = true;
-    DecodeScreen(kMenuHelp, true, menuHelp);
+    DecodeScreen(ScreenId::HelpMenus, true, menuHelp);
     ASSERT_EQ(menuHelp.width, 42) << "screen 21's art";
     ASSERT_EQ(menuHelp.height, 20) << "screen 21's art";
     UseColours(true);
@@ -60,14 +58,14 @@ class HelpPagerTest : public ::testing::Test {
   Screen Showing(const Screen& under, int top, int left, bool shadow, const std::string& hint) const {
     Screen screen = under;
     ScreenImage page;
-    DecodeScreen(kMenuHelp, console.colourMode, page);
+    DecodeScreen(ScreenId::HelpMenus, console.colourMode, page);
     DrawImage(screen, top, left, page);
     if (shadow) {
       SetAttr(screen, top + 1, left + 42, 20, 2, console.scheme.attrShadow);
       SetAttr(screen, top + 20, left + 2, 1, 42, console.scheme.attrShadow);
     }
     ScreenImage hintLine;
-    DecodeScreen(kHintScreen, console.colourMode, hintLine);
+    DecodeScreen(ScreenId::HelpHint, console.colourMode, hintLine);
     DrawImage(screen, 25, 1, hintLine);
     WriteText(screen, 25, 1, hint);
     PlaceCursor(screen, 25, 80);
@@ -85,12 +83,12 @@ class HelpPagerTest : public ::testing::Test {
 // nothing else touched. The paging keys change nothing on one page.
 TEST_F(HelpPagerTest, OnePageIsCentredWithItsShadowAndComesOffCleanly) {
   Press({scan::PgDn, scan::PgUp, scan::Home, scan::End, scan::Esc});
-  ShowHelpPage(console, 0, 0, 1, kMenuHelp);
+  ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus);
 
   ASSERT_EQ(terminal.frames.size(), 5u);
   const Screen& frame = terminal.frames.front();
   ScreenImage hint;
-  DecodeScreen(kHintScreen, true, hint);
+  DecodeScreen(ScreenId::HelpHint, true, hint);
   const std::uint8_t shadow = console.scheme.attrShadow;
   for (int row = 1; row <= 24; ++row) {
     for (int column = 1; column <= Screen::kColumns; ++column) {
@@ -134,14 +132,14 @@ struct PlacedPage {
 // end is ignored.
 TEST_F(HelpPagerTest, PagingPutsBackWhatThePreviousPageUncovers) {
   const std::vector<PlacedPage> placed = {
-      {{kMenuHelp, 2, 5, 0}, 2, 5, "first page"},
-      {{kMenuHelp, 0, 0, 1}, 3, 19, "top and left"},
-      {{kMenuHelp, 3, 19, 0}, 3, 19, "the shadow's bottom and right"},
-      {{kMenuHelp, 4, 19, 0}, 4, 19, "top only"},
-      {{kMenuHelp, 0, 0, 1}, 3, 19, "bottom only"},
-      {{kMenuHelp, 3, 19, 0}, 3, 19, "the shadow again"},
-      {{kMenuHelp, 3, 20, 0}, 3, 20, "left only"},
-      {{kMenuHelp, 0, 0, 1}, 3, 19, "right only"},
+      {{ScreenId::HelpMenus, 2, 5, 0}, 2, 5, "first page"},
+      {{ScreenId::HelpMenus, 0, 0, 1}, 3, 19, "top and left"},
+      {{ScreenId::HelpMenus, 3, 19, 0}, 3, 19, "the shadow's bottom and right"},
+      {{ScreenId::HelpMenus, 4, 19, 0}, 4, 19, "top only"},
+      {{ScreenId::HelpMenus, 0, 0, 1}, 3, 19, "bottom only"},
+      {{ScreenId::HelpMenus, 3, 19, 0}, 3, 19, "the shadow again"},
+      {{ScreenId::HelpMenus, 3, 20, 0}, 3, 20, "left only"},
+      {{ScreenId::HelpMenus, 0, 0, 1}, 3, 19, "right only"},
   };
   std::vector<HelpPage> pages;
   for (const PlacedPage& p : placed) pages.push_back(p.page);
@@ -176,7 +174,7 @@ TEST_F(HelpPagerTest, PagingPutsBackWhatThePreviousPageUncovers) {
 // rows 2..24, while an overlay page is drawn over the caller's screen.
 TEST_F(HelpPagerTest, MonoShowsShadowPagesOnBlankRows) {
   UseColours(false);
-  const std::vector<HelpPage> pages = {{kMenuHelp, 0, 0, 1}, {kMenuHelp, 2, 5, 0}};
+  const std::vector<HelpPage> pages = {{ScreenId::HelpMenus, 0, 0, 1}, {ScreenId::HelpMenus, 2, 5, 0}};
   Press({scan::PgDn, scan::PgUp, scan::Esc});
   ShowHelp(console, pages);
 

@@ -107,11 +107,11 @@ TEST_F(MonthRangeTest, DrawsTheBoxPromptDatesAndHint) {
   const Screen& shown = terminal.frames.at(0);
 
   ScreenImage box;
-  DecodeScreen(9, true, box);
+  DecodeScreen(ScreenId::RangeBox, true, box);
   EXPECT_EQ(shown.At(kTop, kLeft), box.At(1, 1));
   EXPECT_EQ(shown.At(kTop + 10, kLeft + 56), box.At(11, 57));
   ScreenImage hint;
-  DecodeScreen(10, true, hint);
+  DecodeScreen(ScreenId::RangeHint, true, hint);
   for (int c = 1; c <= Screen::kColumns; ++c) ASSERT_EQ(shown.At(25, c), hint.At(1, c)) << c;
 
   // The 37-character prompt centred in the 55 columns from the left edge.

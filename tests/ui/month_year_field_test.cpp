@@ -28,7 +28,7 @@ class MonthYearFieldTest : public ::testing::Test {
     terminal.keepFrames = true;
     ApplyColourScheme(true, console.scheme);
     ScreenImage box;
-    DecodeScreen(9, true, box);
+    DecodeScreen(ScreenId::RangeBox, true, box);
     DrawImage(console.screen, kDialogTop, kDialogLeft, box);
   }
 
