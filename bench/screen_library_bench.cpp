@@ -10,19 +10,24 @@ namespace {
 
 void BM_DecodeFullScreen(benchmark::State& state) {
   ScreenImage image;
-  const int screen = static_cast<int>(state.range(0));
+  // The benchmark's argument is a number; it carries a ScreenId.
+  const auto screen = static_cast<ScreenId>(state.range(0));
   for (auto _ : state) {
     DecodeScreen(screen, true, image);
     benchmark::DoNotOptimize(image.cells.data());
   }
 }
-BENCHMARK(BM_DecodeFullScreen)->Arg(3)->Arg(6)->Arg(7)->Arg(17);
+BENCHMARK(BM_DecodeFullScreen)
+    ->Arg(static_cast<int>(ScreenId::MainMenu))
+    ->Arg(static_cast<int>(ScreenId::ExpenseGrid))
+    ->Arg(static_cast<int>(ScreenId::FuelGrid))
+    ->Arg(static_cast<int>(ScreenId::ExpenseSummary));
 
 void BM_DecodeAndDraw(benchmark::State& state) {
   ScreenImage image;
   Screen screen;
   for (auto _ : state) {
-    DecodeScreen(3, true, image);
+    DecodeScreen(ScreenId::MainMenu, true, image);
     DrawImage(screen, 1, 1, image);
     benchmark::DoNotOptimize(screen.cells.data());
   }
