@@ -1,81 +1,65 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/month_columns.h"
 #include "report/monthly_reports.h"
 #include "report/printer.h"
-#include "summary/compute_range_totals.h"
 #include "vehicle/class_labels.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr std::string_view kTitle = "Fuel and Mileage Report";
 constexpr std::string_view kMiles = "###,###.# ";
 constexpr std::string_view kMoney = "###,###.##";
 constexpr std::string_view kGallons = "###,###   ";
 
-// One page; false when the report was stopped.
-bool PrintPage(PrintJob& job, int page, int pages, MonthIndex firstMonth) {
-  const VehicleData& vehicle = job.app.vehicle;
-  const RangeTotals& totals = job.app.rangeTotals;
-  const MonthIndex first = vehicle.summaryFirstMonth;
-  const MonthIndex last = vehicle.summaryLastMonth;
-  const bool withTotals = IsLastMonthPage(firstMonth, last);
-  const auto row = [&](std::string_view label, ValueSource source, int position, int divisor,
-                       std::string_view mask, std::int64_t total, bool hasTotal, bool dollar) {
-    PrintMonthRow(job, {label, source, position, divisor, mask, total, hasTotal && withTotals, dollar},
-                  firstMonth, last);
+std::vector<MonthLine> FuelMileageLines(const App& app) {
+  using enum MonthLineKind;
+  std::vector<MonthLine> lines{
+      RowOf("Odometer @ EOM", ValueSource::Record, MonthRecord::kOdometerPosition, 10, kMiles, RowTotal::None, false),
+      LineOf(Empty),
+      LineOf(Empty),
+      LineOf(StopCheck),
+      RowOf("Miles Driven", ValueSource::Totals, kMilesDrivenPosition, 10, kMiles, RowTotal::TotalSum, false),
+      LineOf(Empty),
   };
-
-  PrintPageHeading(job, page, pages, kTitle, first, last);
-  PrintMonthHeader(job, "", firstMonth, last);
-  PrintEmptyLine(job);
-  row("Odometer @ EOM", ValueSource::Record, MonthRecord::kOdometerPosition, 10, kMiles, NO_VALUE, false,
-      false);
-  PrintEmptyLine(job);
-  PrintEmptyLine(job);
-  if (ReportAborted(job)) return false;
-
-  row("Miles Driven", ValueSource::Totals, kMilesDrivenPosition, 10, kMiles,
-      totals.totalSum[kMilesDrivenPosition], true, false);
-  PrintEmptyLine(job);
   for (int c = 1; c <= kClassCount; ++c) {
-    const int position = MonthRecord::ClassPosition(c);
-    row("   " + std::string(kClassLabels[static_cast<std::size_t>(c)]), ValueSource::Record, position, 10, kMiles,
-        totals.fieldSum[static_cast<std::size_t>(position)], true, false);
+    lines.push_back(RowOf("   " + std::string(kClassLabels[static_cast<std::size_t>(c)]), ValueSource::Record,
+                        MonthRecord::ClassPosition(c), 10, kMiles, RowTotal::FieldSum, false));
   }
-  PrintEmptyLine(job);
-  if (ReportAborted(job)) return false;
-
-  PrintRule(job, '=');
-  PrintEmptyLine(job);
-  row("Total Expenses", ValueSource::Totals, kTotalExpensePosition, 100, kMoney,
-      totals.totalSum[kTotalExpensePosition], true, true);
+  lines.push_back(LineOf(Empty));
+  lines.push_back(LineOf(StopCheck));
+  lines.push_back(LineOf(Rule));
+  lines.push_back(LineOf(Empty));
+  lines.push_back(RowOf("Total Expenses", ValueSource::Totals, kTotalExpensePosition, 100, kMoney,
+                      RowTotal::TotalSum, true));
   // The average of the monthly figures, as the columns show them.
-  row("Cost Per Mile", ValueSource::Totals, kCostPerMilePosition, 100, kMoney,
-      totals.totalAverage[kCostPerMilePosition], true, true);
-  if (ReportAborted(job)) return false;
-
-  if (totals.fieldSum[MonthRecord::kGallonsPosition] > 0) {
-    PrintEmptyLine(job);
-    PrintEmptyLine(job);
-    row("Fuel Consumed", ValueSource::Record, MonthRecord::kGallonsPosition, 1, kGallons,
-        totals.fieldSum[MonthRecord::kGallonsPosition], true, false);
-    row("Miles Per Gallon", ValueSource::Totals, kMilesPerGallonPosition, 10, kMiles, NO_VALUE, false,
-        false);
+  lines.push_back(RowOf("Cost Per Mile", ValueSource::Totals, kCostPerMilePosition, 100, kMoney,
+                      RowTotal::TotalAverage, true));
+  lines.push_back(LineOf(StopCheck));
+  if (app.rangeTotals.fieldSum[MonthRecord::kGallonsPosition] > 0) {
+    lines.push_back(LineOf(Empty));
+    lines.push_back(LineOf(Empty));
+    lines.push_back(RowOf("Fuel Consumed", ValueSource::Record, MonthRecord::kGallonsPosition, 1, kGallons,
+                        RowTotal::FieldSum, false));
+    lines.push_back(RowOf("Miles Per Gallon", ValueSource::Totals, kMilesPerGallonPosition, 10, kMiles,
+                        RowTotal::None, false));
   }
-  PrintEmptyLine(job);
-  PrintRule(job, '=');
-  PrintFormFeed(job);
-  return !ReportAborted(job);
+  lines.push_back(LineOf(Empty));
+  lines.push_back(LineOf(Rule));
+  lines.push_back(LineOf(FormFeed));
+  lines.push_back(LineOf(StopCheck));
+  return lines;
 }
+
+constexpr MonthReport kFuelMileageReport{"Fuel and Mileage Report", "", FuelMileageLines};
 
 }  // namespace
 
-void PrintFuelMileageReport(App& app) { RunMonthlyReport(app, kTitle, PrintPage); }
+void PrintFuelMileageReport(App& app) { RunMonthlyReport(app, kFuelMileageReport); }
 
-bool WriteFuelMileageReport(PrintJob& job) { return WriteMonthPages(job, PrintPage); }
+bool WriteFuelMileageReport(PrintJob& job) { return WriteMonthPages(job, kFuelMileageReport); }
 
 }  // namespace vantrell

@@ -57,19 +57,66 @@ void PrintMonthRow(PrintJob& job, const MonthRowSpec& row, MonthIndex firstMonth
   PrintLine(job, line);
 }
 
-void RunMonthlyReport(App& app, std::string_view title, MonthPagePrinter printPage) {
-  PrintJob job(app);
-  if (!BeginReport(job, title, false)) return;
-  if (WriteMonthPages(job, printPage)) EndReport(job, false);
+namespace {
+
+std::int64_t RowTotalValue(const RangeTotals& totals, const MonthLine& line) {
+  const auto at = static_cast<std::size_t>(line.position);
+  switch (line.total) {
+    case RowTotal::FieldSum: return totals.fieldSum[at];
+    case RowTotal::TotalSum: return totals.totalSum[at];
+    case RowTotal::TotalAverage: return totals.totalAverage[at];
+    case RowTotal::None: break;
+  }
+  return NO_VALUE;
 }
 
-bool WriteMonthPages(PrintJob& job, MonthPagePrinter printPage) {
+// One page starting at firstMonth; false when the report was stopped.
+bool PrintMonthPage(PrintJob& job, const MonthReport& report, int page, int pages, MonthIndex firstMonth) {
+  const VehicleData& vehicle = job.app.vehicle;
+  const MonthIndex first = vehicle.summaryFirstMonth;
+  const MonthIndex last = vehicle.summaryLastMonth;
+  const bool withTotals = IsLastMonthPage(firstMonth, last);
+
+  PrintPageHeading(job, page, pages, report.title, first, last);
+  PrintMonthHeader(job, report.labelTitle, firstMonth, last);
+  PrintEmptyLine(job);
+  for (const MonthLine& line : report.lines(job.app)) {
+    switch (line.kind) {
+      case MonthLineKind::Row: {
+        const bool hasTotal = line.total != RowTotal::None;
+        PrintMonthRow(job,
+                      {line.label, line.source, line.position, line.divisor, line.mask,
+                       hasTotal ? RowTotalValue(job.app.rangeTotals, line) : NO_VALUE, hasTotal && withTotals,
+                       line.dollar},
+                      firstMonth, last);
+        break;
+      }
+      case MonthLineKind::Empty: PrintEmptyLine(job); break;
+      case MonthLineKind::Rule: PrintRule(job, '='); break;
+      case MonthLineKind::FormFeed: PrintFormFeed(job); break;
+      case MonthLineKind::StopCheck:
+        if (ReportAborted(job)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void RunMonthlyReport(App& app, const MonthReport& report) {
+  PrintJob job(app);
+  if (!BeginReport(job, report.title, false)) return;
+  if (WriteMonthPages(job, report)) EndReport(job, false);
+}
+
+bool WriteMonthPages(PrintJob& job, const MonthReport& report) {
   const MonthIndex first = job.app.vehicle.summaryFirstMonth;
   const MonthIndex last = job.app.vehicle.summaryLastMonth;
   const int pages = MonthPageCount(first, last);
   for (int page = 1; page <= pages; ++page) {
     const auto firstMonth = static_cast<MonthIndex>(first + (page - 1) * kMonthsPerPage);
-    if (!printPage(job, page, pages, firstMonth)) return false;
+    if (!PrintMonthPage(job, report, page, pages, firstMonth)) return false;
   }
   return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "report/printer.h"
 
@@ -48,16 +51,55 @@ constexpr bool IsLastMonthPage(MonthIndex firstMonth, MonthIndex last) {
   return firstMonth + kMonthsPerPage - 1 >= last;
 }
 
-// Prints one page of a monthly report starting at firstMonth; false when
-// the report was stopped.
-using MonthPagePrinter = bool (*)(PrintJob& job, int page, int pages, MonthIndex firstMonth);
+// What one line of a monthly report's page is: a row of figures, an empty
+// line, a rule of '=', the page's form feed, or a point where the report looks
+// whether the user stopped it.
+enum class MonthLineKind { Row, Empty, Rule, FormFeed, StopCheck };
 
-// A monthly report titled title: the range and printer prompts, then every
-// page of the chosen range until one is stopped.
-void RunMonthlyReport(App& app, std::string_view title, MonthPagePrinter printPage);
+// Which of the range's totals a row shows in the TOTALS column, at the row's
+// position: none, a field's sum over the month records, a sum or the average
+// of the monthly totals.
+enum class RowTotal { None, FieldSum, TotalSum, TotalAverage };
+
+// One line of a monthly report's table.
+struct MonthLine {
+  MonthLineKind kind = MonthLineKind::Row;
+  std::string label;
+  ValueSource source = ValueSource::Record;
+  int position = 0;
+  int divisor = 1;
+  std::string_view mask;
+  RowTotal total = RowTotal::None;
+  bool dollar = false;
+};
+
+// A line that is not a row of figures.
+inline MonthLine LineOf(MonthLineKind kind) {
+  MonthLine line;
+  line.kind = kind;
+  return line;
+}
+
+// A row of figures.
+inline MonthLine RowOf(std::string label, ValueSource source, int position, int divisor, std::string_view mask,
+                       RowTotal total, bool dollar) {
+  return MonthLine{MonthLineKind::Row, std::move(label), source, position, divisor, mask, total, dollar};
+}
+
+// A monthly report: its title, the title over its labels, and the table of
+// lines each page prints below the month header.
+struct MonthReport {
+  std::string_view title;
+  std::string_view labelTitle;
+  std::vector<MonthLine> (*lines)(const App& app);
+};
+
+// A monthly report: the range and printer prompts, then every page of the
+// chosen range until one is stopped.
+void RunMonthlyReport(App& app, const MonthReport& report);
 
 // Every page of the summary range into a job that is already open; false
 // when one was stopped.
-bool WriteMonthPages(PrintJob& job, MonthPagePrinter printPage);
+bool WriteMonthPages(PrintJob& job, const MonthReport& report);
 
 }  // namespace vantrell
