@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::size_t kKeyCount = 10000;
 
-Key Scan(std::uint8_t code) { return Key{0, code}; }
+Key Scan(ScanCode code) { return Key{0, code}; }
 
 void TypeText(std::vector<Key>& keys, const char* text) {
   for (const char* c = text; *c != '\0'; ++c) keys.push_back(KeyForCharacter(*c));
@@ -30,14 +30,14 @@ void TypeText(std::vector<Key>& keys, const char* text) {
 // month left and right again.
 void GridRound(std::vector<Key>& keys, const char* a, const char* b, const char* c) {
   TypeText(keys, a);
-  keys.push_back(Scan(scan::Down));
+  keys.push_back(Scan(ScanCode::Down));
   TypeText(keys, b);
-  keys.push_back(Scan(scan::Down));
+  keys.push_back(Scan(ScanCode::Down));
   TypeText(keys, c);
-  keys.push_back(Scan(scan::Down));
-  for (int i = 0; i < 3; ++i) keys.push_back(Scan(scan::Up));
-  keys.push_back(Scan(scan::Left));
-  keys.push_back(Scan(scan::Right));
+  keys.push_back(Scan(ScanCode::Down));
+  for (int i = 0; i < 3; ++i) keys.push_back(Scan(ScanCode::Up));
+  keys.push_back(Scan(ScanCode::Left));
+  keys.push_back(Scan(ScanCode::Right));
 }
 
 // One cycle starts and ends in the fuel grid: three cells there, F4 to the
@@ -46,12 +46,12 @@ void GridRound(std::vector<Key>& keys, const char* a, const char* b, const char*
 constexpr int kStoresPerGridRound = 3;
 void Cycle(std::vector<Key>& keys) {
   GridRound(keys, "123", "45", "6");
-  keys.push_back(Scan(scan::F4));
+  keys.push_back(Scan(ScanCode::F4));
   GridRound(keys, "12", "34", "5");
-  keys.push_back(Scan(scan::F6));
-  for (int i = 0; i < 3; ++i) keys.push_back(Scan(scan::PgDn));
-  keys.push_back(Scan(scan::F6));
-  keys.push_back(Scan(scan::F4));
+  keys.push_back(Scan(ScanCode::F6));
+  for (int i = 0; i < 3; ++i) keys.push_back(Scan(ScanCode::PgDn));
+  keys.push_back(Scan(ScanCode::F6));
+  keys.push_back(Scan(ScanCode::F4));
 }
 
 struct KeyScript {
@@ -65,7 +65,7 @@ KeyScript TenThousandKeys() {
   KeyScript script;
   std::vector<Key>& keys = script.keys;
   TypeText(keys, "E\r\r");
-  std::vector<Key> ending{Scan(scan::F10), KeyForCharacter('R'), KeyForCharacter('\r'), KeyForCharacter('Y')};
+  std::vector<Key> ending{Scan(ScanCode::F10), KeyForCharacter('R'), KeyForCharacter('\r'), KeyForCharacter('Y')};
   std::vector<Key> cycle;
   Cycle(cycle);
   while (keys.size() + cycle.size() + ending.size() <= kKeyCount) {
@@ -73,7 +73,7 @@ KeyScript TenThousandKeys() {
     ++script.cycles;
   }
   while (keys.size() + ending.size() < kKeyCount) {
-    keys.push_back(Scan(keys.size() % 2 == 0 ? scan::Right : scan::Left));
+    keys.push_back(Scan(keys.size() % 2 == 0 ? ScanCode::Right : ScanCode::Left));
   }
   keys.insert(keys.end(), ending.begin(), ending.end());
   return script;

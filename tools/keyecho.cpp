@@ -67,7 +67,7 @@ void ShowKey(Screen& screen, int& row, int count, Key key) {
     row = kLastKeyRow;
   }
   for (int c = 1; c <= 40; ++c) screen.At(row, c) = vantrell::Cell{};
-  Write(screen, row, 1, std::to_string(count) + ": key " + std::to_string(key.ch) + " " + std::to_string(key.scan));
+  Write(screen, row, 1, std::to_string(count) + ": key " + std::to_string(key.ch) + " " + std::to_string(vantrell::RawCode(key.scan)));
   ++row;
   vantrell::PlaceCursor(screen, row > kLastKeyRow ? kLastKeyRow : row, 1);
 }
@@ -97,7 +97,7 @@ int Run(bool poll) {
     }
     if (key.ch == kCtrlQ) return 0;
     if (key.ch == kCtrlT) throw std::runtime_error("Ctrl-T raised an error");
-    if (key.ch == 0 && key.scan == vantrell::scan::Ins) {
+    if (key.ch == 0 && key.scan == vantrell::ScanCode::Ins) {
       screen.cursorShape = screen.cursorShape == vantrell::CursorShape::Normal ? vantrell::CursorShape::Insert
                                                                                 : vantrell::CursorShape::Normal;
     }

@@ -27,9 +27,9 @@ void EraseSubmenu(Console& console) {
 
 }  // namespace
 
-void EditTopics(App& app, bool showMenu, std::uint8_t& key) {
+void EditTopics(App& app, bool showMenu, ScanCode& key) {
   Console& console = app.console;
-  const KeySet exitKeys{scan::Esc, scan::Enter, scan::AltS, scan::AltC, scan::F1, scan::Left};
+  const KeySet exitKeys{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left};
   bool done = false;
   bool firstPass = true;
   while (!done) {
@@ -45,28 +45,28 @@ void EditTopics(App& app, bool showMenu, std::uint8_t& key) {
       RunMenu(console, kSubmenuFirstItemRow, kSubmenuColumn, kSubmenuWidth, kSubmenuHotKeys, exitKeys,
               current, key, console.scheme.attrMenu, console.scheme.attrMenuBar);
     } else {
-      key = scan::Enter;
+      key = ScanCode::Enter;
     }
     switch (key) {
-      case scan::Enter:
+      case ScanCode::Enter:
         key = RunTopicEditor(app, current);
-        if (key == scan::F4) {
+        if (key == ScanCode::F4) {
           showMenu = false;
-        } else if (key == scan::Esc) {
+        } else if (key == ScanCode::Esc) {
           showMenu = true;
         } else {
           done = true;
         }
         break;
-      case scan::Esc:
-      case scan::Left: done = true; break;
-      case scan::AltS: console.soundOn = !console.soundOn; break;
-      case scan::AltC:
+      case ScanCode::Esc:
+      case ScanCode::Left: done = true; break;
+      case ScanCode::AltS: console.soundOn = !console.soundOn; break;
+      case ScanCode::AltC:
         console.colourMode = !console.colourMode;
         ApplyColourScheme(console.colourMode, console.scheme);
         done = true;
         break;
-      case scan::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
+      case ScanCode::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
       default: break;
     }
     firstPass = false;
@@ -77,11 +77,11 @@ void EditTopics(App& app, bool showMenu, std::uint8_t& key) {
 void EditOrView(App& app, int& item, bool& redraw) {
   bool editing = item == kItemEdit;
   bool first = true;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   do {
     if (editing) {
       EditTopics(app, first, key);
-      if (key == scan::Esc || key == scan::Left) {
+      if (key == ScanCode::Esc || key == ScanCode::Left) {
         redraw = false;
         item = kItemEdit;
       }
@@ -90,7 +90,7 @@ void EditOrView(App& app, int& item, bool& redraw) {
     }
     editing = !editing;
     first = false;
-  } while (key == scan::F6);
+  } while (key == ScanCode::F6);
 }
 
 }  // namespace vantrell

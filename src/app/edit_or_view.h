@@ -12,6 +12,6 @@ void EditOrView(App& app, int& item, bool& redraw);
 
 // The edit submenu. With showMenu the submenu is shown first; without, the
 // topic in lastTopic runs at once. key gets the key that ended it.
-void EditTopics(App& app, bool showMenu, std::uint8_t& key);
+void EditTopics(App& app, bool showMenu, ScanCode& key);
 
 }  // namespace vantrell

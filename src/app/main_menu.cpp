@@ -48,7 +48,7 @@ bool ConfirmLeaving(App& app) {
 
 void RunMainMenu(App& app) {
   Console& console = app.console;
-  const KeySet exitKeys{scan::Enter, scan::AltS, scan::AltC, scan::F1, scan::Right};
+  const KeySet exitKeys{ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Right};
   int item = kItemLoad;
   bool redraw = true;
   bool exitRequest = false;
@@ -57,16 +57,16 @@ void RunMainMenu(App& app) {
       DrawMainMenuScreen(app, true);
       redraw = false;
     }
-    std::uint8_t key = 0;
+    ScanCode key = ScanCode::None;
     RunMenu(console, kMainMenuRow, kMainMenuColumn, kMainMenuWidth, kMainMenuHotKeys, exitKeys, item,
             key, console.scheme.attrMenu, console.scheme.attrMenuBar);
-    if (key == scan::Right) {
+    if (key == ScanCode::Right) {
       // Right opens a submenu, so it only acts on the items that have one.
       if (item != kItemEdit && item != kItemPrint) continue;
-      key = scan::Enter;
+      key = ScanCode::Enter;
     }
     switch (key) {
-      case scan::Enter:
+      case ScanCode::Enter:
         redraw = true;
         if (NeedsFile(item) && !app.vehicle.fileLoaded) {
           MessageBox(console, "Please load an existing file or", "create a new file before continuing.",
@@ -75,13 +75,13 @@ void RunMainMenu(App& app) {
           exitRequest = RunItem(app, item, redraw);
         }
         break;
-      case scan::AltC:
+      case ScanCode::AltC:
         console.colourMode = !console.colourMode;
         ApplyColourScheme(console.colourMode, console.scheme);
         redraw = true;
         break;
-      case scan::AltS: console.soundOn = !console.soundOn; break;
-      case scan::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
+      case ScanCode::AltS: console.soundOn = !console.soundOn; break;
+      case ScanCode::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
       default: break;
     }
     if (exitRequest && app.vehicle.fileLoaded && app.vehicle.fileModified) {

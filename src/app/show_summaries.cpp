@@ -17,7 +17,7 @@ void PrintExpenseFromPage(App& app) { PrintExpenseSummary(app, true); }
 
 }  // namespace
 
-std::uint8_t ShowSummaries(App& app) {
+ScanCode ShowSummaries(App& app) {
   const SummaryPages pages{
       [](App& a) { return ShowFuelSummaryPage(a, PrintFuelFromPage); },
       [](App& a) { return ShowExpenseSummaryPage(a, PrintExpenseFromPage); },

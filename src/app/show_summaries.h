@@ -7,6 +7,6 @@ namespace vantrell {
 
 // The summary viewer over the program's three pages, F5 on each printing its
 // summary over the range shown. Returns Esc, F6 or F10.
-std::uint8_t ShowSummaries(App& app);
+ScanCode ShowSummaries(App& app);
 
 }  // namespace vantrell

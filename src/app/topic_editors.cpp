@@ -9,7 +9,7 @@
 
 namespace vantrell {
 
-std::uint8_t RunTopicEditor(App& app, int topic) {
+ScanCode RunTopicEditor(App& app, int topic) {
   switch (static_cast<Topic>(topic)) {
     case Topic::FuelAndMileage: return FuelGrid(app);
     case Topic::MonthlyExpenses: return ExpenseGrid(app);
@@ -20,7 +20,7 @@ std::uint8_t RunTopicEditor(App& app, int topic) {
       // No editor has this number: the topic is remembered and the submenu
       // comes back.
       app.lastTopic = static_cast<Topic>(topic);
-      return scan::Esc;
+      return ScanCode::Esc;
   }
 }
 

@@ -7,6 +7,6 @@
 namespace vantrell {
 
 // Runs the editor of a topic; returns the key that ended it.
-std::uint8_t RunTopicEditor(App& app, int topic);
+ScanCode RunTopicEditor(App& app, int topic);
 
 }  // namespace vantrell

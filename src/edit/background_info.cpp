@@ -40,8 +40,8 @@ constexpr int kOdometerColumn = 59;
 constexpr std::string_view kPriceMask = "###,###.##";
 constexpr std::string_view kOdometerMask = "###,###.#";
 
-constexpr KeySet kExitKeys{scan::Esc,   scan::Tab,  scan::Enter, scan::F4,      scan::F6,
-                           scan::F10,   scan::Left, scan::Right, scan::ShiftTab};
+constexpr KeySet kExitKeys{ScanCode::Esc,   ScanCode::Tab,  ScanCode::Enter, ScanCode::F4,      ScanCode::F6,
+                           ScanCode::F10,   ScanCode::Left, ScanCode::Right, ScanCode::ShiftTab};
 
 enum class Field { Price = 1, Date = 2, Odometer = 3 };
 
@@ -68,7 +68,7 @@ void ShowFieldTexts(Console& console, Field field) {
 // A number field shows itself only through the characters it writes; its
 // whole box carries the highlight while it is edited.
 void EditNumber(Console& console, int boxLeft, int boxWidth, int column, std::int32_t& value,
-                int divisor, std::string_view mask, std::uint8_t& key, bool& fileModified) {
+                int divisor, std::string_view mask, ScanCode& key, bool& fileModified) {
   Screen& screen = console.screen;
   SetAttr(screen, kBoxTop, boxLeft, kBoxHeight, boxWidth, console.scheme.attrMenuBar);
   bool changed = false;
@@ -78,7 +78,7 @@ void EditNumber(Console& console, int boxLeft, int boxWidth, int column, std::in
   SetAttr(screen, kBoxTop, boxLeft, kBoxHeight, boxWidth, console.scheme.attrMenu);
 }
 
-void EditField(App& app, Field field, std::uint8_t& key) {
+void EditField(App& app, Field field, ScanCode& key) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   ShowFieldTexts(console, field);
@@ -139,17 +139,17 @@ void RecomputeMiles(VehicleData& vehicle) {
 
 }  // namespace
 
-std::uint8_t BackgroundInfo(App& app) {
+ScanCode BackgroundInfo(App& app) {
   DrawForm(app);
   Field field = Field::Price;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   for (;;) {
     EditField(app, field, key);
-    if (key == scan::ShiftTab || key == scan::Left) {
+    if (key == ScanCode::ShiftTab || key == ScanCode::Left) {
       field = PreviousField(field);
-    } else if (key == scan::Enter || key == scan::Tab || key == scan::Right) {
+    } else if (key == ScanCode::Enter || key == ScanCode::Tab || key == ScanCode::Right) {
       field = NextField(field);
-    } else if (key == scan::Esc || key == scan::F4 || key == scan::F6 || key == scan::F10) {
+    } else if (key == ScanCode::Esc || key == ScanCode::F4 || key == ScanCode::F6 || key == ScanCode::F10) {
       break;
     }
   }

@@ -10,6 +10,6 @@ namespace vantrell {
 // is left (there is no cancel). Returns the key that ended it: Esc, F4, F6 or
 // F10. On the way out the months whose miles hang on the purchase odometer
 // are recomputed, and lastTopic becomes the background topic.
-std::uint8_t BackgroundInfo(App& app);
+ScanCode BackgroundInfo(App& app);
 
 }  // namespace vantrell

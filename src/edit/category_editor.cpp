@@ -25,7 +25,7 @@ constexpr int kFloatingNameColumn = 24;
 constexpr int kFloatingBoxHeight = 4;
 constexpr std::uint8_t kDesktopChar = 177;
 
-constexpr KeySet kExitKeys{scan::Esc, scan::Enter, scan::F10, scan::Up, scan::Down};
+constexpr KeySet kExitKeys{ScanCode::Esc, ScanCode::Enter, ScanCode::F10, ScanCode::Up, ScanCode::Down};
 
 constexpr CharSet NameChars() {
   CharSet chars;
@@ -115,7 +115,7 @@ void StoreChanges(App& app, const EditorState& state) {
 
 }  // namespace
 
-std::uint8_t CategoryEditor(App& app) {
+ScanCode CategoryEditor(App& app) {
   app.lastTopic = Topic::ExpenseCategories;
   Console& console = app.console;
   Screen& screen = console.screen;
@@ -134,7 +134,7 @@ std::uint8_t CategoryEditor(App& app) {
   SaveListImages(screen, images);
   for (int k = 1; k <= kCategoryCount; ++k) DrawListLine(app, images, state, k);
 
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   do {
     int& k = state.cursor;
     const int column = state.pickedUp ? kFloatingNameColumn : kNameColumn;
@@ -144,11 +144,11 @@ std::uint8_t CategoryEditor(App& app) {
     if (renamed) state.changed = true;
 
     const int previous = k;
-    if (key == scan::Up) {
+    if (key == ScanCode::Up) {
       if (k > 1) --k;
-    } else if (key == scan::Down) {
+    } else if (key == ScanCode::Down) {
       if (k < kCategoryCount) ++k;
-    } else if (key == scan::Enter) {
+    } else if (key == ScanCode::Enter) {
       if (state.pickedUp) {
         state.pickedUp = false;
         EraseFloatingBox(app, k);
@@ -164,7 +164,7 @@ std::uint8_t CategoryEditor(App& app) {
       state.changed = true;
     }
     DrawListLine(app, images, state, k);
-  } while (key != scan::Esc && key != scan::F10);
+  } while (key != ScanCode::Esc && key != ScanCode::F10);
 
   if (state.changed) StoreChanges(app, state);
   return key;

@@ -12,6 +12,6 @@ namespace vantrell {
 // their new order and every month with data has its expenses permuted the
 // same way, so each amount stays with its category. Returns Esc or F10;
 // lastTopic becomes the categories topic.
-std::uint8_t CategoryEditor(App& app);
+ScanCode CategoryEditor(App& app);
 
 }  // namespace vantrell

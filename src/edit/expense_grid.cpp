@@ -42,11 +42,11 @@ constexpr int kRowsWidth = 79 - kNameColumn + 1;
 constexpr std::string_view kShownMask = "###,###.##";
 constexpr int kCents = 100;
 
-constexpr KeySet kExitKeys{scan::Esc,  scan::Tab,   scan::Enter, scan::F1,   scan::F3,
-                           scan::F4,   scan::F6,    scan::F7,    scan::F8,   scan::F10,
-                           scan::Home, scan::Up,    scan::PgUp,  scan::Left, scan::Right,
-                           scan::End,  scan::Down,  scan::PgDn,  scan::ShiftTab,
-                           scan::CtrlLeft, scan::CtrlRight};
+constexpr KeySet kExitKeys{ScanCode::Esc,  ScanCode::Tab,   ScanCode::Enter, ScanCode::F1,   ScanCode::F3,
+                           ScanCode::F4,   ScanCode::F6,    ScanCode::F7,    ScanCode::F8,   ScanCode::F10,
+                           ScanCode::Home, ScanCode::Up,    ScanCode::PgUp,  ScanCode::Left, ScanCode::Right,
+                           ScanCode::End,  ScanCode::Down,  ScanCode::PgDn,  ScanCode::ShiftTab,
+                           ScanCode::CtrlLeft, ScanCode::CtrlRight};
 
 constexpr std::array<HelpPage, 2> kHelpPages = {{
     {ScreenId::HelpExpenseFunctionKeys, 0, 0, 1},
@@ -62,8 +62,8 @@ class ExpenseGridScreen {
   // The steps RunMonthGrid and ActOnGridKey take.
   void DrawScreen();
   void DrawWholeGrid();
-  void EditCursorCell(std::uint8_t& key);
-  bool ActOnKey(std::uint8_t key);
+  void EditCursorCell(ScanCode& key);
+  bool ActOnKey(ScanCode key);
   void FillRange() {
     FillExpenseRange(console_, vehicle_, gridImage_, category_, [this] { DrawWholeGrid(); });
   }
@@ -136,7 +136,7 @@ void ExpenseGridScreen::DrawWholeGrid() {
     DrawCategoryRow(kTopRow + (category - top_), category);
 }
 
-void ExpenseGridScreen::EditCursorCell(std::uint8_t& key) {
+void ExpenseGridScreen::EditCursorCell(ScanCode& key) {
   bool changed = false;
   NumberCell(console_, CursorRow(), CursorX(), Expense(vehicle_.gridCursorMonth, category_), kCents,
              kShownMask, kExitKeys, key, changed, console_.scheme.attrCell, console_.scheme.attrCellEdit);
@@ -185,43 +185,43 @@ void ExpenseGridScreen::ClearMonth() {
 }
 
 // True when the key leaves the grid.
-bool ExpenseGridScreen::ActOnKey(std::uint8_t key) {
+bool ExpenseGridScreen::ActOnKey(ScanCode key) {
   switch (key) {
-    case scan::Up:
+    case ScanCode::Up:
       if (category_ > top_)
         --category_;
       else if (top_ > 1)
         ScrollCategories(ScrollDirection::Down);
       return false;
-    case scan::Down:
-    case scan::Enter:
+    case ScanCode::Down:
+    case ScanCode::Enter:
       if (category_ < Bottom())
         ++category_;
       else if (Bottom() < kCategoryCount)
         ScrollCategories(ScrollDirection::Up);
       return false;
-    case scan::Home:
+    case ScanCode::Home:
       if (category_ != top_)
         category_ = top_;
       else
         ShowCategories(1, 1);
       return false;
-    case scan::End:
+    case ScanCode::End:
       if (category_ != Bottom())
         category_ = Bottom();
       else if (Bottom() != kCategoryCount)
         ShowCategories(kLastTopCategory, kCategoryCount);
       return false;
-    case scan::PgUp: ShowCategories(1, category_ - top_ + 1); return false;
-    case scan::PgDn: ShowCategories(kLastTopCategory, kCategoryCount); return false;
-    case scan::F1: ShowHelp(console_, kHelpPages); return false;
+    case ScanCode::PgUp: ShowCategories(1, category_ - top_ + 1); return false;
+    case ScanCode::PgDn: ShowCategories(kLastTopCategory, kCategoryCount); return false;
+    case ScanCode::F1: ShowHelp(console_, kHelpPages); return false;
     default: return ActOnGridKey(vehicle_, *this, key);
   }
 }
 
 }  // namespace
 
-std::uint8_t ExpenseGrid(App& app) {
+ScanCode ExpenseGrid(App& app) {
   return RunGridTopic<ExpenseGridScreen>(app, Topic::MonthlyExpenses, Topic::FuelAndMileage);
 }
 

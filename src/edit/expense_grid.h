@@ -14,6 +14,6 @@ namespace vantrell {
 // 1; returns the key that ended it: F4 (to the fuel and mileage grid), F6, Esc
 // or F10. lastTopic becomes the fuel and mileage topic after F4, else this
 // one.
-std::uint8_t ExpenseGrid(App& app);
+ScanCode ExpenseGrid(App& app);
 
 }  // namespace vantrell

@@ -71,9 +71,9 @@ void PutGridBack(Console& console, const Backdrop& backdrop, const ScreenImage& 
 bool AskRange(Console& console, const VehicleData& vehicle, MonthIndex& from, MonthIndex& to) {
   from = vehicle.gridCursorMonth;
   to = vehicle.gridCursorMonth;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   SelectMonthRange(console, kBoxRow, kBoxColumn, kRangePrompt, from, to, key, vehicle.currentMonth);
-  return key == scan::Enter;
+  return key == ScanCode::Enter;
 }
 
 void ShowFillBox(Console& console, ScreenId boxScreen, std::string_view rowLabel, MonthIndex from,
@@ -102,17 +102,17 @@ void WriteAction(Screen& screen, bool divide) {
 // Reads the fill value; Tab and Shift-Tab switch between copying and dividing.
 // False when the user gave up with Esc.
 bool AskExpenseValue(Console& console, std::int32_t& value, bool& divide) {
-  static constexpr KeySet kExitKeys{scan::Esc, scan::Tab, scan::Enter, scan::F1, scan::ShiftTab};
-  std::uint8_t key = 0;
+  static constexpr KeySet kExitKeys{ScanCode::Esc, ScanCode::Tab, ScanCode::Enter, ScanCode::F1, ScanCode::ShiftTab};
+  ScanCode key = ScanCode::None;
   do {
     WriteAction(console.screen, divide);
     bool changed = false;
     NumberCell(console, kValueRow, kValueColumn, value, 100, "##,###.##", kExitKeys, key, changed,
                console.scheme.attrMenu, console.scheme.attrMenuBar);
-    if (key == scan::Tab || key == scan::ShiftTab) divide = !divide;
-    if (key == scan::F1) ShowFillHelp(console);
-  } while (key != scan::Enter && key != scan::Esc);
-  return key == scan::Enter;
+    if (key == ScanCode::Tab || key == ScanCode::ShiftTab) divide = !divide;
+    if (key == ScanCode::F1) ShowFillHelp(console);
+  } while (key != ScanCode::Enter && key != ScanCode::Esc);
+  return key == ScanCode::Enter;
 }
 
 // Where a fuel and mileage field's value sits in the month record, and how it
@@ -134,16 +134,16 @@ std::string FuelRowLabel(int field) {
 }
 
 bool AskFuelValue(Console& console, int field, std::int32_t& value) {
-  static constexpr KeySet kExitKeys{scan::Esc, scan::Enter, scan::F1};
+  static constexpr KeySet kExitKeys{ScanCode::Esc, ScanCode::Enter, ScanCode::F1};
   const FuelFieldLayout layout = LayoutOf(field);
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   do {
     bool changed = false;
     NumberCell(console, kValueRow, layout.column, value, layout.divisor, layout.mask, kExitKeys, key,
                changed, console.scheme.attrMenu, console.scheme.attrMenuBar);
-    if (key == scan::F1) ShowFillHelp(console);
-  } while (key != scan::Enter && key != scan::Esc);
-  return key == scan::Enter;
+    if (key == ScanCode::F1) ShowFillHelp(console);
+  } while (key != ScanCode::Enter && key != ScanCode::Esc);
+  return key == ScanCode::Enter;
 }
 
 // Copies value into every month, or shares it out so that the months add up

@@ -78,11 +78,11 @@ constexpr std::array<FigureRow, 9> kColumnRows = {kOdometerRow,    kMilesDrivenR
 constexpr std::array<FigureRow, 6> kFieldRows = {kOdometerRow, kCommuteRow, kBusinessRow,
                                                  kMedicalRow,  kPersonalRow, kGallonsRow};
 
-constexpr KeySet kExitKeys{scan::Esc,  scan::Tab,   scan::Enter, scan::F1,   scan::F2,
-                           scan::F3,   scan::F4,    scan::F6,    scan::F7,   scan::F8,
-                           scan::F10,  scan::Home,  scan::Up,    scan::PgUp, scan::Left,
-                           scan::Right, scan::End,  scan::Down,  scan::PgDn, scan::ShiftTab,
-                           scan::CtrlLeft, scan::CtrlRight};
+constexpr KeySet kExitKeys{ScanCode::Esc,  ScanCode::Tab,   ScanCode::Enter, ScanCode::F1,   ScanCode::F2,
+                           ScanCode::F3,   ScanCode::F4,    ScanCode::F6,    ScanCode::F7,   ScanCode::F8,
+                           ScanCode::F10,  ScanCode::Home,  ScanCode::Up,    ScanCode::PgUp, ScanCode::Left,
+                           ScanCode::Right, ScanCode::End,  ScanCode::Down,  ScanCode::PgDn, ScanCode::ShiftTab,
+                           ScanCode::CtrlLeft, ScanCode::CtrlRight};
 
 constexpr std::array<HelpPage, 5> kHelpPages = {{
     {ScreenId::HelpFuelOdometer, 6, 18, 0},
@@ -109,8 +109,8 @@ class FuelGridScreen {
   // The steps RunMonthGrid and ActOnGridKey take.
   void DrawScreen();
   void DrawWholeGrid();
-  void EditCursorCell(std::uint8_t& key);
-  bool ActOnKey(std::uint8_t key);
+  void EditCursorCell(ScanCode& key);
+  bool ActOnKey(ScanCode key);
   void FillRange() { FillFuelRange(console_, vehicle_, gridImage_, field_, [this] { DrawWholeGrid(); }); }
   void ClearCursorCell() {
     FieldValue(vehicle_, vehicle_.gridCursorMonth, field_) = NO_VALUE;
@@ -152,7 +152,7 @@ void FuelGridScreen::DrawWholeGrid() {
   for (MonthIndex m = vehicle_.gridFirstMonth; m <= LastWindowMonth(vehicle_); ++m) DrawColumn(m);
 }
 
-void FuelGridScreen::EditCursorCell(std::uint8_t& key) {
+void FuelGridScreen::EditCursorCell(ScanCode& key) {
   const FigureRow& figure = kFieldRows[static_cast<std::size_t>(field_ - 1)];
   bool changed = false;
   NumberCell(console_, figure.row, CursorX(), FieldValue(vehicle_, vehicle_.gridCursorMonth, field_),
@@ -242,19 +242,19 @@ void FuelGridScreen::ClearMonth() {
 }
 
 // True when the key leaves the grid.
-bool FuelGridScreen::ActOnKey(std::uint8_t key) {
+bool FuelGridScreen::ActOnKey(ScanCode key) {
   switch (key) {
-    case scan::Up:
+    case ScanCode::Up:
       if (field_ > kOdometerField) --field_;
       return false;
-    case scan::Down:
-    case scan::Enter:
+    case ScanCode::Down:
+    case ScanCode::Enter:
       if (field_ < kGallonsField) ++field_;
       return false;
-    case scan::Home: field_ = kOdometerField; return false;
-    case scan::End: field_ = kGallonsField; return false;
-    case scan::F1: ShowHelp(console_, kHelpPages); return false;
-    case scan::F2: CalculateMileage(); return false;
+    case ScanCode::Home: field_ = kOdometerField; return false;
+    case ScanCode::End: field_ = kGallonsField; return false;
+    case ScanCode::F1: ShowHelp(console_, kHelpPages); return false;
+    case ScanCode::F2: CalculateMileage(); return false;
     // PgUp and PgDn have nothing to page here.
     default: return ActOnGridKey(vehicle_, *this, key);
   }
@@ -262,7 +262,7 @@ bool FuelGridScreen::ActOnKey(std::uint8_t key) {
 
 }  // namespace
 
-std::uint8_t FuelGrid(App& app) {
+ScanCode FuelGrid(App& app) {
   return RunGridTopic<FuelGridScreen>(app, Topic::FuelAndMileage, Topic::MonthlyExpenses);
 }
 

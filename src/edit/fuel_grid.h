@@ -15,6 +15,6 @@ namespace vantrell {
 // Opens on the months of the shared grid window with the cursor on the
 // odometer; returns the key that ended it: F4 (to the expense grid), F6, Esc
 // or F10. lastTopic becomes the expense topic after F4, else this one.
-std::uint8_t FuelGrid(App& app);
+ScanCode FuelGrid(App& app);
 
 }  // namespace vantrell

@@ -60,14 +60,14 @@ WindowMove PageBack(VehicleData& vehicle) {
 
 }  // namespace
 
-WindowMove MoveMonthWindow(VehicleData& vehicle, std::uint8_t key) {
+WindowMove MoveMonthWindow(VehicleData& vehicle, ScanCode key) {
   switch (key) {
-    case scan::Left:
-    case scan::CtrlLeft: return StepLeft(vehicle);
-    case scan::Right:
-    case scan::CtrlRight: return StepRight(vehicle);
-    case scan::Tab: return PageForward(vehicle);
-    case scan::ShiftTab: return PageBack(vehicle);
+    case ScanCode::Left:
+    case ScanCode::CtrlLeft: return StepLeft(vehicle);
+    case ScanCode::Right:
+    case ScanCode::CtrlRight: return StepRight(vehicle);
+    case ScanCode::Tab: return PageForward(vehicle);
+    case ScanCode::ShiftTab: return PageBack(vehicle);
     default: return WindowMove::None;
   }
 }

@@ -26,7 +26,7 @@ enum class WindowMove {
 // left or right, scrolling the window by a month at its edges; Tab and
 // Shift-Tab page by five months, the cursor keeping its column except where
 // the table ends. Any other key does nothing.
-WindowMove MoveMonthWindow(VehicleData& vehicle, std::uint8_t key);
+WindowMove MoveMonthWindow(VehicleData& vehicle, ScanCode key);
 
 // The last shown month.
 inline MonthIndex LastWindowMonth(const VehicleData& vehicle) {
@@ -44,8 +44,8 @@ inline bool IsShownMonth(const VehicleData& vehicle, MonthIndex m) {
 }
 
 // The keys that end either grid and go back to its caller.
-inline constexpr bool IsGridLeavingKey(std::uint8_t key) {
-  return key == scan::F4 || key == scan::F6 || key == scan::Esc || key == scan::F10;
+inline constexpr bool IsGridLeavingKey(ScanCode key) {
+  return key == ScanCode::F4 || key == ScanCode::F6 || key == ScanCode::Esc || key == ScanCode::F10;
 }
 
 // Puts gridFirstMonth into 0..kLastGridFirstMonth and gridCursorMonth into
@@ -58,11 +58,11 @@ void KeepMonthWindow(VehicleData& vehicle);
 // EditCursorCell (which sets the key that ended the cell) and ActOnKey (true
 // when the key ends the grid; its last resort is ActOnGridKey).
 template <class Grid>
-std::uint8_t RunMonthGrid(VehicleData& vehicle, Grid& grid) {
+ScanCode RunMonthGrid(VehicleData& vehicle, Grid& grid) {
   KeepMonthWindow(vehicle);
   grid.DrawScreen();
   grid.DrawWholeGrid();
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   do {
     grid.EditCursorCell(key);
   } while (!grid.ActOnKey(key));
@@ -75,11 +75,11 @@ std::uint8_t RunMonthGrid(VehicleData& vehicle, Grid& grid) {
 // window. A grid provides FillRange, ClearCursorCell, ClearMonth and
 // DrawWholeGrid. True when the key ends the grid.
 template <class Grid>
-bool ActOnGridKey(VehicleData& vehicle, Grid& grid, std::uint8_t key) {
+bool ActOnGridKey(VehicleData& vehicle, Grid& grid, ScanCode key) {
   switch (key) {
-    case scan::F3: grid.FillRange(); return false;
-    case scan::F7: grid.ClearCursorCell(); return false;
-    case scan::F8: grid.ClearMonth(); return false;
+    case ScanCode::F3: grid.FillRange(); return false;
+    case ScanCode::F7: grid.ClearCursorCell(); return false;
+    case ScanCode::F8: grid.ClearMonth(); return false;
     default:
       if (IsGridLeavingKey(key)) return true;
       if (MoveMonthWindow(vehicle, key) == WindowMove::Window) grid.DrawWholeGrid();
@@ -90,10 +90,10 @@ bool ActOnGridKey(VehicleData& vehicle, Grid& grid, std::uint8_t key) {
 // Runs a grid to its end. F4 goes over to the other grid, and the topic
 // remembered is the grid that is to be shown next.
 template <class Grid>
-std::uint8_t RunGridTopic(App& app, Topic own, Topic other) {
+ScanCode RunGridTopic(App& app, Topic own, Topic other) {
   Grid grid(app);
-  const std::uint8_t key = RunMonthGrid(app.vehicle, grid);
-  app.lastTopic = key == scan::F4 ? other : own;
+  const ScanCode key = RunMonthGrid(app.vehicle, grid);
+  app.lastTopic = key == ScanCode::F4 ? other : own;
   return key;
 }
 

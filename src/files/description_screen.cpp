@@ -36,7 +36,7 @@ std::string FileSentence(const VehicleData& vehicle) {
   return sentence.substr(0, Screen::kColumns);
 }
 
-std::uint8_t DescriptionScreen(App& app) {
+ScanCode DescriptionScreen(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   app.lastTopic = Topic::Description;
@@ -51,13 +51,13 @@ std::uint8_t DescriptionScreen(App& app) {
           static_cast<int>(vehicle.fileName.size()), console.scheme.attrFileName);
 
   static constexpr CharSet kChars = DescriptionChars();
-  static constexpr KeySet kExits{scan::Esc, scan::Enter, scan::F10};
+  static constexpr KeySet kExits{ScanCode::Esc, ScanCode::Enter, ScanCode::F10};
   const std::string original = vehicle.description;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   bool changed = false;
   TextField(console, kFieldRow, kFieldColumn, vehicle.description, kFieldWidth, kChars, kExits, key,
             changed, KEEP_ATTR, KEEP_ATTR);
-  if (key == scan::Esc) {
+  if (key == ScanCode::Esc) {
     vehicle.description = original;
   } else if (changed) {
     vehicle.fileModified = true;

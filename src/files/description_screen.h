@@ -12,6 +12,6 @@ std::string FileSentence(const VehicleData& vehicle);
 
 // The description screen: edits the vehicle's description and returns the
 // key that ended it (Esc, Enter or F10). Esc puts the old description back.
-std::uint8_t DescriptionScreen(App& app);
+ScanCode DescriptionScreen(App& app);
 
 }  // namespace vantrell

@@ -29,9 +29,9 @@ void FillDesktop(Console& console, int firstRow) {
 // Lets the user choose a directory and name; true when the screen ended
 // with Enter (the vehicle's directory and name then hold the choice).
 bool ChooseFile(App& app, std::string_view prompt) {
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   SelectFile(app.console, app.world, app.vehicle.dataDirectory, app.vehicle.fileName, key, prompt);
-  return key == scan::Enter;
+  return key == ScanCode::Enter;
 }
 
 // The existing file the chosen name stands for. When it is spelt in other

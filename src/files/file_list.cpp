@@ -87,12 +87,12 @@ void FileList::ScrollAreas(int direction) {
   }
 }
 
-void FileList::MoveUp(std::uint8_t& key) {
+void FileList::MoveUp(ScanCode& key) {
   if (highlightRow_ != kFirstListRow) {
     --current_;
     --highlightRow_;
   } else if (top_ == 1) {
-    key = scan::Up;
+    key = ScanCode::Up;
   } else {
     --top_;
     --current_;
@@ -191,9 +191,9 @@ void FileList::JumpToLetter(std::uint8_t letter) {
   }
 }
 
-std::uint8_t FileList::Run(std::string& name) {
-  std::uint8_t key = 0;
-  while (key == 0) {
+ScanCode FileList::Run(std::string& name) {
+  ScanCode key = ScanCode::None;
+  while (key == ScanCode::None) {
     PaintBar(highlightRow_, highlightAttr_);
     if (name.empty()) ShowInNameField(console_, Entry(current_).name);
     PlaceCursor(console_.screen, highlightRow_, kMarkerColumn);
@@ -204,20 +204,20 @@ std::uint8_t FileList::Run(std::string& name) {
       continue;
     }
     switch (pressed.scan) {
-      case scan::Up: MoveUp(key); break;
-      case scan::Down: MoveDown(); break;
-      case scan::Home: Home(); break;
-      case scan::End: End(); break;
-      case scan::PgUp: PageUp(); break;
-      case scan::PgDn: PageDown(); break;
-      case scan::Enter:
+      case ScanCode::Up: MoveUp(key); break;
+      case ScanCode::Down: MoveDown(); break;
+      case ScanCode::Home: Home(); break;
+      case ScanCode::End: End(); break;
+      case ScanCode::PgUp: PageUp(); break;
+      case ScanCode::PgDn: PageDown(); break;
+      case ScanCode::Enter:
         name = Entry(current_).name;
-        key = scan::Enter;
+        key = ScanCode::Enter;
         break;
-      case scan::F1:
-      case scan::Esc:
-      case scan::Tab:
-      case scan::ShiftTab:
+      case ScanCode::F1:
+      case ScanCode::Esc:
+      case ScanCode::Tab:
+      case ScanCode::ShiftTab:
         if (name.empty()) ShowInNameField(console_, Entry(current_).name);
         key = pressed.scan;
         break;

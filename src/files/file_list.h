@@ -34,7 +34,7 @@ class FileList {
   // key (Enter, Up from the first row, Tab, Shift-Tab, F1 or Esc). On Enter
   // name becomes the highlighted entry's name; while name is empty the name
   // field shows the highlighted name without taking it.
-  std::uint8_t Run(std::string& name);
+  ScanCode Run(std::string& name);
 
  private:
   int LastRowInUse() const;
@@ -43,7 +43,7 @@ class FileList {
   void ShowAboveMarker(bool shown);
   void ShowBelowMarker(bool shown);
   void ScrollAreas(int direction);
-  void MoveUp(std::uint8_t& key);
+  void MoveUp(ScanCode& key);
   void MoveDown();
   void Home();
   void End();

@@ -81,16 +81,16 @@ std::string EditedDirectory(const std::string& directory, const std::string& tex
 
 // Edits the directory; a changed directory, or Enter, is expanded and
 // scanned again.
-std::uint8_t EditDirectory(Console& console, const World& world, std::string& directory, FileList& list,
+ScanCode EditDirectory(Console& console, const World& world, std::string& directory, FileList& list,
                            const FieldColours& colours) {
   static constexpr CharSet kPathChars = PathChars();
-  static constexpr KeySet kExits{scan::Esc, scan::Tab, scan::Enter, scan::F1, scan::Down};
+  static constexpr KeySet kExits{ScanCode::Esc, ScanCode::Tab, ScanCode::Enter, ScanCode::F1, ScanCode::Down};
   std::string text = PathFieldText(PathAsShown(directory));
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   bool changed = false;
   TextField(console, kPathRow, kPathColumn, text, kPathWidth, kPathChars, kExits, key, changed,
             colours.normal, colours.edit);
-  if (changed || key == scan::Enter) {
+  if (changed || key == ScanCode::Enter) {
     directory = EditedDirectory(directory, text);
     ShowDirectory(console.screen, directory);
     ScanDirectory(console, world, directory, list);
@@ -98,26 +98,26 @@ std::uint8_t EditDirectory(Console& console, const World& world, std::string& di
   return key;
 }
 
-std::uint8_t EditName(Console& console, std::string& name, const FieldColours& colours) {
+ScanCode EditName(Console& console, std::string& name, const FieldColours& colours) {
   static constexpr CharSet kNameChars = FileNameChars();
-  static constexpr KeySet kExits{scan::Esc, scan::Tab,  scan::Enter,   scan::F1,
-                                 scan::Up,  scan::Down, scan::ShiftTab};
-  std::uint8_t key = 0;
+  static constexpr KeySet kExits{ScanCode::Esc, ScanCode::Tab,  ScanCode::Enter,   ScanCode::F1,
+                                 ScanCode::Up,  ScanCode::Down, ScanCode::ShiftTab};
+  ScanCode key = ScanCode::None;
   bool changed = false;
   TextField(console, kNameRow, kNameColumn, name, kNameWidth, kNameChars, kExits, key, changed,
             colours.normal, colours.edit);
   // Enter on an empty name goes on into the list to pick one.
-  if (name.empty() && key == scan::Enter) key = scan::Down;
+  if (name.empty() && key == ScanCode::Enter) key = ScanCode::Down;
   return key;
 }
 
 }  // namespace
 
 void SelectFile(Console& console, const World& world, std::string& directory, std::string& name,
-                std::uint8_t& key, std::string_view prompt) {
+                ScanCode& key, std::string_view prompt) {
   std::string chosenDirectory = directory;
   std::string chosenName = name;
-  key = 0;
+  key = ScanCode::None;
 
   Screen& screen = console.screen;
   ScreenImage image;
@@ -148,11 +148,11 @@ void SelectFile(Console& console, const World& world, std::string& directory, st
         break;
     }
     switch (key) {
-      case scan::Up:
-      case scan::ShiftTab: field = field > kPathField ? field - 1 : kPathField; break;
-      case scan::Tab:
-      case scan::Down: field = field == kListField ? kPathField : field + 1; break;
-      case scan::Enter:
+      case ScanCode::Up:
+      case ScanCode::ShiftTab: field = field > kPathField ? field - 1 : kPathField; break;
+      case ScanCode::Tab:
+      case ScanCode::Down: field = field == kListField ? kPathField : field + 1; break;
+      case ScanCode::Enter:
         if (field == kPathField) {
           field = kNameField;
         } else if (world.directories.DirectoryCanBeListed(chosenDirectory)) {
@@ -163,12 +163,12 @@ void SelectFile(Console& console, const World& world, std::string& directory, st
           field = kPathField;
         }
         break;
-      case scan::Esc: done = true; break;
-      case scan::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpFileSelection); break;
+      case ScanCode::Esc: done = true; break;
+      case ScanCode::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpFileSelection); break;
       default: break;
     }
   }
-  if (key == scan::Enter) {
+  if (key == ScanCode::Enter) {
     directory = chosenDirectory;
     name = chosenName;
   }

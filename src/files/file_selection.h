@@ -14,6 +14,6 @@ namespace vantrell {
 // change only when the screen ends with Enter; key is Enter or Esc. prompt
 // is shown centred in row 1. The directory is searched through world.
 void SelectFile(Console& console, const World& world, std::string& directory, std::string& name,
-                std::uint8_t& key, std::string_view prompt);
+                ScanCode& key, std::string_view prompt);
 
 }  // namespace vantrell

@@ -36,32 +36,32 @@ enum class Named : std::uint8_t {
 // keyboards and never reach a program that reads keys the classic way).
 // Shift does not change a cursor key's scan code.
 struct ScanCodes {
-  std::uint8_t plain, shift, ctrl, alt;
+  ScanCode plain, shift, ctrl, alt;
 };
 
 constexpr std::array<ScanCodes, 22> kNamedScan = {{
-    {72, 72, 0, 0},      // Up
-    {80, 80, 0, 0},      // Down
-    {75, 75, 115, 0},    // Left
-    {77, 77, 116, 0},    // Right
-    {71, 71, 119, 0},    // Home
-    {79, 79, 117, 0},    // End
-    {73, 73, 132, 0},    // PgUp
-    {81, 81, 118, 0},    // PgDn
-    {82, 82, 0, 0},      // Ins
-    {83, 83, 0, 0},      // Del
-    {59, 84, 94, 104},   // F1
-    {60, 85, 95, 105},   // F2
-    {61, 86, 96, 106},   // F3
-    {62, 87, 97, 107},   // F4
-    {63, 88, 98, 108},   // F5
-    {64, 89, 99, 109},   // F6
-    {65, 90, 100, 110},  // F7
-    {66, 91, 101, 111},  // F8
-    {67, 92, 102, 112},  // F9
-    {68, 93, 103, 113},  // F10
-    {0, 0, 0, 0},        // F11
-    {0, 0, 0, 0},        // F12
+    {ScanCode::Up, ScanCode::Up, ScanCode::None, ScanCode::None},      // Up
+    {ScanCode::Down, ScanCode::Down, ScanCode::None, ScanCode::None},      // Down
+    {ScanCode::Left, ScanCode::Left, ScanCode::CtrlLeft, ScanCode::None},    // Left
+    {ScanCode::Right, ScanCode::Right, ScanCode::CtrlRight, ScanCode::None},    // Right
+    {ScanCode::Home, ScanCode::Home, ScanCode::CtrlHome, ScanCode::None},    // Home
+    {ScanCode::End, ScanCode::End, ScanCode::CtrlEnd, ScanCode::None},    // End
+    {ScanCode::PgUp, ScanCode::PgUp, ScanCode::CtrlPgUp, ScanCode::None},    // PgUp
+    {ScanCode::PgDn, ScanCode::PgDn, ScanCode::CtrlPgDn, ScanCode::None},    // PgDn
+    {ScanCode::Ins, ScanCode::Ins, ScanCode::None, ScanCode::None},      // Ins
+    {ScanCode::Del, ScanCode::Del, ScanCode::None, ScanCode::None},      // Del
+    {ScanCode::F1, ScanCode::ShiftF1, ScanCode::CtrlF1, ScanCode::AltF1},   // F1
+    {ScanCode::F2, ScanCode::ShiftF2, ScanCode::CtrlF2, ScanCode::AltF2},   // F2
+    {ScanCode::F3, ScanCode::ShiftF3, ScanCode::CtrlF3, ScanCode::AltF3},   // F3
+    {ScanCode::F4, ScanCode::ShiftF4, ScanCode::CtrlF4, ScanCode::AltF4},   // F4
+    {ScanCode::F5, ScanCode::ShiftF5, ScanCode::CtrlF5, ScanCode::AltF5},   // F5
+    {ScanCode::F6, ScanCode::ShiftF6, ScanCode::CtrlF6, ScanCode::AltF6},   // F6
+    {ScanCode::F7, ScanCode::ShiftF7, ScanCode::CtrlF7, ScanCode::AltF7},  // F7
+    {ScanCode::F8, ScanCode::ShiftF8, ScanCode::CtrlF8, ScanCode::AltF8},  // F8
+    {ScanCode::F9, ScanCode::ShiftF9, ScanCode::CtrlF9, ScanCode::AltF9},  // F9
+    {ScanCode::F10, ScanCode::ShiftF10, ScanCode::CtrlF10, ScanCode::AltF10},  // F10
+    {ScanCode::None, ScanCode::None, ScanCode::None, ScanCode::None},        // F11
+    {ScanCode::None, ScanCode::None, ScanCode::None, ScanCode::None},        // F12
 }};
 
 // Modifier bits as xterm counts them in its sequences (the parameter less 1).
@@ -117,13 +117,14 @@ struct ControlKey {
 };
 constexpr std::array<ControlKey, 7> kControlKeys = {{
     // Keypad Enter comes as LF under tmux and on some terminals: every Enter is Enter.
-    {'\n', Key{13, scan::Enter}},
-    {'\x00', Key{0, 3}},    // Ctrl-@ (Ctrl-2 on the PC)
-    {'\x1c', Key{28, 43}},  // Ctrl-Backslash
-    {'\x1d', Key{29, 27}},  // Ctrl-]
-    {'\x1e', Key{30, 7}},   // Ctrl-^
-    {'\x1f', Key{31, 12}},  // Ctrl-_
-    {'\x7f', Key{8, 14}},   // the Backspace key of most terminals
+    {'\n', Key{13, ScanCode::Enter}},
+    // The keys' own scan codes: the digit 2, backslash, ], 6 and minus.
+    {'\x00', Key{0, ScanCodeOf(3)}},    // Ctrl-@ (Ctrl-2 on the PC)
+    {'\x1c', Key{28, ScanCodeOf(43)}},  // Ctrl-Backslash
+    {'\x1d', Key{29, ScanCodeOf(27)}},  // Ctrl-]
+    {'\x1e', Key{30, ScanCodeOf(7)}},   // Ctrl-^
+    {'\x1f', Key{31, ScanCodeOf(12)}},  // Ctrl-_
+    {'\x7f', Key{8, ScanCode::Backspace}},   // the Backspace key of most terminals
 }};
 
 Step Done(std::size_t length, std::optional<DecodedKey> key = std::nullopt) {
@@ -137,7 +138,7 @@ std::optional<DecodedKey> AsKey(Key key) { return DecodedKey{key, false}; }
 std::optional<DecodedKey> NamedKey(Named named, int modifiers) {
   const ScanCodes& codes = kNamedScan[static_cast<std::size_t>(named)];
   // The PC keyboard gives Alt precedence over Ctrl, and Ctrl over Shift.
-  std::uint8_t scan = codes.plain;
+  ScanCode scan = codes.plain;
   if ((modifiers & (kAlt | kMeta)) != 0) {
     scan = codes.alt;
   } else if ((modifiers & kCtrl) != 0) {
@@ -145,7 +146,7 @@ std::optional<DecodedKey> NamedKey(Named named, int modifiers) {
   } else if ((modifiers & kShift) != 0) {
     scan = codes.shift;
   }
-  if (scan == 0) return std::nullopt;
+  if (scan == ScanCode::None) return std::nullopt;
   return AsKey(Key{0, scan});
 }
 
@@ -154,11 +155,11 @@ DecodedKey AltKey(char typed) {
   if (typed >= '1' && typed <= '9') {
     // Terminal emulators often keep F1 and F10 for themselves, so Alt and
     // the digit row stand in for the function keys.
-    return DecodedKey{Key{0, static_cast<std::uint8_t>(59 + (typed - '1'))}, false};
+    return DecodedKey{Key{0, ScanCodeOf(static_cast<std::uint8_t>(RawCode(ScanCode::F1) + (typed - '1')))}, false};
   }
-  if (typed == '0') return DecodedKey{Key{0, 68}, false};
-  if (typed == '-') return DecodedKey{Key{0, 130}, false};
-  if (typed == '=') return DecodedKey{Key{0, 131}, false};
+  if (typed == '0') return DecodedKey{Key{0, ScanCode::F10}, false};
+  if (typed == '-') return DecodedKey{Key{0, ScanCode::AltMinus}, false};
+  if (typed == '=') return DecodedKey{Key{0, ScanCode::AltEquals}, false};
   return DecodedKey{Key{0, KeyForCharacter(typed).scan}, false};
 }
 
@@ -227,7 +228,7 @@ std::optional<DecodedKey> CsiKey(std::string_view parameters, char final) {
       return std::nullopt;
     }
     case 'Z':
-      return AsKey(Key{0, scan::Tab});  // Shift-Tab
+      return AsKey(Key{0, ScanCode::Tab});  // Shift-Tab
     default:
       break;
   }
@@ -273,7 +274,7 @@ Step DecodeCsi(std::string_view bytes, bool expired) {
 std::optional<DecodedKey> Ss3Key(std::string_view parameters, char final) {
   const auto numbers = Parameters(parameters);
   if (!numbers) return std::nullopt;
-  if (final == 'M') return AsKey(Key{13, scan::Enter});  // keypad Enter
+  if (final == 'M') return AsKey(Key{13, ScanCode::Enter});  // keypad Enter
   for (const auto& entry : kKeypad) {
     if (entry.letter == final) return AsKey(KeyForCharacter(entry.typed));
   }
@@ -311,14 +312,14 @@ Step DecodeSs3(std::string_view bytes, bool expired) {
 }
 
 Step DecodeEscape(std::string_view bytes, bool expired) {
-  if (bytes.size() == 1) return expired ? Done(1, AsKey(Key{27, scan::Esc})) : Incomplete();
+  if (bytes.size() == 1) return expired ? Done(1, AsKey(Key{27, ScanCode::Esc})) : Incomplete();
   const char next = bytes[1];
   if (next == '[') return DecodeCsi(bytes, expired);
   if (next == 'O') return DecodeSs3(bytes, expired);
   if (IsPrintable(next)) return Done(2, AltKey(next));
   // Esc before another control byte (a second Esc, Enter) is Esc on its own:
   // keys typed ahead arrive together and must not merge into one.
-  return Done(1, AsKey(Key{27, scan::Esc}));
+  return Done(1, AsKey(Key{27, ScanCode::Esc}));
 }
 
 // A character typed as UTF-8, as its code page 437 byte.
@@ -350,7 +351,7 @@ Step DecodeUtf8Character(std::string_view bytes, bool expired) {
   // The glyphs of the control bytes (a note for 13, a smiling face for 1)
   // would arrive as control keys: a typed note would act as Enter.
   if (!byte || *byte < 0x20) return Done(need, refused);
-  return Done(need, AsKey(Key{*byte, 0}));
+  return Done(need, AsKey(Key{*byte, ScanCode::None}));
 }
 
 // A character typed in the locale's character set, as its code page 437 byte.
@@ -365,7 +366,7 @@ Step DecodeLocaleCharacter(std::string_view bytes, bool expired) {
   static_assert(__STDC_ISO_10646__ > 0, "wide characters must be Unicode");
   const auto byte = ch < 0x80 ? std::nullopt : UnicodeToCp437(static_cast<char32_t>(ch));
   if (!byte || *byte < 0x20) return Done(used, refused);
-  return Done(used, AsKey(Key{*byte, 0}));
+  return Done(used, AsKey(Key{*byte, ScanCode::None}));
 }
 
 Step DecodePlainByte(char byte) {

@@ -31,15 +31,15 @@ struct TerminfoKey {
 
 // Keys the terminal's description may name in a form the decoder does not know.
 constexpr std::array<TerminfoKey, 25> kTerminfoKeys = {{
-    {"kf1", Key{0, scan::F1}},     {"kf2", Key{0, scan::F2}},        {"kf3", Key{0, scan::F3}},
-    {"kf4", Key{0, scan::F4}},     {"kf5", Key{0, scan::F5}},        {"kf6", Key{0, scan::F6}},
-    {"kf7", Key{0, scan::F7}},     {"kf8", Key{0, scan::F8}},        {"kf9", Key{0, scan::F9}},
-    {"kf10", Key{0, scan::F10}},   {"kcuu1", Key{0, scan::Up}},      {"kcud1", Key{0, scan::Down}},
-    {"kcub1", Key{0, scan::Left}}, {"kcuf1", Key{0, scan::Right}},   {"khome", Key{0, scan::Home}},
-    {"kend", Key{0, scan::End}},   {"kpp", Key{0, scan::PgUp}},      {"knp", Key{0, scan::PgDn}},
-    {"kich1", Key{0, scan::Ins}},  {"kdch1", Key{0, scan::Del}},     {"kcbt", Key{0, scan::Tab}},
-    {"kent", Key{13, scan::Enter}}, {"kLFT5", Key{0, scan::CtrlLeft}}, {"kRIT5", Key{0, scan::CtrlRight}},
-    {"kEND5", Key{0, scan::CtrlEnd}},
+    {"kf1", Key{0, ScanCode::F1}},     {"kf2", Key{0, ScanCode::F2}},        {"kf3", Key{0, ScanCode::F3}},
+    {"kf4", Key{0, ScanCode::F4}},     {"kf5", Key{0, ScanCode::F5}},        {"kf6", Key{0, ScanCode::F6}},
+    {"kf7", Key{0, ScanCode::F7}},     {"kf8", Key{0, ScanCode::F8}},        {"kf9", Key{0, ScanCode::F9}},
+    {"kf10", Key{0, ScanCode::F10}},   {"kcuu1", Key{0, ScanCode::Up}},      {"kcud1", Key{0, ScanCode::Down}},
+    {"kcub1", Key{0, ScanCode::Left}}, {"kcuf1", Key{0, ScanCode::Right}},   {"khome", Key{0, ScanCode::Home}},
+    {"kend", Key{0, ScanCode::End}},   {"kpp", Key{0, ScanCode::PgUp}},      {"knp", Key{0, ScanCode::PgDn}},
+    {"kich1", Key{0, ScanCode::Ins}},  {"kdch1", Key{0, ScanCode::Del}},     {"kcbt", Key{0, ScanCode::Tab}},
+    {"kent", Key{13, ScanCode::Enter}}, {"kLFT5", Key{0, ScanCode::CtrlLeft}}, {"kRIT5", Key{0, ScanCode::CtrlRight}},
+    {"kEND5", Key{0, ScanCode::CtrlEnd}},
 }};
 
 bool IsKnownString(const char* value) { return value != nullptr && value != reinterpret_cast<char*>(-1); }
@@ -316,7 +316,7 @@ void NcursesTerminal::DropKeysWhileTooSmall() {
   for (;;) {
     while (auto decoded = decoder_.Next()) {
       const Key key = decoded->key;
-      if (!decoded->refused && (key.ch == 'q' || key.ch == 'Q' || key.ch == kCtrlC || key.scan == scan::Esc)) {
+      if (!decoded->refused && (key.ch == 'q' || key.ch == 'Q' || key.ch == kCtrlC || key.scan == ScanCode::Esc)) {
         throw TerminalQuit();
       }
     }

@@ -31,8 +31,8 @@ class ScriptedTerminal : public Terminal {
   // Queues keys. Type() queues printable ASCII text with the scan codes of a
   // US keyboard, as the real terminal would decode it.
   void Press(Key key) { keys.push_back(key); }
-  void Press(std::uint8_t ch, std::uint8_t scan) { keys.push_back(Key{ch, scan}); }
-  void PressScan(std::uint8_t scan) { keys.push_back(Key{0, scan}); }
+  void Press(std::uint8_t ch, ScanCode scan) { keys.push_back(Key{ch, scan}); }
+  void PressScan(ScanCode scan) { keys.push_back(Key{0, scan}); }
   void Type(std::string_view text);
 
   std::deque<Key> keys;      // for key waits

@@ -24,18 +24,18 @@ constexpr std::array<std::uint8_t, 95> kPrintableScan = {
 Key KeyForCharacter(char ch) {
   const auto c = static_cast<unsigned char>(ch);
   switch (c) {
-    case 13: return Key{13, 28};
-    case 9: return Key{9, 15};
-    case 8: return Key{8, 14};
-    case 27: return Key{27, 1};
+    case 13: return Key{13, ScanCode::Enter};
+    case 9: return Key{9, ScanCode::Tab};
+    case 8: return Key{8, ScanCode::Backspace};
+    case 27: return Key{27, ScanCode::Esc};
     default: break;
   }
-  if (c >= 32 && c <= 126) return Key{c, kPrintableScan[c - 32]};
+  if (c >= 32 && c <= 126) return Key{c, ScanCodeOf(kPrintableScan[c - 32])};
   if (c >= 1 && c <= 26) {
     // Ctrl-letter: the letter's scan code.
-    return Key{c, kPrintableScan[static_cast<std::size_t>('a' + c - 1 - 32)]};
+    return Key{c, ScanCodeOf(kPrintableScan[static_cast<std::size_t>('a' + c - 1 - 32)])};
   }
-  return Key{c, 0};
+  return Key{c, ScanCode::None};
 }
 
 }  // namespace vantrell

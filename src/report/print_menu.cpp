@@ -68,26 +68,26 @@ void PrintMenu(App& app, bool& redraw) {
   ScreenImage withMenu;
   SaveRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, withMenu);
 
-  const KeySet exitKeys{scan::Esc, scan::Enter, scan::AltS, scan::AltC, scan::F1, scan::Left};
+  const KeySet exitKeys{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left};
   bool open = true;
   while (open) {
-    std::uint8_t key = 0;
+    ScanCode key = ScanCode::None;
     RunMenu(console, kMenuFirstRow, kMenuLeft, kMenuWidth, kHotKeys, exitKeys, app.printMenuItem, key,
             console.scheme.attrMenu, console.scheme.attrMenuBar);
     switch (key) {
-      case scan::Esc:
-      case scan::Left:
+      case ScanCode::Esc:
+      case ScanCode::Left:
         redraw = false;
         open = false;
         break;
-      case scan::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
-      case scan::AltS: console.soundOn = !console.soundOn; break;
-      case scan::AltC:
+      case ScanCode::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
+      case ScanCode::AltS: console.soundOn = !console.soundOn; break;
+      case ScanCode::AltC:
         console.colourMode = !console.colourMode;
         ApplyColourScheme(console.colourMode, console.scheme);
         open = false;
         break;
-      case scan::Enter:
+      case ScanCode::Enter:
         FillRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop,
                  kDesktopChar);
         RunReport(app, app.printMenuItem);

@@ -88,13 +88,13 @@ bool AskReportRange(App& app, std::string_view name) {
   Console& console = app.console;
   vehicle.summaryFirstMonth = vehicle.firstDataMonth;
   vehicle.summaryLastMonth = vehicle.lastDataMonth;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   SelectMonthRange(console, kRangeTop, kRangeLeft,
                    "Specify a range for the " + std::string(name) + ":", vehicle.summaryFirstMonth,
                    vehicle.summaryLastMonth, key, vehicle.currentMonth);
   FillRect(console.screen, kRangeTop, kRangeLeft, kRangeBottom - kRangeTop + 1,
            kRangeRight - kRangeLeft + 1, console.scheme.attrDesktop, kDesktopChar);
-  return key == scan::Enter;
+  return key == ScanCode::Enter;
 }
 
 bool AskPrinterReady(Console& console, std::string_view name) {

@@ -67,15 +67,15 @@ void DrawDepreciation(App& app) {
 
 }  // namespace
 
-std::uint8_t ShowDepreciationPage(App& app, const SummaryPrint& print) {
+ScanCode ShowDepreciationPage(App& app, const SummaryPrint& print) {
   DrawDepreciation(app);
   app.lastTopic = Topic::BackgroundInfo;
   for (;;) {
-    const std::uint8_t scanCode = GetKey(app.console).scan;
+    const ScanCode scanCode = GetKey(app.console).scan;
     if (kSummaryExitKeys.Contains(scanCode)) return scanCode;
-    if (scanCode == scan::F1)
+    if (scanCode == ScanCode::F1)
       ShowHelp(app.console, kDepreciationHelp);
-    else if (scanCode == scan::F5 && print)
+    else if (scanCode == ScanCode::F5 && print)
       print(app);
   }
 }

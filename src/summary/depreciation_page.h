@@ -8,6 +8,6 @@ namespace vantrell {
 
 // The depreciation schedule page (summary_pages.h says what every page does);
 // F5 runs print.
-std::uint8_t ShowDepreciationPage(App& app, const SummaryPrint& print);
+ScanCode ShowDepreciationPage(App& app, const SummaryPrint& print);
 
 }  // namespace vantrell

@@ -77,26 +77,26 @@ class ExpenseSummaryPage {
     DrawList();
   }
 
-  void OnKey(std::uint8_t scanCode) {
+  void OnKey(ScanCode scanCode) {
     switch (scanCode) {
-      case scan::Up:
+      case ScanCode::Up:
         if (top_ == 1) return;
         ScrollList(ScrollDirection::Down);
         --top_;
         DrawRow(top_, kListTopRow);
         return;
-      case scan::Down:
+      case ScanCode::Down:
         if (Bottom() == kCategoryCount) return;
         ScrollList(ScrollDirection::Up);
         ++top_;
         DrawRow(Bottom(), kListBottomRow);
         return;
-      case scan::Home:
+      case ScanCode::Home:
         if (top_ == 1) return;
         top_ = 1;
         DrawList();
         return;
-      case scan::End:
+      case ScanCode::End:
         if (Bottom() == kCategoryCount) return;
         top_ = kLastTop;
         DrawList();
@@ -165,11 +165,11 @@ class ExpenseSummaryPage {
 
 }  // namespace
 
-std::uint8_t ShowExpenseSummaryPage(App& app, const SummaryPrint& print) {
+ScanCode ShowExpenseSummaryPage(App& app, const SummaryPrint& print) {
   ExpenseSummaryPage page(app);
   page.Draw();
-  const std::uint8_t key =
-      ReadSummaryPageKeys(app, print, [&page](std::uint8_t scanCode) { page.OnKey(scanCode); });
+  const ScanCode key =
+      ReadSummaryPageKeys(app, print, [&page](ScanCode scanCode) { page.OnKey(scanCode); });
   app.lastTopic = Topic::MonthlyExpenses;
   return key;
 }

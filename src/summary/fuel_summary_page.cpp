@@ -96,7 +96,7 @@ void DrawFuelSummary(App& app) {
 
 }  // namespace
 
-std::uint8_t ShowFuelSummaryPage(App& app, const SummaryPrint& print) {
+ScanCode ShowFuelSummaryPage(App& app, const SummaryPrint& print) {
   DrawFuelSummary(app);
   app.lastTopic = Topic::FuelAndMileage;
   return ReadSummaryPageKeys(app, print, nullptr);

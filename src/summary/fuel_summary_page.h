@@ -11,6 +11,6 @@ namespace vantrell {
 // it where the viewer is started (app/show_summaries.cpp), because the
 // reports are built on the summaries and not the other way round. An empty
 // print leaves F5 without effect.
-std::uint8_t ShowFuelSummaryPage(App& app, const SummaryPrint& print);
+ScanCode ShowFuelSummaryPage(App& app, const SummaryPrint& print);
 
 }  // namespace vantrell

@@ -11,11 +11,11 @@ namespace vantrell {
 using SummaryPrint = std::function<void(App&)>;
 
 // A page's own keys beyond the shared ones (the expense list's scrolling).
-using SummaryPageKey = std::function<void(std::uint8_t scanCode)>;
+using SummaryPageKey = std::function<void(ScanCode scanCode)>;
 
 // The key loop the fuel and the expense pages share: F1 shows the summary
 // help page, F5 prints, a key of kSummaryExitKeys ends the loop and is
 // returned, every other key goes to ownKey (which may ignore it).
-std::uint8_t ReadSummaryPageKeys(App& app, const SummaryPrint& print, const SummaryPageKey& ownKey);
+ScanCode ReadSummaryPageKeys(App& app, const SummaryPrint& print, const SummaryPageKey& ownKey);
 
 }  // namespace vantrell

@@ -30,11 +30,11 @@ void AskSummaryRange(App& app) {
   VehicleData& vehicle = app.vehicle;
   FillRect(console.screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop,
            kDesktopChar);
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   SelectMonthRange(console, kRangeDialogRow, kRangeDialogColumn, kRangePrompt,
                    vehicle.summaryFirstMonth, vehicle.summaryLastMonth, key, vehicle.currentMonth);
   DrawSummaryHeader(app);
-  if (key == scan::Enter) ComputeSummaryTotals(app);
+  if (key == ScanCode::Enter) ComputeSummaryTotals(app);
 }
 
 // The summary page that belongs to a topic: the fuel page, the expense
@@ -67,23 +67,23 @@ void DrawSummaryHeader(App& app) {
   }
 }
 
-std::uint8_t ShowSummaries(App& app, const SummaryPages& pages) {
+ScanCode ShowSummaries(App& app, const SummaryPages& pages) {
   if (const int page = SummaryPageOf(app.lastTopic)) app.summaryPage = page;
   if (app.summaryPage < 1 || app.summaryPage > kSummaryPageCount) app.summaryPage = 1;
   ComputeSummaryTotals(app);
   DrawSummaryHeader(app);
 
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   for (;;) {
     PlaceCursor(app.console.screen, Screen::kRows, Screen::kColumns);
     key = pages[static_cast<std::size_t>(app.summaryPage - 1)](app);
-    if (key == scan::F4) {
+    if (key == ScanCode::F4) {
       AskSummaryRange(app);
-    } else if (key == scan::PgUp) {
+    } else if (key == ScanCode::PgUp) {
       app.summaryPage = NextPage(app.summaryPage);
-    } else if (key == scan::PgDn) {
+    } else if (key == ScanCode::PgDn) {
       app.summaryPage = PreviousPage(app.summaryPage);
-    } else if (key == scan::Esc || key == scan::F6 || key == scan::F10) {
+    } else if (key == ScanCode::Esc || key == ScanCode::F6 || key == ScanCode::F10) {
       break;
     }
   }

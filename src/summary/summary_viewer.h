@@ -11,7 +11,7 @@ inline constexpr int kSummaryPageCount = 3;
 
 // One summary page as the viewer runs it: draws the page, handles its own
 // keys, returns the key that ended it (see summary_pages.h).
-using SummaryPage = std::function<std::uint8_t(App&)>;
+using SummaryPage = std::function<ScanCode(App&)>;
 // Pages 1, 2 and 3, in that order.
 using SummaryPages = std::array<SummaryPage, kSummaryPageCount>;
 
@@ -21,7 +21,7 @@ using SummaryPages = std::array<SummaryPage, kSummaryPageCount>;
 // runs pages until Esc, F6 or F10, which it returns after drawing the
 // current-file line again. PgUp and PgDn step through the pages (PgUp from 3
 // to 1, PgDn from 1 to 3); F4 asks for a new summary range.
-std::uint8_t ShowSummaries(App& app, const SummaryPages& pages);
+ScanCode ShowSummaries(App& app, const SummaryPages& pages);
 
 // Row 1 for a summary: the description, "Summary of" and the range; kept as
 // app.statusRow. Nothing is written for a range without months.

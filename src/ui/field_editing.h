@@ -27,8 +27,8 @@ inline void ToggleInsertMode(Console& console) {
 // otherwise. Left at a field's first position or Right past its last one come
 // here as Ctrl-Left and Ctrl-Right: the grids take them as "the user walked
 // out of the cell". True when the field ends, with key set.
-inline bool LeaveOnKey(Console& console, const KeySet& exitKeys, std::uint8_t code,
-                       std::uint8_t& key) {
+inline bool LeaveOnKey(Console& console, const KeySet& exitKeys, ScanCode code,
+                       ScanCode& key) {
   if (exitKeys.Contains(code)) {
     key = code;
     return true;
@@ -41,25 +41,25 @@ inline bool LeaveOnKey(Console& console, const KeySet& exitKeys, std::uint8_t co
 // Left at the start and Right at the end may leave it (LeaveOnKey).
 enum class CursorMove { NotAMove, Moved, LeftField };
 
-inline CursorMove MoveFieldCursor(Console& console, std::uint8_t code, int& cursor, int length,
-                                  const KeySet& exitKeys, std::uint8_t& key) {
+inline CursorMove MoveFieldCursor(Console& console, ScanCode code, int& cursor, int length,
+                                  const KeySet& exitKeys, ScanCode& key) {
   switch (code) {
-    case scan::Left:
+    case ScanCode::Left:
       if (cursor > 0) {
         --cursor;
-      } else if (LeaveOnKey(console, exitKeys, scan::CtrlLeft, key)) {
+      } else if (LeaveOnKey(console, exitKeys, ScanCode::CtrlLeft, key)) {
         return CursorMove::LeftField;
       }
       return CursorMove::Moved;
-    case scan::Right:
+    case ScanCode::Right:
       if (cursor < length) {
         ++cursor;
-      } else if (LeaveOnKey(console, exitKeys, scan::CtrlRight, key)) {
+      } else if (LeaveOnKey(console, exitKeys, ScanCode::CtrlRight, key)) {
         return CursorMove::LeftField;
       }
       return CursorMove::Moved;
-    case scan::Home: cursor = 0; return CursorMove::Moved;
-    case scan::End: cursor = length; return CursorMove::Moved;
+    case ScanCode::Home: cursor = 0; return CursorMove::Moved;
+    case ScanCode::End: cursor = length; return CursorMove::Moved;
     default: return CursorMove::NotAMove;
   }
 }
@@ -69,14 +69,14 @@ inline CursorMove MoveFieldCursor(Console& console, std::uint8_t code, int& curs
 // them; any other key ends the field when it is one of exitKeys, or beeps.
 // True when the field ends, with key set.
 template <typename OwnKey>
-bool HandleFieldKey(Console& console, std::uint8_t code, int& cursor, int length,
-                    const KeySet& exitKeys, std::uint8_t& key, OwnKey ownKey) {
+bool HandleFieldKey(Console& console, ScanCode code, int& cursor, int length,
+                    const KeySet& exitKeys, ScanCode& key, OwnKey ownKey) {
   switch (MoveFieldCursor(console, code, cursor, length, exitKeys, key)) {
     case CursorMove::LeftField: return true;
     case CursorMove::Moved: return false;
     case CursorMove::NotAMove: break;
   }
-  if (code == scan::Ins) {
+  if (code == ScanCode::Ins) {
     ToggleInsertMode(console);
     return false;
   }

@@ -69,8 +69,8 @@ class HelpPager {
     Enter();
     ShowPage();
     for (;;) {
-      const std::uint8_t pressed = GetKey(console_).scan;
-      if (pressed == scan::Esc) break;
+      const ScanCode pressed = GetKey(console_).scan;
+      if (pressed == ScanCode::Esc) break;
       if (!TurnPage(pressed)) continue;
       first_ = false;
       ShowPage();
@@ -96,20 +96,20 @@ class HelpPager {
   }
 
   // Home and End show their page again even when it is already shown.
-  bool TurnPage(std::uint8_t pressed) {
+  bool TurnPage(ScanCode pressed) {
     switch (pressed) {
-      case scan::PgDn:
+      case ScanCode::PgDn:
         if (page_ == PageCount()) return false;
         ++page_;
         return true;
-      case scan::PgUp:
+      case ScanCode::PgUp:
         if (page_ == 1) return false;
         --page_;
         return true;
-      case scan::Home:
+      case ScanCode::Home:
         page_ = 1;
         return true;
-      case scan::End:
+      case ScanCode::End:
         page_ = PageCount();
         return true;
       default:

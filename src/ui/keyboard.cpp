@@ -5,9 +5,9 @@ namespace vantrell {
 Key NormaliseKey(Key key) {
   if (key.ch == 224) key.ch = 0;
   if (key.ch == 13) {
-    key.scan = scan::Enter;
-  } else if (key.scan == scan::Tab && key.ch == 0) {
-    key.scan = scan::ShiftTab;
+    key.scan = ScanCode::Enter;
+  } else if (key.scan == ScanCode::Tab && key.ch == 0) {
+    key.scan = ScanCode::ShiftTab;
   }
   return key;
 }

@@ -7,7 +7,7 @@
 namespace vantrell {
 
 // Shows the screen, waits for a key and normalises it: character 224 becomes
-// 0, every Enter has scan code 28, Shift-Tab has scan code 104.
+// 0, every Enter has ScanCode::Enter, Shift-Tab has ScanCode::ShiftTab.
 Key GetKey(Console& console);
 
 // Shows the screen and returns a waiting key, normalised as GetKey does,

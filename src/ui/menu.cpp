@@ -47,12 +47,12 @@ int ItemBelow(std::string_view hotKeys, int item) {
   return item;
 }
 
-int MoveByScanCode(std::string_view hotKeys, int item, std::uint8_t scanCode) {
+int MoveByScanCode(std::string_view hotKeys, int item, ScanCode scanCode) {
   switch (scanCode) {
-    case scan::Up: return ItemAbove(hotKeys, item);
-    case scan::Down: return ItemBelow(hotKeys, item);
-    case scan::Home: return 1;
-    case scan::End: return static_cast<int>(hotKeys.size());
+    case ScanCode::Up: return ItemAbove(hotKeys, item);
+    case ScanCode::Down: return ItemBelow(hotKeys, item);
+    case ScanCode::Home: return 1;
+    case ScanCode::End: return static_cast<int>(hotKeys.size());
     default: return item;
   }
 }
@@ -60,14 +60,14 @@ int MoveByScanCode(std::string_view hotKeys, int item, std::uint8_t scanCode) {
 // Alt-S and Alt-C share their scan codes with the plain letters and with
 // Ctrl-S and Ctrl-C; only the character-less form is the Alt key.
 bool EndsMenu(const KeySet& exitKeys, Key key) {
-  if ((key.scan == scan::AltS || key.scan == scan::AltC) && key.ch != 0) return false;
+  if ((key.scan == ScanCode::AltS || key.scan == ScanCode::AltC) && key.ch != 0) return false;
   return exitKeys.Contains(key.scan);
 }
 
 }  // namespace
 
 void RunMenu(Console& console, int firstRow, int column, int width, std::string_view hotKeys,
-             const KeySet& exitKeys, int& item, std::uint8_t& key, std::uint8_t normalAttr,
+             const KeySet& exitKeys, int& item, ScanCode& key, std::uint8_t normalAttr,
              std::uint8_t highlightAttr) {
   const int n = static_cast<int>(hotKeys.size());
   if (n == 0) return;

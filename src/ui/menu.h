@@ -11,7 +11,7 @@ namespace vantrell {
 // exitKeys ends it. hotKeys has one character per item; a blank marks a line
 // the arrows pass over. item is 1-based, in and out; key gets the scan code.
 void RunMenu(Console& console, int firstRow, int column, int width, std::string_view hotKeys,
-             const KeySet& exitKeys, int& item, std::uint8_t& key, std::uint8_t normalAttr,
+             const KeySet& exitKeys, int& item, ScanCode& key, std::uint8_t normalAttr,
              std::uint8_t highlightAttr);
 
 }  // namespace vantrell

@@ -33,7 +33,7 @@ MonthIndex StartMonth(MonthIndex wanted, MonthIndex fallback) {
 }  // namespace
 
 void SelectMonthRange(Console& console, int top, int left, std::string_view prompt, MonthIndex& first,
-                      MonthIndex& last, std::uint8_t& key, MonthIndex currentMonth) {
+                      MonthIndex& last, ScanCode& key, MonthIndex currentMonth) {
   Screen& screen = console.screen;
   ScreenImage image;
   DecodeScreen(ScreenId::RangeBox, console.colourMode, image);
@@ -49,10 +49,10 @@ void SelectMonthRange(Console& console, int top, int left, std::string_view prom
   DrawDate(screen, fieldRow + 1, left + kFromColumnOffset, from);
   DrawDate(screen, fieldRow + 1, left + kToColumnOffset, to);
 
-  const KeySet fromExitKeys{scan::Esc, scan::Enter, scan::Right};
-  const KeySet toExitKeys{scan::Esc, scan::Enter, scan::Left};
+  const KeySet fromExitKeys{ScanCode::Esc, ScanCode::Enter, ScanCode::Right};
+  const KeySet toExitKeys{ScanCode::Esc, ScanCode::Enter, ScanCode::Left};
   bool onFrom = true;
-  key = 0;
+  key = ScanCode::None;
   for (;;) {
     if (onFrom) {
       MonthYearField(console, fieldRow, left + kFromColumnOffset, from, fromExitKeys, key, currentMonth);
@@ -61,15 +61,15 @@ void SelectMonthRange(Console& console, int top, int left, std::string_view prom
     }
     // The key is handed on, so To opens on its month part after Right and
     // From on its year part after Left.
-    if (key == scan::Right) {
+    if (key == ScanCode::Right) {
       onFrom = false;
-    } else if (key == scan::Left) {
+    } else if (key == ScanCode::Left) {
       onFrom = true;
-    } else if (key == scan::Enter) {
+    } else if (key == ScanCode::Enter) {
       first = std::min(from, to);
       last = std::max(from, to);
       return;
-    } else if (key == scan::Esc) {
+    } else if (key == ScanCode::Esc) {
       return;
     }
   }

@@ -17,6 +17,6 @@ namespace vantrell {
 // the values they came with. The dialog and its hint stay on the screen: the
 // caller puts back what they covered.
 void SelectMonthRange(Console& console, int top, int left, std::string_view prompt, MonthIndex& first,
-                      MonthIndex& last, std::uint8_t& key, MonthIndex currentMonth);
+                      MonthIndex& last, ScanCode& key, MonthIndex currentMonth);
 
 }  // namespace vantrell

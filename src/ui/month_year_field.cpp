@@ -93,10 +93,10 @@ bool Within(MonthIndex value) { return value >= 0 && value < kMonthCount; }
 }  // namespace
 
 void MonthYearField(Console& console, int row, int column, MonthIndex& value, const KeySet& exitKeys,
-                    std::uint8_t& key, MonthIndex currentMonth, EscapeRule onEsc) {
+                    ScanCode& key, MonthIndex currentMonth, EscapeRule onEsc) {
   Screen& screen = console.screen;
-  Part part = (key == scan::Left || key == scan::ShiftTab) ? Part::Year : Part::Month;
-  key = 0;
+  Part part = (key == ScanCode::Left || key == ScanCode::ShiftTab) ? Part::Year : Part::Month;
+  key = ScanCode::None;
 
   MonthYear date = Split(Within(value) ? value : Within(currentMonth) ? currentMonth : MonthIndex{0});
   DrawMonth(screen, row, column, date);
@@ -111,29 +111,29 @@ void MonthYearField(Console& console, int row, int column, MonthIndex& value, co
     PlaceCursor(screen, row + 1, cursorColumn);
     key = GetKey(console).scan;
 
-    if (key == scan::Up || key == scan::Down) {
-      const int delta = key == scan::Up ? 1 : -1;
+    if (key == ScanCode::Up || key == ScanCode::Down) {
+      const int delta = key == ScanCode::Up ? 1 : -1;
       if (part == Part::Month) {
         date.month = Step(date.month, delta, 1, 12);
       } else {
         date.year = Step(date.year, delta, kFirstYear, kLastYear);
       }
-    } else if (part == Part::Year && (key == scan::Left || key == scan::ShiftTab)) {
+    } else if (part == Part::Year && (key == ScanCode::Left || key == ScanCode::ShiftTab)) {
       Unhighlight(console, row, column, part);
       part = Part::Month;
       Highlight(console, row, column, part);
-      key = 0;
-    } else if (part == Part::Month && (key == scan::Right || key == scan::Tab)) {
+      key = ScanCode::None;
+    } else if (part == Part::Month && (key == ScanCode::Right || key == ScanCode::Tab)) {
       Unhighlight(console, row, column, part);
       part = Part::Year;
       Highlight(console, row, column, part);
-      key = 0;
+      key = ScanCode::None;
     }
     DrawPart(screen, row, column, part, date);
     if (exitKeys.Contains(key)) break;
   }
 
-  if (key != scan::Esc || onEsc == EscapeRule::Keeps) value = Join(date);
+  if (key != ScanCode::Esc || onEsc == EscapeRule::Keeps) value = Join(date);
   Unhighlight(console, row, column, part);
 }
 

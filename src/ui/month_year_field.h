@@ -25,6 +25,6 @@ namespace vantrell {
 // month table is shown and edited as currentMonth.
 enum class EscapeRule { Forgets, Keeps };
 void MonthYearField(Console& console, int row, int column, MonthIndex& value, const KeySet& exitKeys,
-                    std::uint8_t& key, MonthIndex currentMonth, EscapeRule onEsc = EscapeRule::Forgets);
+                    ScanCode& key, MonthIndex currentMonth, EscapeRule onEsc = EscapeRule::Forgets);
 
 }  // namespace vantrell

@@ -38,7 +38,7 @@ class NumberEditor {
         text_(text.substr(0, mask_.size())),
         shownAsItIs_(!IsNumberText(text_)) {}
 
-  std::uint8_t Run(const KeySet& exitKeys, Attr attrEdit) {
+  ScanCode Run(const KeySet& exitKeys, Attr attrEdit) {
     // A value too wide for its mask comes as the overflow text: it is shown
     // as the column shows it, never laid out as a number (which would show
     // nothing), until the first edit starts a number afresh.
@@ -53,7 +53,7 @@ class NumberEditor {
       if (IsNumberCharacter(k.ch)) {
         Type(static_cast<char>(k.ch));
       } else {
-        std::uint8_t key = 0;
+        ScanCode key = ScanCode::None;
         if (HandleKey(k.scan, exitKeys, key)) return key;
       }
       PlaceCursor(console_.screen, row_, column_ + cursor_);
@@ -131,7 +131,7 @@ class NumberEditor {
   }
 
   // True when the key ends the field.
-  bool HandleKey(std::uint8_t code, const KeySet& exitKeys, std::uint8_t& key) {
+  bool HandleKey(ScanCode code, const KeySet& exitKeys, ScanCode& key) {
     // The first key may leave the field at once, so a grid can be walked
     // through with the arrows without editing every cell.
     if (firstKey_ && exitKeys.Contains(code)) {
@@ -139,9 +139,9 @@ class NumberEditor {
       return true;
     }
     firstKey_ = false;
-    return HandleFieldKey(console_, code, cursor_, Length(), exitKeys, key, [this](std::uint8_t own) {
+    return HandleFieldKey(console_, code, cursor_, Length(), exitKeys, key, [this](ScanCode own) {
       switch (own) {
-        case scan::Del:
+        case ScanCode::Del:
           StartAfresh();
           if (cursor_ < Length()) {
             text_.erase(static_cast<std::size_t>(cursor_), 1);
@@ -149,7 +149,7 @@ class NumberEditor {
           }
           Fit(' ');
           return true;
-        case scan::Backspace:
+        case ScanCode::Backspace:
           StartAfresh();
           if (cursor_ > 0) {
             changed_ = true;
@@ -265,7 +265,7 @@ PictureFit FitToPicture(std::string_view text, std::string_view mask, char fill,
 }
 
 void NumberField(Console& console, int row, int column, std::string& text, std::string_view mask,
-                 const KeySet& exitKeys, std::uint8_t& key, bool& changed,
+                 const KeySet& exitKeys, ScanCode& key, bool& changed,
                  Attr attrNormal, Attr attrEdit) {
   NumberEditor editor(console, row, column, text, mask);
   key = editor.Run(exitKeys, attrEdit);
@@ -283,7 +283,7 @@ void NumberField(Console& console, int row, int column, std::string& text, std::
 }
 
 void NumberCell(Console& console, int row, int column, std::int32_t& value, int divisor,
-                std::string_view mask, const KeySet& exitKeys, std::uint8_t& key, bool& changed,
+                std::string_view mask, const KeySet& exitKeys, ScanCode& key, bool& changed,
                 Attr attrNormal, Attr attrEdit) {
   std::string text = value >= 0 ? FormatNumber(value, divisor, mask) : std::string();
   NumberField(console, row, column, text, mask, exitKeys, key, changed, attrNormal, attrEdit);

@@ -27,14 +27,14 @@ class TextEditor {
   static int FieldWidth(int width) { return std::clamp(width, 1, kMaxFieldLength); }
 
   // Reads keys until one ends the field; returns the ending key code.
-  std::uint8_t Run(const CharSet& allowedChars, const KeySet& exitKeys) {
+  ScanCode Run(const CharSet& allowedChars, const KeySet& exitKeys) {
     Paint(attrEdit_);
     cursor_ = std::min(Length(), width_ - 1);
     ShowInsertMode(console_);
     PlaceCursor(console_.screen, row_, column_ + cursor_);
     for (;;) {
       const Key k = GetKey(console_);
-      std::uint8_t key = 0;
+      ScanCode key = ScanCode::None;
       if (k.ch >= 32) {
         if (allowedChars.Contains(k.ch)) {
           Type(k.ch);
@@ -62,17 +62,17 @@ class TextEditor {
   void Repaint() { Paint(KEEP_ATTR); }
 
   // True when the key ends the field.
-  bool HandleKey(std::uint8_t code, const KeySet& exitKeys, std::uint8_t& key) {
-    return HandleFieldKey(console_, code, cursor_, Length(), exitKeys, key, [this](std::uint8_t own) {
+  bool HandleKey(ScanCode code, const KeySet& exitKeys, ScanCode& key) {
+    return HandleFieldKey(console_, code, cursor_, Length(), exitKeys, key, [this](ScanCode own) {
       switch (own) {
-        case scan::Del:
+        case ScanCode::Del:
           if (cursor_ < Length()) {
             text_.erase(static_cast<std::size_t>(cursor_), 1);
             changed_ = true;
             Repaint();
           }
           return true;
-        case scan::Backspace:
+        case ScanCode::Backspace:
           if (cursor_ > 0) {
             text_.erase(static_cast<std::size_t>(cursor_ - 1), 1);
             changed_ = true;
@@ -82,7 +82,7 @@ class TextEditor {
             Beep(console_);
           }
           return true;
-        case scan::CtrlEnd:
+        case ScanCode::CtrlEnd:
           text_.clear();
           changed_ = true;
           Repaint();
@@ -128,7 +128,7 @@ class TextEditor {
 }  // namespace
 
 void TextField(Console& console, int row, int column, std::string& text, int width,
-               const CharSet& allowedChars, const KeySet& exitKeys, std::uint8_t& key,
+               const CharSet& allowedChars, const KeySet& exitKeys, ScanCode& key,
                bool& changed, Attr attrNormal, Attr attrEdit) {
   TextEditor editor(console, row, column, text, width, attrEdit);
   key = editor.Run(allowedChars, exitKeys);

@@ -63,14 +63,14 @@ TEST_P(DepreciationLimitsTest, PageAndPaperShowTheLimitsOfTheYearOfPurchase) {
   terminal.Type("B\r");  // submenu: the background form, price first
   terminal.Type(c.price);
   terminal.Type("\t");  // the date, on its month part at January 1975
-  for (int m = 1; m < c.month; ++m) terminal.PressScan(scan::Up);
-  terminal.PressScan(scan::Right);
-  for (int y = kFirstYear; y < c.year; ++y) terminal.PressScan(scan::Up);
-  terminal.PressScan(scan::F6);  // keeps the date and shows the schedule
+  for (int m = 1; m < c.month; ++m) terminal.PressScan(ScanCode::Up);
+  terminal.PressScan(ScanCode::Right);
+  for (int y = kFirstYear; y < c.year; ++y) terminal.PressScan(ScanCode::Up);
+  terminal.PressScan(ScanCode::F6);  // keeps the date and shows the schedule
   const std::size_t pageKey = terminal.keys.size();
-  terminal.PressScan(scan::F5);
+  terminal.PressScan(ScanCode::F5);
   terminal.Type("P");
-  terminal.PressScan(scan::F10);
+  terminal.PressScan(ScanCode::F10);
   terminal.Type("R\rY");  // leaves, abandoning the unsaved price
   RunApplication(app);
   ASSERT_TRUE(terminal.keys.empty());

@@ -24,10 +24,10 @@ constexpr const char* kFuelSummary = "Summary of Mileage and Fuel Economy";
 TEST_F(EditOrViewTest, F6AlternatesBetweenTheFuelGridAndItsSummary) {
   terminal.Type("E\r");              // 0, 1: main menu
   terminal.Type("F\r");              // 2, 3: submenu, then the fuel grid
-  terminal.PressScan(scan::F6);      // 4: fuel grid
-  terminal.PressScan(scan::F6);      // 5: fuel summary
-  terminal.PressScan(scan::Esc);     // 6: fuel grid again, without the submenu
-  terminal.PressScan(scan::Esc);     // 7: the submenu over a redrawn main menu
+  terminal.PressScan(ScanCode::F6);      // 4: fuel grid
+  terminal.PressScan(ScanCode::F6);      // 5: fuel summary
+  terminal.PressScan(ScanCode::Esc);     // 6: fuel grid again, without the submenu
+  terminal.PressScan(ScanCode::Esc);     // 7: the submenu over a redrawn main menu
   terminal.Type("R\r");              // 8, 9: main menu
   RunApplication(app);
   EXPECT_TRUE(ScreenContains(FrameAtKey(4), kFuelGrid));
@@ -42,9 +42,9 @@ TEST_F(EditOrViewTest, F6AlternatesBetweenTheFuelGridAndItsSummary) {
 TEST_F(EditOrViewTest, F4SwitchesGridsWithoutTheSubmenu) {
   terminal.Type("E\r");
   terminal.Type("F\r");              // 2, 3
-  terminal.PressScan(scan::F4);      // 4: fuel grid
-  terminal.PressScan(scan::F4);      // 5: expense grid
-  terminal.PressScan(scan::F10);     // 6: fuel grid again
+  terminal.PressScan(ScanCode::F4);      // 4: fuel grid
+  terminal.PressScan(ScanCode::F4);      // 5: expense grid
+  terminal.PressScan(ScanCode::F10);     // 6: fuel grid again
   terminal.Type("R\r");              // 7, 8: main menu
   RunApplication(app);
   EXPECT_TRUE(ScreenContains(FrameAtKey(4), kFuelGrid));
@@ -58,9 +58,9 @@ TEST_F(EditOrViewTest, F4SwitchesGridsWithoutTheSubmenu) {
 TEST_F(EditOrViewTest, ViewingOpensTheSummaryOfTheLastTopic) {
   app.lastTopic = Topic::MonthlyExpenses;
   terminal.Type("V\r");              // 0, 1
-  terminal.PressScan(scan::F6);      // 2: expense summary
-  terminal.PressScan(scan::Esc);     // 3: expense grid, straight from the summary
-  terminal.PressScan(scan::Esc);     // 4: the submenu, on the expense topic
+  terminal.PressScan(ScanCode::F6);      // 2: expense summary
+  terminal.PressScan(ScanCode::Esc);     // 3: expense grid, straight from the summary
+  terminal.PressScan(ScanCode::Esc);     // 4: the submenu, on the expense topic
   terminal.Type("R\r");              // 5, 6: main menu
   RunApplication(app);
   EXPECT_TRUE(ScreenContains(FrameAtKey(2), "Expenses by Category"));

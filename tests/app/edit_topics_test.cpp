@@ -17,7 +17,7 @@ using EditTopicsTest = test_support::LoadedVehicleTest;
 
 TEST_F(EditTopicsTest, SubmenuOpensBesideTheBlinkingItem) {
   terminal.Type("E\r");
-  terminal.PressScan(scan::Esc);  // closes the submenu
+  terminal.PressScan(ScanCode::Esc);  // closes the submenu
   terminal.Type("R\r");
   RunApplication(app);
   const Screen& open = FrameAtKey(2);
@@ -45,8 +45,8 @@ TEST_F(EditTopicsTest, MAlternatesAndTheDescriptionScreenRunsFromIt) {
   terminal.Type("M");              // Monthly Expenses
   terminal.Type("m");              // Make/Model Desc.
   terminal.Type("\r");             // the description screen
-  terminal.PressScan(scan::Esc);   // back to the submenu
-  terminal.PressScan(scan::Esc);   // back to the main menu
+  terminal.PressScan(ScanCode::Esc);   // back to the submenu
+  terminal.PressScan(ScanCode::Esc);   // back to the main menu
   terminal.Type("R\r");
   RunApplication(app);
   EXPECT_EQ(FrameAtKey(3).At(15, 60).attr, app.console.scheme.attrMenuBar);
@@ -60,7 +60,7 @@ TEST_F(EditTopicsTest, MAlternatesAndTheDescriptionScreenRunsFromIt) {
 
 TEST_F(EditTopicsTest, AltCClosesTheSubmenuAndRedrawsInTheOtherPalette) {
   terminal.Type("E\r");
-  terminal.PressScan(scan::AltC);
+  terminal.PressScan(ScanCode::AltC);
   terminal.Type("R\r");
   RunApplication(app);
   ScreenImage mono;
@@ -73,9 +73,9 @@ TEST_F(EditTopicsTest, AltCClosesTheSubmenuAndRedrawsInTheOtherPalette) {
 
 TEST_F(EditTopicsTest, LeftClosesTheSubmenuAndF1ShowsHelp) {
   terminal.Type("E\r");
-  terminal.PressScan(scan::F1);
-  terminal.PressScan(scan::Esc);  // leaves the help page
-  terminal.PressScan(scan::Left);
+  terminal.PressScan(ScanCode::F1);
+  terminal.PressScan(ScanCode::Esc);  // leaves the help page
+  terminal.PressScan(ScanCode::Left);
   terminal.Type("R\r");
   RunApplication(app);
   ScreenImage help;

@@ -31,7 +31,7 @@ class MainMenuTest : public ::testing::Test {
 
 TEST_F(MainMenuTest, TitleScreenOnlyWhenStandAlone) {
   Start({});
-  terminal.Press('x', 45);  // any key leaves the title screen
+  terminal.Press('x', ScanCodeOf(45));  // any key leaves the title screen
   terminal.Type("R\r");
   RunApplication(app);
   ScreenImage title;
@@ -80,7 +80,7 @@ TEST_F(MainMenuTest, ItemsNeedingAFileAreRefused) {
 
 TEST_F(MainMenuTest, AltCRedrawsInTheOtherPalette) {
   Start({"nt", "C"});
-  terminal.PressScan(scan::AltC);
+  terminal.PressScan(ScanCode::AltC);
   terminal.Type("R\r");
   RunApplication(app);
   // A cell of the menu body away from the highlight bar.
@@ -96,7 +96,7 @@ TEST_F(MainMenuTest, AltCRedrawsInTheOtherPalette) {
 
 TEST_F(MainMenuTest, AltSTogglesSoundButLetterSOnlyMoves) {
   Start();
-  terminal.PressScan(scan::AltS);
+  terminal.PressScan(ScanCode::AltS);
   terminal.Type("s");
   terminal.Type("R\r");
   RunApplication(app);
@@ -120,7 +120,7 @@ TEST_F(MainMenuTest, RightOnlyOpensSubmenuItems) {
     terminal.frames.clear();
     Start();
     terminal.Type(c.hotKey);
-    terminal.PressScan(scan::Right);
+    terminal.PressScan(ScanCode::Right);
     if (c.opens) terminal.Type(" ");  // acknowledges the message
     terminal.Type("R\r");
     RunApplication(app);
@@ -190,8 +190,8 @@ TEST_F(MainMenuTest, UnsavedChangesAreAskedAbout) {
 
 TEST_F(MainMenuTest, F1ShowsTheMenuHelp) {
   Start();
-  terminal.PressScan(scan::F1);
-  terminal.PressScan(scan::Esc);
+  terminal.PressScan(ScanCode::F1);
+  terminal.PressScan(ScanCode::Esc);
   terminal.Type("R\r");
   RunApplication(app);
   ScreenImage help;

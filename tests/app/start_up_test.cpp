@@ -47,7 +47,7 @@ TEST(StartUpTest, TheClocksMonthOpensTheGridOfANewVehicle) {
     // As creating a file does.
     InitNewVehicle(app.vehicle);
     app.vehicle.fileLoaded = true;
-    terminal.PressScan(scan::Esc);
+    terminal.PressScan(ScanCode::Esc);
     ExpenseGrid(app);
     for (int i = 0; i < 5; ++i) {
       const int column = 22 + 12 * i;

@@ -59,10 +59,10 @@ class SummariesTest : public ::testing::Test {
 
 TEST_F(SummariesTest, PgUpStepsThroughThePagesUnderTheHeaderLine) {
   app.lastTopic = Topic::FuelAndMileage;
-  terminal.PressScan(scan::PgUp);
-  terminal.PressScan(scan::PgUp);
-  terminal.PressScan(scan::Esc);
-  EXPECT_EQ(ShowSummaries(app), scan::Esc);
+  terminal.PressScan(ScanCode::PgUp);
+  terminal.PressScan(ScanCode::PgUp);
+  terminal.PressScan(ScanCode::Esc);
+  EXPECT_EQ(ShowSummaries(app), ScanCode::Esc);
 
   const char* titles[] = {"Summary of Mileage and Fuel Economy", "Expenses by Category",
                           "Depreciation Schedule"};
@@ -82,10 +82,10 @@ TEST_F(SummariesTest, PgUpStepsThroughThePagesUnderTheHeaderLine) {
 
 TEST_F(SummariesTest, F5PrintsThePageSummaryOverTheRangeShownAndLeavesThePage) {
   app.lastTopic = Topic::MonthlyExpenses;
-  terminal.PressScan(scan::F5);
+  terminal.PressScan(ScanCode::F5);
   terminal.Type("p");
-  terminal.PressScan(scan::Esc);
-  EXPECT_EQ(ShowSummaries(app), scan::Esc);
+  terminal.PressScan(ScanCode::Esc);
+  EXPECT_EQ(ShowSummaries(app), ScanCode::Esc);
 
   const std::string printed = Printed();
   EXPECT_NE(printed.find("Operating Expense Summary"), std::string::npos);
@@ -100,15 +100,15 @@ TEST_F(SummariesTest, F5PrintsThePageSummaryOverTheRangeShownAndLeavesThePage) {
 TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {
   app.lastTopic = Topic::FuelAndMileage;
   // "to" month down from March to January: a range of January 1990 alone.
-  terminal.PressScan(scan::F4);
-  terminal.PressScan(scan::Right);
-  terminal.PressScan(scan::Right);
-  terminal.PressScan(scan::Down);
-  terminal.PressScan(scan::Down);
+  terminal.PressScan(ScanCode::F4);
+  terminal.PressScan(ScanCode::Right);
+  terminal.PressScan(ScanCode::Right);
+  terminal.PressScan(ScanCode::Down);
+  terminal.PressScan(ScanCode::Down);
   terminal.Type("\r");
-  terminal.PressScan(scan::PgUp);
-  terminal.PressScan(scan::F10);
-  EXPECT_EQ(ShowSummaries(app), scan::F10);
+  terminal.PressScan(ScanCode::PgUp);
+  terminal.PressScan(ScanCode::F10);
+  EXPECT_EQ(ShowSummaries(app), ScanCode::F10);
 
   EXPECT_EQ(app.vehicle.summaryFirstMonth, kJanuary1990);
   EXPECT_EQ(app.vehicle.summaryLastMonth, kJanuary1990);

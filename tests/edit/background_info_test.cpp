@@ -55,9 +55,9 @@ class BackgroundInfoTest : public ::testing::Test {
     ApplyColourScheme(true, app.console.scheme);
   }
 
-  std::uint8_t Run(const Script& keys) {
+  ScanCode Run(const Script& keys) {
     for (const Key& k : keys) terminal.Press(k);
-    const std::uint8_t key = BackgroundInfo(app);
+    const ScanCode key = BackgroundInfo(app);
     EXPECT_TRUE(terminal.keys.empty()) << "the form ended before its keys ran out";
     return key;
   }
@@ -68,7 +68,7 @@ class BackgroundInfoTest : public ::testing::Test {
 };
 
 TEST_F(BackgroundInfoTest, ANewVehicleOpensOnThePrice) {
-  EXPECT_EQ(Run(Scan(scan::Esc)), scan::Esc);
+  EXPECT_EQ(Run(Scan(ScanCode::Esc)), ScanCode::Esc);
   const Screen& open = terminal.frames.at(0);
   const ColourScheme& s = app.console.scheme;
   EXPECT_EQ(ActiveField(open), "price");
@@ -97,33 +97,33 @@ struct NavigationCase {
   std::string name;
   Script keys;
   std::vector<std::string> fields;  // the active field as each key is read
-  std::uint8_t leavingKey;
+  ScanCode leavingKey;
   int beeps = 0;
 };
 
 TEST_F(BackgroundInfoTest, FieldsAreVisitedInACycle) {
   const std::vector<NavigationCase> cases = {
       {"Tab goes round, through both parts of the date",
-       Keys({Text("\t\t\t\t\t"), Scan(scan::Esc)}),
-       {"price", "date", "date", "odometer", "price", "date"}, scan::Esc},
-      {"Enter steps to the next field", Keys({Text("\r\r\r"), Scan(scan::F10)}),
-       {"price", "date", "odometer", "price"}, scan::F10},
-      {"Shift-Tab from the price goes to the odometer", Keys({Scan(scan::ShiftTab), Scan(scan::F6)}),
-       {"price", "odometer"}, scan::F6},
-      {"Right first on the price opens the date", Keys({Scan(scan::Right), Scan(scan::F4)}),
-       {"price", "date"}, scan::F4},
-      {"Left first on the odometer opens the date", Keys({Scan(scan::ShiftTab), Scan(scan::Left),
-                                                          Scan(scan::Left), Scan(scan::Esc)}),
-       {"price", "odometer", "date", "date"}, scan::Esc},
+       Keys({Text("\t\t\t\t\t"), Scan(ScanCode::Esc)}),
+       {"price", "date", "date", "odometer", "price", "date"}, ScanCode::Esc},
+      {"Enter steps to the next field", Keys({Text("\r\r\r"), Scan(ScanCode::F10)}),
+       {"price", "date", "odometer", "price"}, ScanCode::F10},
+      {"Shift-Tab from the price goes to the odometer", Keys({Scan(ScanCode::ShiftTab), Scan(ScanCode::F6)}),
+       {"price", "odometer"}, ScanCode::F6},
+      {"Right first on the price opens the date", Keys({Scan(ScanCode::Right), Scan(ScanCode::F4)}),
+       {"price", "date"}, ScanCode::F4},
+      {"Left first on the odometer opens the date", Keys({Scan(ScanCode::ShiftTab), Scan(ScanCode::Left),
+                                                          Scan(ScanCode::Left), Scan(ScanCode::Esc)}),
+       {"price", "odometer", "date", "date"}, ScanCode::Esc},
       {"after typing Left moves inside the number and beeps at its start",
-       Keys({Text("12"), Scan(scan::Left, 8), Text("\t"), Scan(scan::Esc)}),
+       Keys({Text("12"), Scan(ScanCode::Left, 8), Text("\t"), Scan(ScanCode::Esc)}),
        {"price", "price", "price", "price", "price", "price", "price", "price", "price", "price",
         "price", "date"},
-       scan::Esc, 1},
+       ScanCode::Esc, 1},
   };
   for (const NavigationCase& c : cases) {
     Reset();
-    const std::uint8_t key = Run(c.keys);
+    const ScanCode key = Run(c.keys);
     std::vector<std::string> seen;
     for (const Screen& frame : terminal.frames) seen.push_back(ActiveField(frame));
     EXPECT_EQ(seen, c.fields) << c.name;
@@ -133,8 +133,8 @@ TEST_F(BackgroundInfoTest, FieldsAreVisitedInACycle) {
 }
 
 TEST_F(BackgroundInfoTest, TheDateOpensOnThePartItWasEnteredFrom) {
-  Run(Keys({Scan(scan::Right), Scan(scan::Right), Scan(scan::Right), Scan(scan::Left),
-            Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::Right), Scan(ScanCode::Right), Scan(ScanCode::Right), Scan(ScanCode::Left),
+            Scan(ScanCode::Esc)}));
   const ColourScheme& s = app.console.scheme;
   // Entered with Right: the month part is lit.
   EXPECT_EQ(terminal.frames.at(1).At(9, 31).attr, s.attrMenuBar);
@@ -170,29 +170,29 @@ struct ValueCase {
 
 TEST_F(BackgroundInfoTest, ValuesAreStoredAsTheFieldsAreLeft) {
   const std::vector<ValueCase> cases = {
-      {"a typed price", NO_VALUE, Keys({Text("12345.67"), Scan(scan::Esc)}), 1234567, kJune2010, 0,
+      {"a typed price", NO_VALUE, Keys({Text("12345.67"), Scan(ScanCode::Esc)}), 1234567, kJune2010, 0,
        true},
-      {"Backspace empties the price", 500000, Keys({Scan(scan::End), Text("\b\b\b\b\b\b\b\b\b"),
-                                                   Scan(scan::F10)}),
+      {"Backspace empties the price", 500000, Keys({Scan(ScanCode::End), Text("\b\b\b\b\b\b\b\b\b"),
+                                                   Scan(ScanCode::F10)}),
        NO_VALUE, kJune2010, 0, true},
-      {"a month stepped on", NO_VALUE, Keys({Text("\r"), Scan(scan::Up), Text("\r"),
-                                             Scan(scan::Esc)}),
+      {"a month stepped on", NO_VALUE, Keys({Text("\r"), Scan(ScanCode::Up), Text("\r"),
+                                             Scan(ScanCode::Esc)}),
        NO_VALUE, kJune2010 + 1, 0, true},
-      {"a year stepped back", NO_VALUE, Keys({Text("\r"), Text("\t"), Scan(scan::Down),
-                                              Scan(scan::F6)}),
+      {"a year stepped back", NO_VALUE, Keys({Text("\r"), Text("\t"), Scan(ScanCode::Down),
+                                              Scan(ScanCode::F6)}),
        NO_VALUE, kJune2010 - 12, 0, true},
       // The form has no cancel: Esc in the date keeps what was stepped to.
       {"a month stepped on, then Esc in the date", NO_VALUE,
-       Keys({Text("\r"), Scan(scan::Up), Scan(scan::Esc)}), NO_VALUE, kJune2010 + 1, 0, true},
+       Keys({Text("\r"), Scan(ScanCode::Up), Scan(ScanCode::Esc)}), NO_VALUE, kJune2010 + 1, 0, true},
       {"a year stepped back, then Esc in the date", NO_VALUE,
-       Keys({Text("\r"), Text("\t"), Scan(scan::Down), Scan(scan::Esc)}), NO_VALUE, kJune2010 - 12,
+       Keys({Text("\r"), Text("\t"), Scan(ScanCode::Down), Scan(ScanCode::Esc)}), NO_VALUE, kJune2010 - 12,
        0, true},
       {"a date stepped forward and back", NO_VALUE,
-       Keys({Text("\r"), Scan(scan::Up, 2), Scan(scan::Down, 2), Text("\r"), Scan(scan::Esc)}),
+       Keys({Text("\r"), Scan(ScanCode::Up, 2), Scan(ScanCode::Down, 2), Text("\r"), Scan(ScanCode::Esc)}),
        NO_VALUE, kJune2010, 0, false},
-      {"fields left untouched", 250000, Keys({Text("\r\r\r"), Scan(scan::Esc)}), 250000, kJune2010,
+      {"fields left untouched", 250000, Keys({Text("\r\r\r"), Scan(ScanCode::Esc)}), 250000, kJune2010,
        0, false},
-      {"an odometer", NO_VALUE, Keys({Scan(scan::ShiftTab), Text("15000"), Scan(scan::F10)}),
+      {"an odometer", NO_VALUE, Keys({Scan(ScanCode::ShiftTab), Text("15000"), Scan(ScanCode::F10)}),
        NO_VALUE, kJune2010, 150000, true},
   };
   for (const ValueCase& c : cases) {
@@ -228,7 +228,7 @@ TEST_F(BackgroundInfoTest, LeavingMeasuresTheFirstReadingFromTheNewPurchaseOdome
     v.months[reading + 1].odometer = 158500;
     RecomputeAll(v);
     ASSERT_EQ(v.totals[reading].milesDriven, 158200) << c.name;
-    Run(Keys({Scan(scan::ShiftTab), Text("15000"), Scan(scan::F10)}));
+    Run(Keys({Scan(ScanCode::ShiftTab), Text("15000"), Scan(ScanCode::F10)}));
     EXPECT_EQ(v.totals[reading].milesDriven, 8200) << c.name;
     EXPECT_EQ(v.totals[reading + 1].milesDriven, 300) << c.name;
   }

@@ -85,9 +85,9 @@ class CategoryEditorTest : public ::testing::Test {
 
   MonthRecord& Month(MonthIndex m) { return app.vehicle.months[static_cast<std::size_t>(m)]; }
 
-  std::uint8_t Run(const Script& keys) {
+  ScanCode Run(const Script& keys) {
     for (const Key& k : keys) terminal.Press(k);
-    const std::uint8_t key = CategoryEditor(app);
+    const ScanCode key = CategoryEditor(app);
     EXPECT_TRUE(terminal.keys.empty()) << "the editor ended before its keys ran out";
     return key;
   }
@@ -111,7 +111,7 @@ class CategoryEditorTest : public ::testing::Test {
 struct EditorCase {
   const char* name;
   Script keys;
-  std::uint8_t endKey;
+  ScanCode endKey;
   Order order;                          // old category now at each position
   std::map<int, std::string> renamed;   // old category -> its new name
   bool modified;
@@ -120,36 +120,36 @@ struct EditorCase {
 
 TEST_F(CategoryEditorTest, RenamesAndMovesByCase) {
   const EditorCase cases[] = {
-      {"leaving at once changes nothing", Scan(scan::Esc), scan::Esc, Identity(), {}, false, false},
-      {"F10 leaves too", Scan(scan::F10), scan::F10, Identity(), {}, false, false},
-      {"renaming category 3", Keys({Scan(scan::Down, 2), Scan(scan::CtrlEnd), Text("Oil Filter Kit"),
-                                    Scan(scan::Esc)}),
-       scan::Esc, Identity(), {{3, "Oil Filter Kit"}}, true, false},
-      {"a name may be emptied", Keys({Scan(scan::CtrlEnd), Scan(scan::Esc)}), scan::Esc, Identity(),
+      {"leaving at once changes nothing", Scan(ScanCode::Esc), ScanCode::Esc, Identity(), {}, false, false},
+      {"F10 leaves too", Scan(ScanCode::F10), ScanCode::F10, Identity(), {}, false, false},
+      {"renaming category 3", Keys({Scan(ScanCode::Down, 2), Scan(ScanCode::CtrlEnd), Text("Oil Filter Kit"),
+                                    Scan(ScanCode::Esc)}),
+       ScanCode::Esc, Identity(), {{3, "Oil Filter Kit"}}, true, false},
+      {"a name may be emptied", Keys({Scan(ScanCode::CtrlEnd), Scan(ScanCode::Esc)}), ScanCode::Esc, Identity(),
        {{1, ""}}, true, false},
       {"a name may hold characters beyond ASCII",
-       Keys({Scan(scan::CtrlEnd), Script{Key{128, 0}, Key{255, 0}}, Scan(scan::F10)}), scan::F10,
+       Keys({Scan(ScanCode::CtrlEnd), Script{Key{128, ScanCode::None}, Key{255, ScanCode::None}}, Scan(ScanCode::F10)}), ScanCode::F10,
        Identity(), {{1, "\x80\xFF"}}, true, false},
       {"the first carried down two places",
-       Keys({Scan(scan::Enter), Scan(scan::Down, 2), Scan(scan::Enter), Scan(scan::Esc)}), scan::Esc,
+       Keys({Scan(ScanCode::Enter), Scan(ScanCode::Down, 2), Scan(ScanCode::Enter), Scan(ScanCode::Esc)}), ScanCode::Esc,
        Starting({2, 3, 1}), {}, true, true},
       {"carried down and back up again",
-       Keys({Scan(scan::Enter), Scan(scan::Down), Scan(scan::Up), Scan(scan::Enter), Scan(scan::Esc)}),
-       scan::Esc, Identity(), {}, true, false},
+       Keys({Scan(ScanCode::Enter), Scan(ScanCode::Down), Scan(ScanCode::Up), Scan(ScanCode::Enter), Scan(ScanCode::Esc)}),
+       ScanCode::Esc, Identity(), {}, true, false},
       {"left while still picked up",
-       Keys({Scan(scan::Enter), Scan(scan::Down), Scan(scan::F10)}), scan::F10, Starting({2, 1}), {},
+       Keys({Scan(ScanCode::Enter), Scan(ScanCode::Down), Scan(ScanCode::F10)}), ScanCode::F10, Starting({2, 1}), {},
        true, true},
       {"renamed while picked up, then carried",
-       Keys({Scan(scan::Enter), Scan(scan::CtrlEnd), Text("Gas"), Scan(scan::Down), Scan(scan::Enter),
-             Scan(scan::Esc)}),
-       scan::Esc, Starting({2, 1}), {{1, "Gas"}}, true, true},
+       Keys({Scan(ScanCode::Enter), Scan(ScanCode::CtrlEnd), Text("Gas"), Scan(ScanCode::Down), Scan(ScanCode::Enter),
+             Scan(ScanCode::Esc)}),
+       ScanCode::Esc, Starting({2, 1}), {{1, "Gas"}}, true, true},
       {"picked up and put down in place is no change",
-       Keys({Scan(scan::Enter), Scan(scan::Up), Scan(scan::Enter), Scan(scan::Esc)}), scan::Esc,
+       Keys({Scan(ScanCode::Enter), Scan(ScanCode::Up), Scan(ScanCode::Enter), Scan(ScanCode::Esc)}), ScanCode::Esc,
        Identity(), {}, false, false},
       {"the last carried up; Down on the last does nothing",
-       Keys({Scan(scan::Down, 20), Scan(scan::Enter), Scan(scan::Down), Scan(scan::Up),
-             Scan(scan::Esc)}),
-       scan::Esc,
+       Keys({Scan(ScanCode::Down, 20), Scan(ScanCode::Enter), Scan(ScanCode::Down), Scan(ScanCode::Up),
+             Scan(ScanCode::Esc)}),
+       ScanCode::Esc,
        Order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 19}, {}, true, true},
   };
   for (const EditorCase& c : cases) {
@@ -180,7 +180,7 @@ TEST_F(CategoryEditorTest, RenamesAndMovesByCase) {
 
 TEST_F(CategoryEditorTest, WithoutDataNamesMoveAndNoMonthIsTouched) {
   Reset(false);
-  Run(Keys({Scan(scan::Enter), Scan(scan::Down), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::Enter), Scan(ScanCode::Down), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Name(1), OriginalName(2));
   EXPECT_EQ(Name(2), OriginalName(1));
   EXPECT_TRUE(app.vehicle.fileModified);
@@ -189,8 +189,8 @@ TEST_F(CategoryEditorTest, WithoutDataNamesMoveAndNoMonthIsTouched) {
 }
 
 TEST_F(CategoryEditorTest, KeysOutsideTheFieldBeepAndChangeNothing) {
-  Run(Keys({Scan(scan::Up), Scan(scan::Tab), Scan(scan::PgDn), Scan(scan::F1), Scan(scan::F6),
-            Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::Up), Scan(ScanCode::Tab), Scan(ScanCode::PgDn), Scan(ScanCode::F1), Scan(ScanCode::F6),
+            Scan(ScanCode::Esc)}));
   EXPECT_EQ(terminal.bells, 4);
   EXPECT_FALSE(app.vehicle.fileModified);
   EXPECT_EQ(Name(1), OriginalName(1));
@@ -199,7 +199,7 @@ TEST_F(CategoryEditorTest, KeysOutsideTheFieldBeepAndChangeNothing) {
 // The list drawn, the first category picked up, carried one down and put
 // down: frames 0 to 3.
 TEST_F(CategoryEditorTest, PickedUpNameFloatsBesideTheList) {
-  Run(Keys({Scan(scan::Enter), Scan(scan::Down), Scan(scan::Enter), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::Enter), Scan(ScanCode::Down), Scan(ScanCode::Enter), Scan(ScanCode::Esc)}));
   ASSERT_GE(terminal.frames.size(), 4u);
   const Screen& listed = terminal.frames[0];
   const Screen& picked = terminal.frames[1];

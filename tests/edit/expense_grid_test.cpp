@@ -85,9 +85,9 @@ class ExpenseGridTest : public ::testing::Test {
   }
 
   // Runs the grid over the keys; the last key should leave it.
-  std::uint8_t Run(const Script& keys) {
+  ScanCode Run(const Script& keys) {
     for (const Key& k : keys) terminal.Press(k);
-    const std::uint8_t key = ExpenseGrid(app);
+    const ScanCode key = ExpenseGrid(app);
     EXPECT_TRUE(terminal.keys.empty()) << "the grid ended before its keys ran out";
     return key;
   }
@@ -109,7 +109,7 @@ TEST_F(ExpenseGridTest, DrawsNamesAmountsAndTotalsOfTheFiveMonths) {
   Expense(kApr1990, 2) = 99999999;
   Expense(kApr1990, 14) = 5000;  // below the window: shown only in the total
   Recompute();
-  Run(Scan(scan::Esc));
+  Run(Scan(ScanCode::Esc));
   const Screen& screen = app.console.screen;
   EXPECT_EQ(RowText(screen, kHeadingRow, 22, 30), "Mar. 1990");
   EXPECT_EQ(RowText(screen, kHeadingRow, 70, 78), "Jul. 1990");
@@ -136,7 +136,7 @@ TEST_F(ExpenseGridTest, DrawsNamesAmountsAndTotalsOfTheFiveMonths) {
 TEST_F(ExpenseGridTest, TheCursorCellIsOpenOnTheFirstCategory) {
   ScreenImage art6;
   DecodeScreen(ScreenId::ExpenseGrid, true, art6);
-  Run(Scan(scan::Esc));
+  Run(Scan(ScanCode::Esc));
   const Screen& waiting = terminal.frames.back();
   // The edit field is all ten places of the shown amount.
   for (int c = 21; c <= 30; ++c) EXPECT_EQ(waiting.At(kTopRow, c).attr, app.console.scheme.attrCellEdit) << c;
@@ -149,7 +149,7 @@ TEST_F(ExpenseGridTest, TheCursorCellIsOpenOnTheFirstCategory) {
 TEST_F(ExpenseGridTest, TypingInFuelStoresCentsAndRepaintsTheMonthsTotals) {
   Expense(kMar1990, 2) = 1000;
   Recompute();
-  Run(Keys({Text("12.5"), Scan(scan::Down), Scan(scan::Esc)}));
+  Run(Keys({Text("12.5"), Scan(ScanCode::Down), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Expense(kMar1990, 1), 1250);
   EXPECT_EQ(Totals(kMar1990).totalExpense, 2250);
   EXPECT_EQ(Amount(kTopRow, kMar1990), "     12.50");
@@ -173,12 +173,12 @@ TEST_F(ExpenseGridTest, TheNumberFieldRulesHoldInTheGrid) {
   };
   const std::vector<CellCase> cases = {
       {"moving without typing changes nothing",
-       Keys({Scan(scan::Down), Scan(scan::Up), Scan(scan::Right), Scan(scan::Left)}), 700, kApr1990, false},
-      {"Left as the first key goes to the previous month", Scan(scan::Left), 700, kMar1990, false},
-      {"Left after a digit moves inside the number", Keys({Text("1"), Scan(scan::Left)}), 7100, kApr1990,
+       Keys({Scan(ScanCode::Down), Scan(ScanCode::Up), Scan(ScanCode::Right), Scan(ScanCode::Left)}), 700, kApr1990, false},
+      {"Left as the first key goes to the previous month", Scan(ScanCode::Left), 700, kMar1990, false},
+      {"Left after a digit moves inside the number", Keys({Text("1"), Scan(ScanCode::Left)}), 7100, kApr1990,
        true},
       {"Left at the start of the number goes to the previous month",
-       Keys({Text("1"), Scan(scan::Home), Scan(scan::Left)}), 7100, kMar1990, true},
+       Keys({Text("1"), Scan(ScanCode::Home), Scan(ScanCode::Left)}), 7100, kMar1990, true},
       {"Esc after typing keeps what was typed: a digit joins the value", Text("5"), 7500, kApr1990, true},
       {"a letter beeps and changes nothing", Text("x"), 700, kApr1990, false, 1},
   };
@@ -187,7 +187,7 @@ TEST_F(ExpenseGridTest, TheNumberFieldRulesHoldInTheGrid) {
     SetWindow(kMar1990, kApr1990);
     Expense(kApr1990, 1) = 700;
     Recompute();
-    EXPECT_EQ(Run(Keys({c.keys, Scan(scan::Esc)})), scan::Esc) << c.name;
+    EXPECT_EQ(Run(Keys({c.keys, Scan(ScanCode::Esc)})), ScanCode::Esc) << c.name;
     EXPECT_EQ(Expense(kApr1990, 1), c.wantFuel) << c.name;
     EXPECT_EQ(app.vehicle.gridCursorMonth, c.wantCursor) << c.name;
     EXPECT_EQ(app.vehicle.fileModified, c.wantModified) << c.name;
@@ -214,7 +214,7 @@ TEST_F(ExpenseGridTest, EveryAmountShowsUnderTheCursorAndStaysUntouched) {
       {"the widest the column shows", 99999999, {}, "999,999.99", 99999999, "999,999.99"},
       {"wider than the column: the column's overflow text", 2000000000, {}, " Overflow ", 2000000000,
        " Overflow "},
-      {"walked over with the arrows", 2000000000, Keys({Scan(scan::Down), Scan(scan::Up)}), " Overflow ",
+      {"walked over with the arrows", 2000000000, Keys({Scan(ScanCode::Down), Scan(ScanCode::Up)}), " Overflow ",
        2000000000, " Overflow "},
       {"six integer digits typed into an empty cell", NO_VALUE, Text("654321.12"), std::string(kBlank10),
        65432112, "654,321.12"},
@@ -225,7 +225,7 @@ TEST_F(ExpenseGridTest, EveryAmountShowsUnderTheCursorAndStaysUntouched) {
     Reset();
     Expense(kMar1990, 1) = c.stored;
     Recompute();
-    Run(Keys({c.keys, Scan(scan::Esc)}));
+    Run(Keys({c.keys, Scan(ScanCode::Esc)}));
     // The screen the first key was pressed on: the cursor cell open.
     ASSERT_FALSE(terminal.frames.empty()) << c.name;
     EXPECT_EQ(Amount(terminal.frames.front(), kTopRow, kMar1990), c.underCursor) << c.name;
@@ -243,25 +243,25 @@ TEST_F(ExpenseGridTest, CategoryKeysMoveTheCursorAndScrollTheNames) {
     int wantCategory;
   };
   const std::vector<CategoryCase> cases = {
-      {"Up on category 1 stays", Scan(scan::Up), 1, 1},
-      {"Down on row 18 scrolls one category", Scan(scan::Down, 13), 2, 14},
-      {"Down to the last category", Scan(scan::Down, 19), 8, 20},
-      {"Enter on category 20 stays", Keys({Scan(scan::PgDn), Text("\r")}), 8, 20},
-      {"Up on row 6 scrolls back one", Keys({Scan(scan::PgDn), Scan(scan::Up, 13)}), 7, 7},
-      {"Home from category 5", Keys({Scan(scan::Down, 4), Scan(scan::Home)}), 1, 1},
-      {"Home on the top category goes to category 1", Keys({Scan(scan::PgDn), Scan(scan::Home, 2)}), 1, 1},
-      {"End goes to the bottom category", Scan(scan::End), 1, 13},
-      {"End again shows 8 to 20", Scan(scan::End, 2), 8, 20},
-      {"End on category 20 stays", Keys({Scan(scan::PgDn), Scan(scan::End)}), 8, 20},
-      {"PgUp keeps the row", Keys({Scan(scan::PgDn), Scan(scan::Up, 5), Scan(scan::PgUp)}), 1, 8},
-      {"PgDn goes to category 20", Scan(scan::PgDn), 8, 20},
+      {"Up on category 1 stays", Scan(ScanCode::Up), 1, 1},
+      {"Down on row 18 scrolls one category", Scan(ScanCode::Down, 13), 2, 14},
+      {"Down to the last category", Scan(ScanCode::Down, 19), 8, 20},
+      {"Enter on category 20 stays", Keys({Scan(ScanCode::PgDn), Text("\r")}), 8, 20},
+      {"Up on row 6 scrolls back one", Keys({Scan(ScanCode::PgDn), Scan(ScanCode::Up, 13)}), 7, 7},
+      {"Home from category 5", Keys({Scan(ScanCode::Down, 4), Scan(ScanCode::Home)}), 1, 1},
+      {"Home on the top category goes to category 1", Keys({Scan(ScanCode::PgDn), Scan(ScanCode::Home, 2)}), 1, 1},
+      {"End goes to the bottom category", Scan(ScanCode::End), 1, 13},
+      {"End again shows 8 to 20", Scan(ScanCode::End, 2), 8, 20},
+      {"End on category 20 stays", Keys({Scan(ScanCode::PgDn), Scan(ScanCode::End)}), 8, 20},
+      {"PgUp keeps the row", Keys({Scan(ScanCode::PgDn), Scan(ScanCode::Up, 5), Scan(ScanCode::PgUp)}), 1, 8},
+      {"PgDn goes to category 20", Scan(ScanCode::PgDn), 8, 20},
   };
   for (const CategoryCase& c : cases) {
     Reset();
     for (int k = 1; k <= kCategoryCount; ++k) Expense(kApr1990, k) = k * 100;
     Recompute();
     // A digit typed in the cursor cell tells which category it is on.
-    Run(Keys({c.keys, Text("9"), Scan(scan::Esc)}));
+    Run(Keys({c.keys, Text("9"), Scan(ScanCode::Esc)}));
     const int cursorRow = kTopRow + c.wantCategory - c.wantTop;
     EXPECT_EQ(Expense(kMar1990, c.wantCategory), 900) << c.name;
     EXPECT_EQ(Amount(cursorRow, kMar1990), "      9.00") << c.name;
@@ -291,30 +291,30 @@ TEST_F(ExpenseGridTest, MonthKeysMoveTheCursorAndTheWindow) {
     MonthIndex wantCursor;
   };
   const std::vector<MoveCase> cases = {
-      {"Right to the next column", kMar1990, kMar1990, Scan(scan::Right), kMar1990, kApr1990},
-      {"Right in the last column scrolls", kMar1990, kMar1990 + 4, Scan(scan::Right), kMar1990 + 1,
+      {"Right to the next column", kMar1990, kMar1990, Scan(ScanCode::Right), kMar1990, kApr1990},
+      {"Right in the last column scrolls", kMar1990, kMar1990 + 4, Scan(ScanCode::Right), kMar1990 + 1,
        kMar1990 + 5},
-      {"Left in the first column scrolls", kMar1990, kMar1990, Scan(scan::CtrlLeft), kMar1990 - 1,
+      {"Left in the first column scrolls", kMar1990, kMar1990, Scan(ScanCode::CtrlLeft), kMar1990 - 1,
        kMar1990 - 1},
-      {"Left at January 1975 stays", 0, 0, Scan(scan::Left), 0, 0},
-      {"Right at December 2014 scrolls into 2015", kDec2014 - 4, kDec2014, Scan(scan::Right),
+      {"Left at January 1975 stays", 0, 0, Scan(ScanCode::Left), 0, 0},
+      {"Right at December 2014 scrolls into 2015", kDec2014 - 4, kDec2014, Scan(ScanCode::Right),
        kDec2014 - 3, kDec2014 + 1},
       {"Tab from the window ending in December 2014 pages into 2015", kDec2014 - 4, kDec2014 - 2,
        Text("\t"), kDec2014 + 1, kDec2014 + 3},
-      {"Right at December 2074 keeps the window", kLastMonth - 4, kLastMonth, Scan(scan::CtrlRight),
+      {"Right at December 2074 keeps the window", kLastMonth - 4, kLastMonth, Scan(ScanCode::CtrlRight),
        kLastMonth - 4, kLastMonth},
       {"Tab near the end gives August to December 2074", kLastMonth - 5, kLastMonth - 4, Text("\t"),
        kLastMonth - 4, kLastMonth},
       {"Tab pages five months", kLastMonth - 11, kLastMonth - 10, Text("\t"), kLastMonth - 6,
        kLastMonth - 5},
-      {"Shift-Tab near the start keeps the column", 2, 4, Scan(scan::ShiftTab), 0, 2},
+      {"Shift-Tab near the start keeps the column", 2, 4, Scan(ScanCode::ShiftTab), 0, 2},
   };
   for (const MoveCase& c : cases) {
     Reset();
     SetWindow(c.first, c.cursor);
     for (MonthIndex m = 0; m < kMonthCount; ++m) Expense(m, 1) = m;
     Recompute();
-    Run(Keys({c.keys, Scan(scan::Esc)}));
+    Run(Keys({c.keys, Scan(ScanCode::Esc)}));
     EXPECT_EQ(app.vehicle.gridFirstMonth, c.wantFirst) << c.name;
     EXPECT_EQ(app.vehicle.gridCursorMonth, c.wantCursor) << c.name;
     EXPECT_EQ(terminal.bells, 0) << c.name;
@@ -332,23 +332,23 @@ TEST_F(ExpenseGridTest, MonthKeysMoveTheCursorAndTheWindow) {
 
 TEST_F(ExpenseGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
   struct LeaveCase {
-    std::uint8_t key;
+    ScanCode key;
     Topic wantTopic;
   };
-  for (const LeaveCase& c : {LeaveCase{scan::F4, Topic::FuelAndMileage}, LeaveCase{scan::F6, Topic::MonthlyExpenses}, LeaveCase{scan::Esc, Topic::MonthlyExpenses},
-                             LeaveCase{scan::F10, Topic::MonthlyExpenses}}) {
+  for (const LeaveCase& c : {LeaveCase{ScanCode::F4, Topic::FuelAndMileage}, LeaveCase{ScanCode::F6, Topic::MonthlyExpenses}, LeaveCase{ScanCode::Esc, Topic::MonthlyExpenses},
+                             LeaveCase{ScanCode::F10, Topic::MonthlyExpenses}}) {
     Reset();
     app.lastTopic = Topic::BackgroundInfo;
     SetWindow(kMar1990, kApr1990);
     // The category window does not survive; the month window does.
-    EXPECT_EQ(Run(Keys({Scan(scan::Down, 14), Scan(scan::Right), Scan(c.key)})), c.key);
-    EXPECT_EQ(app.lastTopic, c.wantTopic) << int{c.key};
-    EXPECT_EQ(app.vehicle.gridFirstMonth, kMar1990) << int{c.key};
-    EXPECT_EQ(app.vehicle.gridCursorMonth, kApr1990 + 1) << int{c.key};
-    EXPECT_FALSE(app.vehicle.fileModified) << int{c.key};
+    EXPECT_EQ(Run(Keys({Scan(ScanCode::Down, 14), Scan(ScanCode::Right), Scan(c.key)})), c.key);
+    EXPECT_EQ(app.lastTopic, c.wantTopic) << int{RawCode(c.key)};
+    EXPECT_EQ(app.vehicle.gridFirstMonth, kMar1990) << int{RawCode(c.key)};
+    EXPECT_EQ(app.vehicle.gridCursorMonth, kApr1990 + 1) << int{RawCode(c.key)};
+    EXPECT_FALSE(app.vehicle.fileModified) << int{RawCode(c.key)};
   }
   // Opened again, the grid starts at category 1.
-  Run(Keys({Text("3"), Scan(scan::Esc)}));
+  Run(Keys({Text("3"), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Expense(kApr1990 + 1, 1), 300);
 }
 
@@ -358,7 +358,7 @@ TEST_F(ExpenseGridTest, F7ClearsTheCellWithoutAsking) {
     Expense(kMar1990, 2) = before;
     Expense(kMar1990, 3) = 1000;
     Recompute();
-    Run(Keys({Scan(scan::Down), Scan(scan::F7), Scan(scan::Esc)}));
+    Run(Keys({Scan(ScanCode::Down), Scan(ScanCode::F7), Scan(ScanCode::Esc)}));
     EXPECT_EQ(Expense(kMar1990, 2), NO_VALUE) << before;
     EXPECT_EQ(Amount(kTopRow + 1, kMar1990), std::string(kBlank10)) << before;
     EXPECT_EQ(Amount(kTotalRow, kMar1990), "     10.00") << before;
@@ -376,7 +376,7 @@ TEST_F(ExpenseGridTest, F8ClearsTheExpensesOfTheMonthOnYes) {
     march.gallons = 9;
     Expense(kApr1990, 1) = 50;
     Recompute();
-    Run(Keys({Scan(scan::F8), Text(yes ? "y" : "n"), Scan(scan::Esc)}));
+    Run(Keys({Scan(ScanCode::F8), Text(yes ? "y" : "n"), Scan(ScanCode::Esc)}));
     EXPECT_TRUE(ScreenContains(terminal.frames.at(1), "Are you sure you want to clear the expenses for March 1990?"))
         << yes;
     for (int k = 1; k <= kCategoryCount; ++k) EXPECT_EQ(Expense(kMar1990, k), yes ? NO_VALUE : k) << yes << k;
@@ -392,7 +392,7 @@ TEST_F(ExpenseGridTest, F8ClearsTheExpensesOfTheMonthOnYes) {
 }
 
 TEST_F(ExpenseGridTest, F1ShowsTheTwoPagesAndPutsTheGridBack) {
-  Run(Keys({Scan(scan::F1), Scan(scan::PgDn), Scan(scan::Esc), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::F1), Scan(ScanCode::PgDn), Scan(ScanCode::Esc), Scan(ScanCode::Esc)}));
   for (const auto& [frame, page] : {std::pair{1, ScreenId::HelpExpenseFunctionKeys}, std::pair{2, ScreenId::HelpExpenseEditingKeys}}) {
     ScreenImage image;
     DecodeScreen(page, true, image);
@@ -406,8 +406,8 @@ TEST_F(ExpenseGridTest, F1ShowsTheTwoPagesAndPutsTheGridBack) {
 
 TEST_F(ExpenseGridTest, F3FillsTheCursorCategoryAndRedrawsTheGrid) {
   // Range: March to April; 100.01 divided over the two months.
-  Run(Keys({Scan(scan::Down), Scan(scan::F3), Scan(scan::Right, 2), Scan(scan::Up), Text("\r"),
-            Text("100.01\t\r"), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::Down), Scan(ScanCode::F3), Scan(ScanCode::Right, 2), Scan(ScanCode::Up), Text("\r"),
+            Text("100.01\t\r"), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Expense(kMar1990, 2), 5001);
   EXPECT_EQ(Expense(kApr1990, 2), 5000);
   EXPECT_EQ(Amount(kTopRow + 1, kMar1990), "     50.01");

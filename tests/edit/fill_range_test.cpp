@@ -29,7 +29,7 @@ constexpr MonthIndex kMar1990 = kJan1990 + 2;
 constexpr std::int32_t kUntouched = 4242;
 
 // In the range dialog: from the From month part to the To month part.
-Script ToTheToMonth() { return Scan(scan::Right, 2); }
+Script ToTheToMonth() { return Scan(ScanCode::Right, 2); }
 
 // A grid drawn from its library screen, with the fill started over it.
 class FillRangeTest : public ::testing::Test {
@@ -94,33 +94,33 @@ struct ExpenseCase {
 TEST_F(FillRangeTest, ExpenseFillCopiesDividesAndClears) {
   const std::vector<ExpenseCase> cases = {
       {"copy into a year", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up, 11), Text("\r"), Text("250\r")}), kJan1990,
+       Keys({ToTheToMonth(), Scan(ScanCode::Up, 11), Text("\r"), Text("250\r")}), kJan1990,
        std::vector<std::int32_t>(12, 25000)},
       {"divide 100.00 over three months", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("\t"), Text("100\r")}),
+       Keys({ToTheToMonth(), Scan(ScanCode::Up, 2), Text("\r"), Text("\t"), Text("100\r")}),
        kJan1990, {3334, 3333, 3333}},
       {"divide 100.01 typed before switching", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("100.01"), Text("\t"),
+       Keys({ToTheToMonth(), Scan(ScanCode::Up, 2), Text("\r"), Text("100.01"), Text("\t"),
              Text("\r")}),
        kJan1990, {3334, 3334, 3333}},
       {"divide 0.05 over twelve months", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up, 11), Text("\r"), Scan(scan::ShiftTab), Text(".05\r")}),
+       Keys({ToTheToMonth(), Scan(ScanCode::Up, 11), Text("\r"), Scan(ScanCode::ShiftTab), Text(".05\r")}),
        kJan1990, {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
       {"divide over one month stores the value", kMar1990,
        Keys({Text("\r"), Text("\t"), Text("55.55\r")}), kMar1990, {5555}},
       {"tab twice is copy again", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up), Text("\r"), Text("9"), Text("\t\t"), Text("\r")}),
+       Keys({ToTheToMonth(), Scan(ScanCode::Up), Text("\r"), Text("9"), Text("\t\t"), Text("\r")}),
        kJan1990, {900, 900}},
       {"a blank copy clears the range", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("\r")}), kJan1990,
+       Keys({ToTheToMonth(), Scan(ScanCode::Up, 2), Text("\r"), Text("\r")}), kJan1990,
        {NO_VALUE, NO_VALUE, NO_VALUE}},
       {"a blank divide clears the range", kJan1990,
-       Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("\t"), Text("\r")}),
+       Keys({ToTheToMonth(), Scan(ScanCode::Up, 2), Text("\r"), Text("\t"), Text("\r")}),
        kJan1990, {NO_VALUE, NO_VALUE, NO_VALUE}},
       {"From after To fills the range in order", kMar1990,
-       Keys({Scan(scan::Up, 2), Text("\r"), Text("7\r")}), kMar1990, {700, 700, 700}},
+       Keys({Scan(ScanCode::Up, 2), Text("\r"), Text("7\r")}), kMar1990, {700, 700, 700}},
       {"help and back to the value", kMar1990,
-       Keys({Text("\r"), Text("3"), Scan(scan::F1), Scan(scan::Esc), Text("\r")}), kMar1990,
+       Keys({Text("\r"), Text("3"), Scan(ScanCode::F1), Scan(ScanCode::Esc), Text("\r")}), kMar1990,
        {300}},
   };
   for (const ExpenseCase& c : cases) {
@@ -158,13 +158,13 @@ TEST_F(FillRangeTest, RangesAcrossTheEndOf2014AndAtTheEndOfTheTable) {
   };
   const std::vector<Case> cases = {
       {"From a year earlier, January 2014 to January 2015", kJan2015,
-       Keys({Scan(scan::Right), Scan(scan::Down), Text("\r"), Text("250\r")}), kJan2014, kJan2015,
+       Keys({Scan(ScanCode::Right), Scan(ScanCode::Down), Text("\r"), Text("250\r")}), kJan2014, kJan2015,
        25000},
       {"To a year later, December 2014 to December 2015", kJan2015 - 1,
-       Keys({ToTheToMonth(), Text("\t"), Scan(scan::Up), Text("\r"), Text("7\r")}), kJan2015 - 1,
+       Keys({ToTheToMonth(), Text("\t"), Scan(ScanCode::Up), Text("\r"), Text("7\r")}), kJan2015 - 1,
        kJan2015 + 11, 700},
       {"the last three months, October to December 2074", kDec2074,
-       Keys({Scan(scan::Down, 2), Text("\r"), Text("3\r")}), kDec2074 - 2, kDec2074, 300},
+       Keys({Scan(ScanCode::Down, 2), Text("\r"), Text("3\r")}), kDec2074 - 2, kDec2074, 300},
   };
   for (const Case& c : cases) {
     Reset();
@@ -183,7 +183,7 @@ TEST_F(FillRangeTest, RangesAcrossTheEndOf2014AndAtTheEndOfTheTable) {
 }
 
 TEST_F(FillRangeTest, CopyRecomputesTheCostPerDayOfEachMonth) {
-  Queue(Keys({ToTheToMonth(), Scan(scan::Up), Text("\r"), Text("250\r")}));
+  Queue(Keys({ToTheToMonth(), Scan(ScanCode::Up), Text("\r"), Text("250\r")}));
   FillExpenses(kJan1990, 1);
   EXPECT_EQ(app.vehicle.totals[kJan1990].costPerDay, 806);      // 31 days
   EXPECT_EQ(app.vehicle.totals[kJan1990 + 1].costPerDay, 893);  // 28 days
@@ -199,12 +199,12 @@ struct AbandonCase {
 
 TEST_F(FillRangeTest, EscLeavesTheDataAndTheFileStateAlone) {
   const std::vector<AbandonCase> cases = {
-      {"expenses, Esc in the range dialog", false, Keys({Scan(scan::Up), Scan(scan::Esc)})},
+      {"expenses, Esc in the range dialog", false, Keys({Scan(ScanCode::Up), Scan(ScanCode::Esc)})},
       {"expenses, Esc in the value field", false,
-       Keys({ToTheToMonth(), Scan(scan::Up), Text("\r"), Text("12"), Text("\t"),
-             Scan(scan::Esc)})},
-      {"fuel, Esc in the range dialog", true, Scan(scan::Esc)},
-      {"fuel, Esc in the value field", true, Keys({Text("\r"), Text("5"), Scan(scan::Esc)})},
+       Keys({ToTheToMonth(), Scan(ScanCode::Up), Text("\r"), Text("12"), Text("\t"),
+             Scan(ScanCode::Esc)})},
+      {"fuel, Esc in the range dialog", true, Scan(ScanCode::Esc)},
+      {"fuel, Esc in the value field", true, Keys({Text("\r"), Text("5"), Scan(ScanCode::Esc)})},
   };
   for (const AbandonCase& c : cases) {
     Reset();
@@ -233,8 +233,8 @@ TEST_F(FillRangeTest, EscLeavesTheDataAndTheFileStateAlone) {
 
 TEST_F(FillRangeTest, ExpenseBoxShowsTheRowTheMonthsAndTheAction) {
   app.vehicle.categoryNames[2].Set("Insurance");
-  Queue(Keys({ToTheToMonth(), Scan(scan::Up, 11), Text("\r"), Text("\t"), Scan(scan::F1),
-              Scan(scan::Esc), Scan(scan::Esc)}));
+  Queue(Keys({ToTheToMonth(), Scan(ScanCode::Up, 11), Text("\r"), Text("\t"), Scan(ScanCode::F1),
+              Scan(ScanCode::Esc), Scan(ScanCode::Esc)}));
   FillExpenses(kJan1990, 3);
   const ColourScheme& s = app.console.scheme;
 
@@ -285,7 +285,7 @@ TEST_F(FillRangeTest, FuelBoxNamesTheRowAndPlacesItsField) {
   };
   for (const FuelLabelCase& c : cases) {
     Reset();
-    Queue(Keys({Text("\r"), Text("5"), Scan(scan::Esc)}));
+    Queue(Keys({Text("\r"), Text("5"), Scan(ScanCode::Esc)}));
     FillFuel(kMar1990, c.field);
     const Screen& box = terminal.frames.at(1);
     const std::string name = "field " + std::to_string(c.field);
@@ -302,7 +302,7 @@ TEST_F(FillRangeTest, OdometerFillMeasuresTheNextReadingFromTheRange) {
   v.months[kJan1990 + 7].odometer = 103000; // August, off the grid's window
   RecomputeAll(v);
   v.fileModified = false;
-  Queue(Keys({ToTheToMonth(), Scan(scan::Up, 2), Text("\r"), Text("10000\r")}));
+  Queue(Keys({ToTheToMonth(), Scan(ScanCode::Up, 2), Text("\r"), Text("10000\r")}));
   FillFuel(kMar1990, 1);
   for (int m = kMar1990; m <= kMar1990 + 2; ++m) EXPECT_EQ(v.months[m].odometer, 100000) << m;
   EXPECT_EQ(v.totals[kMar1990].milesDriven, 5000);
@@ -320,7 +320,7 @@ TEST_F(FillRangeTest, ClassAndGallonFillsLeaveTheOdometersAlone) {
   v.months[kMar1990 + 1].odometer = 97000;
   v.months[kMar1990 + 1].gallons = 30;
   RecomputeAll(v);
-  Queue(Keys({ToTheToMonth(), Scan(scan::Up), Text("\r"), Text("12.5\r")}));
+  Queue(Keys({ToTheToMonth(), Scan(ScanCode::Up), Text("\r"), Text("12.5\r")}));
   FillFuel(kMar1990, 5);
   EXPECT_EQ(v.months[kMar1990].classMiles[3], 125);
   EXPECT_EQ(v.months[kMar1990 + 1].classMiles[3], 125);
@@ -328,7 +328,7 @@ TEST_F(FillRangeTest, ClassAndGallonFillsLeaveTheOdometersAlone) {
   EXPECT_EQ(v.totals[kMar1990].milesDriven, 1000);
   EXPECT_EQ(v.totals[kMar1990 + 1].milesDriven, 1000);
 
-  Queue(Keys({ToTheToMonth(), Scan(scan::Up), Text("\r"), Text("40\r")}));
+  Queue(Keys({ToTheToMonth(), Scan(ScanCode::Up), Text("\r"), Text("40\r")}));
   FillFuel(kMar1990, 6);
   EXPECT_EQ(v.months[kMar1990].gallons, 40);
   EXPECT_EQ(v.months[kMar1990 + 1].gallons, 40);

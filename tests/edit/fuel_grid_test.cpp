@@ -81,9 +81,9 @@ class FuelGridTest : public ::testing::Test {
   }
 
   // Runs the grid over the keys; the last key should leave it.
-  std::uint8_t Run(const Script& keys) {
+  ScanCode Run(const Script& keys) {
     for (const Key& k : keys) terminal.Press(k);
-    const std::uint8_t key = FuelGrid(app);
+    const ScanCode key = FuelGrid(app);
     EXPECT_TRUE(terminal.keys.empty()) << "the grid ended before its keys ran out";
     return key;
   }
@@ -111,7 +111,7 @@ TEST_F(FuelGridTest, DrawsEveryFigureOfTheFiveMonths) {
   Month(kMar1990).gallons = 20;
   Month(kMar1990).expense[0] = 12345;
   Recompute();
-  Run(Scan(scan::Esc));
+  Run(Scan(ScanCode::Esc));
   const Screen& screen = app.console.screen;
   EXPECT_EQ(RowText(screen, kHeadingRow, 20, 28), "Mar. 1990");
   EXPECT_EQ(RowText(screen, kHeadingRow, 68, 76), "Jul. 1990");
@@ -131,7 +131,7 @@ TEST_F(FuelGridTest, DrawsEveryFigureOfTheFiveMonths) {
 }
 
 TEST_F(FuelGridTest, TheCursorCellIsOpenOnTheOdometer) {
-  Run(Scan(scan::Esc));
+  Run(Scan(ScanCode::Esc));
   const Screen& waiting = terminal.frames.back();
   for (int c = 20; c <= 28; ++c)
     EXPECT_EQ(waiting.At(kOdometerRow, c).attr, app.console.scheme.attrCellEdit) << c;
@@ -159,7 +159,7 @@ TEST_F(FuelGridTest, AnOdometerReadingRemeasuresTheNextMonthWithAReading) {
     Month(kMay1990).odometer = 104505;
     Recompute();
     ASSERT_EQ(Totals(kMay1990).milesDriven, 4505) << c.name;
-    Run(Keys({Scan(scan::F7), Text("10100"), Scan(scan::Down), Scan(scan::Esc)}));
+    Run(Keys({Scan(ScanCode::F7), Text("10100"), Scan(ScanCode::Down), Scan(ScanCode::Esc)}));
     EXPECT_EQ(Month(kMar1990).odometer, 101000) << c.name;
     EXPECT_EQ(Totals(kMay1990).milesDriven, 3505) << c.name;
     EXPECT_EQ(Totals(kApr1990).milesDriven, NO_VALUE) << c.name;
@@ -177,7 +177,7 @@ TEST_F(FuelGridTest, ClearingAReadingMeasuresTheNextOneFromTheOneBefore) {
   Month(kMar1990).odometer = 101000;
   Month(kApr1990).odometer = 102500;
   Recompute();
-  Run(Keys({Scan(scan::F7), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::F7), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Month(kMar1990).odometer, NO_VALUE);
   EXPECT_EQ(Totals(kApr1990).milesDriven, 2500);
   EXPECT_EQ(Figure(kMilesDrivenRow, kApr1990), "    250.0");
@@ -187,7 +187,7 @@ TEST_F(FuelGridTest, ClearingAReadingMeasuresTheNextOneFromTheOneBefore) {
 TEST_F(FuelGridTest, TheFirstReadingIsMeasuredFromThePurchaseOdometer) {
   app.vehicle.purchaseOdometer = 50000;
   Recompute();
-  Run(Keys({Text("5120.5"), Scan(scan::Enter), Scan(scan::Esc)}));
+  Run(Keys({Text("5120.5"), Scan(ScanCode::Enter), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Month(kMar1990).odometer, 51205);
   EXPECT_EQ(Figure(kMilesDrivenRow, kMar1990), "    120.5");
 }
@@ -198,13 +198,13 @@ TEST_F(FuelGridTest, GallonsGiveMilesPerGallonAndF7ClearsThem) {
   Month(kMar1990).expense[0] = 12345;
   Recompute();
   // End as the first key goes straight to the gallons.
-  Run(Keys({Scan(scan::End), Text("20"), Scan(scan::Up), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::End), Text("20"), Scan(ScanCode::Up), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Month(kMar1990).gallons, 20);
   EXPECT_EQ(Figure(kMilesPerGallonRow, kMar1990), "     22.8");
   EXPECT_EQ(Figure(kGallonsRow, kMar1990, 7), "     20");
   EXPECT_TRUE(app.vehicle.fileModified);
 
-  Run(Keys({Scan(scan::Down, 5), Scan(scan::F7), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::Down, 5), Scan(ScanCode::F7), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Month(kMar1990).gallons, NO_VALUE);
   EXPECT_EQ(Totals(kMar1990).milesPerGallon, NO_VALUE);
   EXPECT_EQ(Figure(kMilesPerGallonRow, kMar1990), std::string(kBlank9));
@@ -216,7 +216,7 @@ TEST_F(FuelGridTest, AClassIsStoredAndShownAndMovesNoOtherFigure) {
   Month(kFeb1990).odometer = 100000;
   Month(kMar1990).odometer = 105000;
   Recompute();
-  Run(Keys({Scan(scan::Down), Text("12.5"), Scan(scan::Down), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::Down), Text("12.5"), Scan(ScanCode::Down), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Month(kMar1990).classMiles[0], 125);
   EXPECT_EQ(Figure(kCommuteRow, kMar1990), "     12.5");
   EXPECT_EQ(Totals(kMar1990).milesDriven, 5000);
@@ -245,13 +245,13 @@ TEST_F(FuelGridTest, F2CalculatesTheOdometerOrAClass) {
        {1200, 355, NO_VALUE, 0}, 1, 101555, ""},
       {"odometer with no classes is the previous reading", {}, true, 0, 123456,
        {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE}, 1, 100000, ""},
-      {"personal takes the leftover miles", Scan(scan::Down, 4), true, 0, 105000,
+      {"personal takes the leftover miles", Scan(ScanCode::Down, 4), true, 0, 105000,
        {3000, 1500, NO_VALUE, 77}, 5, 500, ""},
-      {"personal when the classes exceed the miles", Scan(scan::Down, 4), true, 0, 105000,
+      {"personal when the classes exceed the miles", Scan(ScanCode::Down, 4), true, 0, 105000,
        {4000, 1500, NO_VALUE, 77}, 5, NO_VALUE, kExceeds},
-      {"a class in a month without miles driven", Scan(scan::Down), true, 0, NO_VALUE,
+      {"a class in a month without miles driven", Scan(ScanCode::Down), true, 0, NO_VALUE,
        {100, NO_VALUE, NO_VALUE, NO_VALUE}, 2, NO_VALUE, kExceeds},
-      {"commute equal to the miles left", Scan(scan::Down), true, 0, 105000,
+      {"commute equal to the miles left", Scan(ScanCode::Down), true, 0, 105000,
        {9999, 5000, NO_VALUE, NO_VALUE}, 2, 0, ""},
   };
   for (const CalculateCase& c : cases) {
@@ -263,7 +263,7 @@ TEST_F(FuelGridTest, F2CalculatesTheOdometerOrAClass) {
     Month(kApr1990).odometer = 110000;
     Recompute();
     const bool message = !c.message.empty();
-    Run(Keys({c.moveToField, Scan(scan::F2), message ? Text(" ") : Script{}, Scan(scan::Esc)}));
+    Run(Keys({c.moveToField, Scan(ScanCode::F2), message ? Text(" ") : Script{}, Scan(ScanCode::Esc)}));
     const std::int32_t got =
         c.field == 1 ? Month(kMar1990).odometer : Month(kMar1990).classMiles[c.field - 2];
     EXPECT_EQ(got, c.want) << c.name;
@@ -287,7 +287,7 @@ TEST_F(FuelGridTest, F2OnTheOdometerShowsTheSumAndRemeasuresTheNextReading) {
   Month(kMar1990).classMiles = {1200, 355, NO_VALUE, 0};
   Month(kApr1990).odometer = 102000;
   Recompute();
-  Run(Keys({Scan(scan::F2), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::F2), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Figure(kOdometerRow, kMar1990), " 10,155.5");
   EXPECT_EQ(Figure(kMilesDrivenRow, kMar1990), "    155.5");
   EXPECT_EQ(Figure(kMilesDrivenRow, kApr1990), "     44.5");
@@ -296,7 +296,7 @@ TEST_F(FuelGridTest, F2OnTheOdometerShowsTheSumAndRemeasuresTheNextReading) {
 TEST_F(FuelGridTest, F2OnTheGallonsOnlyExplains) {
   Month(kMar1990).gallons = 12;
   Recompute();
-  Run(Keys({Scan(scan::End), Scan(scan::F2), Text(" "), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::End), Scan(ScanCode::F2), Text(" "), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Month(kMar1990).gallons, 12);
   EXPECT_FALSE(app.vehicle.fileModified);
   EXPECT_TRUE(AnyFrameShows(kOnlyOdometer));
@@ -309,7 +309,7 @@ TEST_F(FuelGridTest, F2OnTheOdometerWithoutAnyBaseIsRefused) {
   app.vehicle.purchaseOdometer = NO_VALUE;
   Month(kMar1990).classMiles = {1200, NO_VALUE, NO_VALUE, NO_VALUE};
   Recompute();
-  Run(Keys({Scan(scan::F2), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::F2), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Month(kMar1990).odometer, NO_VALUE);
   EXPECT_EQ(terminal.bells, 1);
   EXPECT_FALSE(app.vehicle.fileModified);
@@ -327,7 +327,7 @@ TEST_F(FuelGridTest, F8ClearsTheFuelAndMileageOfTheMonthOnYes) {
     Month(kMay1990).odometer = 103000;
     Recompute();
     const MonthRecord before = Month(kMar1990);
-    Run(Keys({Scan(scan::F8), Text(yes ? "y" : "n"), Scan(scan::Esc)}));
+    Run(Keys({Scan(ScanCode::F8), Text(yes ? "y" : "n"), Scan(ScanCode::Esc)}));
     const std::string line2 = "mileage entries for March 1990?";
     EXPECT_TRUE(ScreenContains(terminal.frames.at(1), line2)) << yes;
     const MonthRecord& after = Month(kMar1990);
@@ -362,29 +362,29 @@ struct MoveCase {
 TEST_F(FuelGridTest, MovementKeysMoveTheCursorAndTheWindow) {
   const MonthIndex kLast = kMonthCount - 1;
   const std::vector<MoveCase> cases = {
-      {"Right to the next column", kMar1990, kMar1990, Scan(scan::Right), kMar1990, kApr1990, 0},
-      {"Right in the last column scrolls", kMar1990, kMar1990 + 4, Scan(scan::Right),
+      {"Right to the next column", kMar1990, kMar1990, Scan(ScanCode::Right), kMar1990, kApr1990, 0},
+      {"Right in the last column scrolls", kMar1990, kMar1990 + 4, Scan(ScanCode::Right),
        kMar1990 + 1, kMar1990 + 5, 0},
-      {"Left at January 1975 stays", 0, 0, Scan(scan::Left), 0, 0, 0},
-      {"Right at December 2014 scrolls into 2015", kDec2014 - 4, kDec2014, Scan(scan::Right),
+      {"Left at January 1975 stays", 0, 0, Scan(ScanCode::Left), 0, 0, 0},
+      {"Right at December 2014 scrolls into 2015", kDec2014 - 4, kDec2014, Scan(ScanCode::Right),
        kDec2014 - 3, kDec2014 + 1, 0},
-      {"Right at December 2074 keeps the window", kLast - 4, kLast, Scan(scan::CtrlRight), kLast - 4,
+      {"Right at December 2074 keeps the window", kLast - 4, kLast, Scan(ScanCode::CtrlRight), kLast - 4,
        kLast, 0},
       {"Tab near the end gives August to December 2074", kLast - 6, kLast - 6, Text("\t"), kLast - 4,
        kLast, 0},
       {"Tab pages five months", kMar1990, kApr1990, Text("\t"), kMar1990 + 5, kApr1990 + 5, 0},
-      {"Shift-Tab near the start", 2, 4, Scan(scan::ShiftTab), 0, 2, 0},
+      {"Shift-Tab near the start", 2, 4, Scan(ScanCode::ShiftTab), 0, 2, 0},
       {"PgUp and PgDn change nothing", kMar1990, kApr1990,
-       Keys({Scan(scan::PgUp), Scan(scan::PgDn)}), kMar1990, kApr1990, 0},
+       Keys({Scan(ScanCode::PgUp), Scan(ScanCode::PgDn)}), kMar1990, kApr1990, 0},
       {"Left after a digit moves inside the number", kMar1990, kApr1990,
-       Keys({Text("1"), Scan(scan::Left)}), kMar1990, kApr1990, 0},
-      {"a key the grid does not take beeps", kMar1990, kApr1990, Scan(scan::F5), kMar1990,
+       Keys({Text("1"), Scan(ScanCode::Left)}), kMar1990, kApr1990, 0},
+      {"a key the grid does not take beeps", kMar1990, kApr1990, Scan(ScanCode::F5), kMar1990,
        kApr1990, 1},
   };
   for (const MoveCase& c : cases) {
     Reset();
     SetWindow(c.first, c.cursor);
-    Run(Keys({c.keys, Scan(scan::Esc)}));
+    Run(Keys({c.keys, Scan(ScanCode::Esc)}));
     EXPECT_EQ(app.vehicle.gridFirstMonth, c.wantFirst) << c.name;
     EXPECT_EQ(app.vehicle.gridCursorMonth, c.wantCursor) << c.name;
     EXPECT_EQ(terminal.bells, c.wantBells) << c.name;
@@ -406,18 +406,18 @@ TEST_F(FuelGridTest, UpDownHomeEndAndEnterMoveBetweenTheSixFields) {
   };
   const std::vector<FieldCase> cases = {
       {"starts on the odometer", {}, kOdometerRow},
-      {"Up on the odometer stays", Scan(scan::Up), kOdometerRow},
-      {"Down skips miles driven", Scan(scan::Down), kCommuteRow},
+      {"Up on the odometer stays", Scan(ScanCode::Up), kOdometerRow},
+      {"Down skips miles driven", Scan(ScanCode::Down), kCommuteRow},
       {"Enter goes down", Text("\r\r"), kCommuteRow + 1},
-      {"End on the gallons", Scan(scan::End), kGallonsRow},
-      {"Down on the gallons stays", Keys({Scan(scan::End), Scan(scan::Down)}), kGallonsRow},
-      {"Up from the gallons skips cost per mile", Keys({Scan(scan::End), Scan(scan::Up)}),
+      {"End on the gallons", Scan(ScanCode::End), kGallonsRow},
+      {"Down on the gallons stays", Keys({Scan(ScanCode::End), Scan(ScanCode::Down)}), kGallonsRow},
+      {"Up from the gallons skips cost per mile", Keys({Scan(ScanCode::End), Scan(ScanCode::Up)}),
        kPersonalRow},
-      {"Home back to the odometer", Keys({Scan(scan::Down, 3), Scan(scan::Home)}), kOdometerRow},
+      {"Home back to the odometer", Keys({Scan(ScanCode::Down, 3), Scan(ScanCode::Home)}), kOdometerRow},
   };
   for (const FieldCase& c : cases) {
     Reset();
-    Run(Keys({c.keys, Scan(scan::Esc)}));
+    Run(Keys({c.keys, Scan(ScanCode::Esc)}));
     const Screen& waiting = terminal.frames.back();
     EXPECT_EQ(waiting.At(c.wantRow, 20).attr, app.console.scheme.attrCellEdit) << c.name;
     EXPECT_FALSE(app.vehicle.fileModified) << c.name;
@@ -426,25 +426,25 @@ TEST_F(FuelGridTest, UpDownHomeEndAndEnterMoveBetweenTheSixFields) {
 
 TEST_F(FuelGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
   struct LeaveCase {
-    std::uint8_t key;
+    ScanCode key;
     Topic wantTopic;
   };
-  for (const LeaveCase& c : {LeaveCase{scan::F4, Topic::MonthlyExpenses}, LeaveCase{scan::F6, Topic::FuelAndMileage}, LeaveCase{scan::Esc, Topic::FuelAndMileage},
-                             LeaveCase{scan::F10, Topic::FuelAndMileage}}) {
+  for (const LeaveCase& c : {LeaveCase{ScanCode::F4, Topic::MonthlyExpenses}, LeaveCase{ScanCode::F6, Topic::FuelAndMileage}, LeaveCase{ScanCode::Esc, Topic::FuelAndMileage},
+                             LeaveCase{ScanCode::F10, Topic::FuelAndMileage}}) {
     Reset();
     app.lastTopic = Topic::BackgroundInfo;
     SetWindow(kMar1990, kApr1990);
     // The cursor field does not survive; the window does.
-    EXPECT_EQ(Run(Keys({Scan(scan::Down, 2), Scan(scan::Right), Scan(c.key)})), c.key);
-    EXPECT_EQ(app.lastTopic, c.wantTopic) << int{c.key};
-    EXPECT_EQ(app.vehicle.gridFirstMonth, kMar1990) << int{c.key};
-    EXPECT_EQ(app.vehicle.gridCursorMonth, kApr1990 + 1) << int{c.key};
-    EXPECT_FALSE(app.vehicle.fileModified) << int{c.key};
+    EXPECT_EQ(Run(Keys({Scan(ScanCode::Down, 2), Scan(ScanCode::Right), Scan(c.key)})), c.key);
+    EXPECT_EQ(app.lastTopic, c.wantTopic) << int{RawCode(c.key)};
+    EXPECT_EQ(app.vehicle.gridFirstMonth, kMar1990) << int{RawCode(c.key)};
+    EXPECT_EQ(app.vehicle.gridCursorMonth, kApr1990 + 1) << int{RawCode(c.key)};
+    EXPECT_FALSE(app.vehicle.fileModified) << int{RawCode(c.key)};
   }
 }
 
 TEST_F(FuelGridTest, F1ShowsTheFivePagesAndPutsTheGridBack) {
-  Run(Keys({Scan(scan::F1), Scan(scan::PgDn, 3), Scan(scan::Esc), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::F1), Scan(ScanCode::PgDn, 3), Scan(ScanCode::Esc), Scan(ScanCode::Esc)}));
   ScreenImage overlay;
   DecodeScreen(ScreenId::HelpFuelOdometer, true, overlay);
   const Screen& first = terminal.frames.at(1);
@@ -462,8 +462,8 @@ TEST_F(FuelGridTest, F1ShowsTheFivePagesAndPutsTheGridBack) {
 
 TEST_F(FuelGridTest, F3FillsTheCursorFieldAndRedrawsTheGrid) {
   // Range: the cursor month to April; value 15.0 commute miles.
-  Run(Keys({Scan(scan::Down), Scan(scan::F3), Scan(scan::Right, 2), Scan(scan::Up), Text("\r"),
-            Text("15\r"), Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::Down), Scan(ScanCode::F3), Scan(ScanCode::Right, 2), Scan(ScanCode::Up), Text("\r"),
+            Text("15\r"), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Month(kMar1990).classMiles[0], 150);
   EXPECT_EQ(Month(kApr1990).classMiles[0], 150);
   EXPECT_EQ(Figure(kCommuteRow, kApr1990), "     15.0");
@@ -479,8 +479,8 @@ TEST_F(FuelGridTest, MovingWithoutTypingChangesNothing) {
   Month(kMar1990).odometer = 100000;
   Recompute();
   const VehicleData before = app.vehicle;
-  Run(Keys({Scan(scan::Down, 6), Scan(scan::Right), Scan(scan::Left), Scan(scan::Home),
-            Scan(scan::Esc)}));
+  Run(Keys({Scan(ScanCode::Down, 6), Scan(ScanCode::Right), Scan(ScanCode::Left), Scan(ScanCode::Home),
+            Scan(ScanCode::Esc)}));
   EXPECT_FALSE(app.vehicle.fileModified);
   EXPECT_EQ(Month(kMar1990).odometer, before.months[kMar1990].odometer);
 }

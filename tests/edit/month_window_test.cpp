@@ -15,7 +15,7 @@ struct MoveCase {
   const char* name;
   MonthIndex first;
   MonthIndex cursor;
-  std::uint8_t key;
+  ScanCode key;
   MonthIndex wantFirst;
   MonthIndex wantCursor;
   WindowMove wantMove;
@@ -23,33 +23,33 @@ struct MoveCase {
 
 TEST(MonthWindowTest, KeysMoveTheCursorAndTheWindow) {
   const MoveCase cases[] = {
-      {"Left inside the window", 100, 102, scan::Left, 100, 101, WindowMove::Cursor},
-      {"Ctrl-Left inside the window", 100, 102, scan::CtrlLeft, 100, 101, WindowMove::Cursor},
-      {"Left in the first column scrolls", 100, 100, scan::Left, 99, 99, WindowMove::Window},
-      {"Left at January of the first year", 0, 0, scan::Left, 0, 0, WindowMove::None},
-      {"Right inside the window", 100, 102, scan::Right, 100, 103, WindowMove::Cursor},
-      {"Ctrl-Right in the last column scrolls", 100, 104, scan::CtrlRight, 101, 105,
+      {"Left inside the window", 100, 102, ScanCode::Left, 100, 101, WindowMove::Cursor},
+      {"Ctrl-Left inside the window", 100, 102, ScanCode::CtrlLeft, 100, 101, WindowMove::Cursor},
+      {"Left in the first column scrolls", 100, 100, ScanCode::Left, 99, 99, WindowMove::Window},
+      {"Left at January of the first year", 0, 0, ScanCode::Left, 0, 0, WindowMove::None},
+      {"Right inside the window", 100, 102, ScanCode::Right, 100, 103, WindowMove::Cursor},
+      {"Ctrl-Right in the last column scrolls", 100, 104, ScanCode::CtrlRight, 101, 105,
        WindowMove::Window},
-      {"Right at December 2014 scrolls into 2015", kDec2014 - 4, kDec2014, scan::Right,
+      {"Right at December 2014 scrolls into 2015", kDec2014 - 4, kDec2014, ScanCode::Right,
        kDec2014 - 3, kDec2014 + 1, WindowMove::Window},
-      {"Right at December 2074 keeps the window", kDec2074 - 4, kDec2074, scan::Right,
+      {"Right at December 2074 keeps the window", kDec2074 - 4, kDec2074, ScanCode::Right,
        kDec2074 - 4, kDec2074, WindowMove::None},
-      {"Ctrl-Right at December 2074 keeps the window", kDec2074 - 4, kDec2074, scan::CtrlRight,
+      {"Ctrl-Right at December 2074 keeps the window", kDec2074 - 4, kDec2074, ScanCode::CtrlRight,
        kDec2074 - 4, kDec2074, WindowMove::None},
-      {"Tab pages by five", kJan2014, kJan2014 + 1, scan::Tab, kJan2014 + 5, kJan2014 + 6,
+      {"Tab pages by five", kJan2014, kJan2014 + 1, ScanCode::Tab, kJan2014 + 5, kJan2014 + 6,
        WindowMove::Window},
-      {"Tab across the end of 2014", kDec2014 - 5, kDec2014 - 4, scan::Tab, kDec2014,
+      {"Tab across the end of 2014", kDec2014 - 5, kDec2014 - 4, ScanCode::Tab, kDec2014,
        kDec2014 + 1, WindowMove::Window},
-      {"Tab near the end gives August to December 2074", kDec2074 - 5, kDec2074 - 4, scan::Tab,
+      {"Tab near the end gives August to December 2074", kDec2074 - 5, kDec2074 - 4, ScanCode::Tab,
        kDec2074 - 4, kDec2074, WindowMove::Window},
-      {"Tab when the window ends five short of the table", kDec2074 - 9, kDec2074 - 8, scan::Tab,
+      {"Tab when the window ends five short of the table", kDec2074 - 9, kDec2074 - 8, ScanCode::Tab,
        kDec2074 - 4, kDec2074, WindowMove::Window},
-      {"Tab when the window ends six short pages by five", kDec2074 - 10, kDec2074 - 9, scan::Tab,
+      {"Tab when the window ends six short pages by five", kDec2074 - 10, kDec2074 - 9, ScanCode::Tab,
        kDec2074 - 5, kDec2074 - 4, WindowMove::Window},
-      {"Shift-Tab pages back by five", 100, 103, scan::ShiftTab, 95, 98, WindowMove::Window},
-      {"Shift-Tab near the start keeps the column", 2, 4, scan::ShiftTab, 0, 2,
+      {"Shift-Tab pages back by five", 100, 103, ScanCode::ShiftTab, 95, 98, WindowMove::Window},
+      {"Shift-Tab near the start keeps the column", 2, 4, ScanCode::ShiftTab, 0, 2,
        WindowMove::Window},
-      {"Another key does nothing", 100, 102, scan::Up, 100, 102, WindowMove::None},
+      {"Another key does nothing", 100, 102, ScanCode::Up, 100, 102, WindowMove::None},
   };
   for (const MoveCase& c : cases) {
     VehicleData vehicle;

@@ -43,7 +43,7 @@ class FileCommandsTest : public ::testing::Test {
     return nullptr;
   }
   void ClearNameAndType(const std::string& text) {
-    terminal.PressScan(scan::CtrlEnd);
+    terminal.PressScan(ScanCode::CtrlEnd);
     terminal.Type(text);
   }
   // A vehicle in memory as if loaded from fileName, with data in one month.
@@ -107,7 +107,7 @@ TEST_F(FileCommandsTest, CreateDescribeSaveAndLoadBack) {
   vehicle.description = "changed";
   vehicle.months[185].expense[0] = NO_VALUE;
   terminal.frames.clear();
-  terminal.PressScan(scan::CtrlEnd);
+  terminal.PressScan(ScanCode::CtrlEnd);
   PressEnter(terminal);  // empty name: into the list
   PressEnter(terminal);  // picks NEWCAR
   LoadOrCreateCommand(*app);
@@ -475,14 +475,14 @@ TEST_F(DescriptionScreenTest, KeysThatEndTheScreen) {
   struct Case {
     const char* label;
     std::string keys;
-    std::uint8_t ended;
+    ScanCode ended;
     std::string description;
     bool modified;
   };
   const Case cases[] = {
-      {"Esc puts the old text back", "XYZ\x1b", scan::Esc, "Old text", false},
-      {"Enter keeps the typed text", " more\r", scan::Enter, "Old text more", true},
-      {"Enter without a change", "\r", scan::Enter, "Old text", false},
+      {"Esc puts the old text back", "XYZ\x1b", ScanCode::Esc, "Old text", false},
+      {"Enter keeps the typed text", " more\r", ScanCode::Enter, "Old text more", true},
+      {"Enter without a change", "\r", ScanCode::Enter, "Old text", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -496,8 +496,8 @@ TEST_F(DescriptionScreenTest, KeysThatEndTheScreen) {
   }
   LoadedVehicle("CAR", "Old text");
   terminal.Type("!");
-  terminal.PressScan(scan::F10);
-  EXPECT_EQ(DescriptionScreen(*app), scan::F10);
+  terminal.PressScan(ScanCode::F10);
+  EXPECT_EQ(DescriptionScreen(*app), ScanCode::F10);
   EXPECT_EQ(app->vehicle.description, "Old text!");
   EXPECT_TRUE(app->vehicle.fileModified);
 }

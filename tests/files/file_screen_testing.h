@@ -64,7 +64,7 @@ struct ScriptedConsole {
 
 inline void PressEnter(ScriptedTerminal& terminal) { terminal.Type("\r"); }
 inline void PressEsc(ScriptedTerminal& terminal) { terminal.Type("\x1b"); }
-inline void PressTimes(ScriptedTerminal& terminal, std::uint8_t scanCode, int times) {
+inline void PressTimes(ScriptedTerminal& terminal, ScanCode scanCode, int times) {
   for (int i = 0; i < times; ++i) terminal.PressScan(scanCode);
 }
 

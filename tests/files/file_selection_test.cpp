@@ -87,7 +87,7 @@ class FileSelectionTest : public ::testing::Test {
   Console& console = run.console;
   std::string directory = scratch.DataDirectory();
   std::string name;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
 };
 
 TEST_F(FileSelectionTest, PromptDirectoryAndListAreShown) {
@@ -144,12 +144,12 @@ TEST_F(FileSelectionTest, MarkersAndScrollingAtTheTwelveRowBoundary) {
     ScratchDirectory local;
     for (int n = 1; n <= c.files; ++n) WriteVehicleHeader(local.path() / (NumberedName(n) + ".VTL"));
     ScriptedConsole fresh;
-    fresh.terminal.PressScan(scan::Down);
-    PressTimes(fresh.terminal, scan::Down, c.downs);
+    fresh.terminal.PressScan(ScanCode::Down);
+    PressTimes(fresh.terminal, ScanCode::Down, c.downs);
     PressEsc(fresh.terminal);
     std::string dir = local.DataDirectory();
     std::string chosen;
-    std::uint8_t ended = 0;
+    ScanCode ended = ScanCode::None;
     SelectFile(fresh.console, fresh.world, dir, chosen, ended, "Pick:");
     const Screen& screen = fresh.terminal.keyFrames.back();
     EXPECT_EQ(RowText(screen, 9, 2, 11), c.above);
@@ -157,17 +157,17 @@ TEST_F(FileSelectionTest, MarkersAndScrollingAtTheTwelveRowBoundary) {
     EXPECT_EQ(NameInRow(screen, 10), c.firstRow);
     EXPECT_EQ(NameInRow(screen, 21), c.lastRow);
     EXPECT_EQ(HighlightRow(screen), c.highlightRow);
-    EXPECT_EQ(ended, scan::Esc);
+    EXPECT_EQ(ended, ScanCode::Esc);
   }
 }
 
 TEST_F(FileSelectionTest, UpScrollsBackAndLeavesTheListAtTheTop) {
   AddNumberedFiles(13);
-  terminal.PressScan(scan::Down);
-  PressTimes(terminal, scan::Down, 12);  // scrolled one line
-  PressTimes(terminal, scan::Up, 11);    // highlight back in row 10 on CAR02
-  terminal.PressScan(scan::Up);          // scrolls back
-  terminal.PressScan(scan::Up);          // leaves the list for the name field
+  terminal.PressScan(ScanCode::Down);
+  PressTimes(terminal, ScanCode::Down, 12);  // scrolled one line
+  PressTimes(terminal, ScanCode::Up, 11);    // highlight back in row 10 on CAR02
+  terminal.PressScan(ScanCode::Up);          // scrolls back
+  terminal.PressScan(ScanCode::Up);          // leaves the list for the name field
   PressEsc(terminal);
   Run();
   const Screen& scrolledBack = Frame(25);
@@ -187,12 +187,12 @@ Screen ListAfterKeys(const std::vector<std::string>& names, const std::vector<Ke
   ScratchDirectory local;
   for (const std::string& name : names) WriteVehicleHeader(local.path() / (name + ".VTL"));
   ScriptedConsole fresh;
-  fresh.terminal.PressScan(scan::Down);
+  fresh.terminal.PressScan(ScanCode::Down);
   for (Key k : keys) fresh.terminal.Press(k);
   PressEsc(fresh.terminal);
   std::string dir = local.DataDirectory();
   std::string chosen;
-  std::uint8_t ended = 0;
+  ScanCode ended = ScanCode::None;
   SelectFile(fresh.console, fresh.world, dir, chosen, ended, "Pick:");
   return fresh.terminal.keyFrames.back();
 }
@@ -201,28 +201,28 @@ TEST_F(FileSelectionTest, PageAndEndKeys) {
   struct Case {
     const char* label;
     int files;
-    std::vector<std::uint8_t> keys;  // after the Down that enters the list
+    std::vector<ScanCode> keys;  // after the Down that enters the list
     std::string firstRow;
     int highlightRow;
     std::string highlighted;
   };
   const Case cases[] = {
-      {"PgDn in 5 goes to the fifth", 5, {scan::PgDn}, "CAR01", 14, "CAR05"},
-      {"End once in 30: last visible", 30, {scan::End}, "CAR01", 21, "CAR12"},
-      {"End twice in 30: last page", 30, {scan::End, scan::End}, "CAR19", 21, "CAR30"},
-      {"PgDn in 30 keeps the row", 30, {scan::Down, scan::Down, scan::PgDn}, "CAR13", 12, "CAR15"},
-      {"PgDn twice in 30 ends on the last", 30, {scan::PgDn, scan::PgDn}, "CAR19", 21, "CAR30"},
-      {"PgUp after PgDn in 30", 30, {scan::Down, scan::PgDn, scan::PgUp}, "CAR01", 11, "CAR02"},
-      {"PgUp near the top keeps the row", 30, {scan::End, scan::End, scan::Up, scan::PgUp}, "CAR07", 20, "CAR17"},
-      {"Home goes to the top row", 30, {scan::End, scan::End, scan::Up, scan::Home}, "CAR19", 10, "CAR19"},
-      {"Home twice goes to the first", 30, {scan::End, scan::End, scan::Home, scan::Home}, "CAR01", 10, "CAR01"},
+      {"PgDn in 5 goes to the fifth", 5, {ScanCode::PgDn}, "CAR01", 14, "CAR05"},
+      {"End once in 30: last visible", 30, {ScanCode::End}, "CAR01", 21, "CAR12"},
+      {"End twice in 30: last page", 30, {ScanCode::End, ScanCode::End}, "CAR19", 21, "CAR30"},
+      {"PgDn in 30 keeps the row", 30, {ScanCode::Down, ScanCode::Down, ScanCode::PgDn}, "CAR13", 12, "CAR15"},
+      {"PgDn twice in 30 ends on the last", 30, {ScanCode::PgDn, ScanCode::PgDn}, "CAR19", 21, "CAR30"},
+      {"PgUp after PgDn in 30", 30, {ScanCode::Down, ScanCode::PgDn, ScanCode::PgUp}, "CAR01", 11, "CAR02"},
+      {"PgUp near the top keeps the row", 30, {ScanCode::End, ScanCode::End, ScanCode::Up, ScanCode::PgUp}, "CAR07", 20, "CAR17"},
+      {"Home goes to the top row", 30, {ScanCode::End, ScanCode::End, ScanCode::Up, ScanCode::Home}, "CAR19", 10, "CAR19"},
+      {"Home twice goes to the first", 30, {ScanCode::End, ScanCode::End, ScanCode::Home, ScanCode::Home}, "CAR01", 10, "CAR01"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     std::vector<std::string> names;
     for (int n = 1; n <= c.files; ++n) names.push_back(NumberedName(n));
     std::vector<Key> keys;
-    for (std::uint8_t k : c.keys) keys.push_back(Key{0, k});
+    for (ScanCode k : c.keys) keys.push_back(Key{0, k});
     const Screen screen = ListAfterKeys(names, keys);
     EXPECT_EQ(NameInRow(screen, 10), c.firstRow);
     const int row = HighlightRow(screen);
@@ -244,8 +244,8 @@ TEST_F(FileSelectionTest, LetterJump) {
     int highlightRow;
     std::string highlighted;
   };
-  const Key down{0, scan::Down};
-  const Key end{0, scan::End};
+  const Key down{0, ScanCode::Down};
+  const Key end{0, ScanCode::End};
   const auto letter = [](char c) { return KeyForCharacter(c); };
   const Case cases[] = {
       {"letter further down the page", 30, {letter('b')}, "ACAR", 12, "BCAR"},
@@ -284,10 +284,10 @@ TEST_F(FileSelectionTest, SortingIgnoresLetterCase) {
 TEST_F(FileSelectionTest, EnterOnAnEmptyNameGoesIntoTheListAndPicks) {
   AddNumberedFiles(3);
   PressEnter(terminal);  // empty name: into the list
-  terminal.PressScan(scan::Down);
+  terminal.PressScan(ScanCode::Down);
   PressEnter(terminal);
   Run();
-  EXPECT_EQ(key, scan::Enter);
+  EXPECT_EQ(key, ScanCode::Enter);
   EXPECT_EQ(name, "CAR02");
   EXPECT_EQ(directory, scratch.DataDirectory());
   EXPECT_EQ(HighlightRow(Frame(1)), 10);
@@ -297,7 +297,7 @@ TEST_F(FileSelectionTest, TypedNameIsHandedBackAsTyped) {
   AddNumberedFiles(2);
   terminal.Type("van\r");
   Run();
-  EXPECT_EQ(key, scan::Enter);
+  EXPECT_EQ(key, ScanCode::Enter);
   EXPECT_EQ(name, "van");
 }
 
@@ -306,9 +306,9 @@ TEST_F(FileSelectionTest, EscLeavesTheCallersValues) {
     const char* label;
     std::vector<Key> keys;
   };
-  const Key down{0, scan::Down};
-  const Key up{0, scan::Up};
-  const Key ctrlEnd{0, scan::CtrlEnd};
+  const Key down{0, ScanCode::Down};
+  const Key up{0, ScanCode::Up};
+  const Key ctrlEnd{0, ScanCode::CtrlEnd};
   std::vector<Key> typedName = {ctrlEnd};
   for (char c : std::string("OTHER")) typedName.push_back(KeyForCharacter(c));
   std::vector<Key> typedPath = {up, ctrlEnd};
@@ -326,9 +326,9 @@ TEST_F(FileSelectionTest, EscLeavesTheCallersValues) {
     PressEsc(fresh.terminal);
     std::string dir = directory;
     std::string chosen = "OLD";
-    std::uint8_t ended = 0;
+    ScanCode ended = ScanCode::None;
     SelectFile(fresh.console, fresh.world, dir, chosen, ended, "Pick:");
-    EXPECT_EQ(ended, scan::Esc);
+    EXPECT_EQ(ended, ScanCode::Esc);
     EXPECT_EQ(dir, directory);
     EXPECT_EQ(chosen, "OLD");
   }
@@ -376,7 +376,7 @@ TEST_F(FileSelectionTest, ACurrentDirectoryOutsideTheCodePageIsShownWithStandIns
   EXPECT_EQ(Trimmed(RowText(Frame(0), 5, 16, 75)), Cp437ToUtf8(PathFieldText(*Utf8ToCp437(shown))));
   EXPECT_TRUE(test_support::RowContains(terminal.frames.front(), 13, "Dokumenty-?\u00f3d?/\"")) << "the box too";
   EXPECT_EQ(NameInRow(Frame(0), 10), "VAN") << "the directory itself was listed";
-  EXPECT_EQ(key, scan::Enter);
+  EXPECT_EQ(key, ScanCode::Enter);
   EXPECT_EQ(name, "VAN");
   // What comes back still names the real directory, which no stand-in does.
   EXPECT_EQ(std::filesystem::canonical(Cp437ToUtf8(directory)), std::filesystem::canonical(odd));
@@ -398,7 +398,7 @@ TEST_F(FileSelectionTest, MissingDirectoryNoticeAndTheValidDirectoryError) {
   EXPECT_TRUE(test_support::RowContains(error, 13, "before you can create or save a file."));
   EXPECT_EQ(terminal.bells, bells + 1);
   EXPECT_EQ(LastFrame().cursorRow, 5);  // focus went to the path field
-  EXPECT_EQ(key, scan::Esc);
+  EXPECT_EQ(key, ScanCode::Esc);
   EXPECT_EQ(name, "");
 }
 
@@ -409,7 +409,7 @@ TEST_F(FileSelectionTest, EmptyDirectoryNoticeAndEnterGoesToThePathField) {
   EXPECT_EQ(RowText(Frame(0), 12, 17, 37), "There are no Vantrell");
   EXPECT_EQ(RowText(Frame(0), 13, 19, 46), "datafiles in this directory.");
   EXPECT_EQ(Frame(1).cursorRow, 5);
-  EXPECT_EQ(key, scan::Esc);
+  EXPECT_EQ(key, ScanCode::Esc);
 }
 
 TEST_F(FileSelectionTest, OnlyListableVehicleFilesAppear) {
@@ -481,11 +481,11 @@ TEST_F(FileSelectionTest, ColoursOfTheFieldsAndTheBar) {
     ScriptedConsole fresh;
     fresh.console.colourMode = c.colour;
     ApplyColourScheme(c.colour, fresh.console.scheme);
-    fresh.terminal.PressScan(scan::Down);
+    fresh.terminal.PressScan(ScanCode::Down);
     PressEsc(fresh.terminal);
     std::string dir = directory;
     std::string chosen;
-    std::uint8_t ended = 0;
+    ScanCode ended = ScanCode::None;
     SelectFile(fresh.console, fresh.world, dir, chosen, ended, "Pick:");
     PaletteEntries palette{};
     int count = 0;
@@ -502,7 +502,7 @@ TEST_F(FileSelectionTest, ColoursOfTheFieldsAndTheBar) {
 
 TEST_F(FileSelectionTest, F1ShowsTheHelpPageAndComesBack) {
   AddNumberedFiles(2);
-  terminal.PressScan(scan::F1);
+  terminal.PressScan(ScanCode::F1);
   PressEsc(terminal);  // leaves the help page
   PressEsc(terminal);
   Run();
@@ -510,7 +510,7 @@ TEST_F(FileSelectionTest, F1ShowsTheHelpPageAndComesBack) {
   // The name field is edited again, and the screen is as it was.
   EXPECT_EQ(Frame(2).cursorRow, 7);
   EXPECT_EQ(Frame(2).cells, Frame(0).cells);
-  EXPECT_EQ(key, scan::Esc);
+  EXPECT_EQ(key, ScanCode::Esc);
 }
 
 TEST_F(FileSelectionTest, FieldOrderWithTabAndShiftTab) {
@@ -518,7 +518,7 @@ TEST_F(FileSelectionTest, FieldOrderWithTabAndShiftTab) {
   terminal.Type("\t");              // name -> list
   terminal.Type("\t");              // list -> path
   terminal.Type("\t");              // path -> name
-  terminal.PressScan(scan::ShiftTab);  // name -> path
+  terminal.PressScan(ScanCode::ShiftTab);  // name -> path
   PressEsc(terminal);
   Run();
   EXPECT_EQ(Frame(0).cursorRow, 7);
@@ -543,7 +543,7 @@ class LongDirectoryTest : public FileSelectionTest {
 };
 
 TEST_F(LongDirectoryTest, FieldShowsTheTailAndAnUnchangedFieldKeepsThePath) {
-  terminal.PressScan(scan::Up);  // to the path field
+  terminal.PressScan(ScanCode::Up);  // to the path field
   PressEnter(terminal);          // unchanged: expanded and scanned again
   PressEnter(terminal);          // empty name: into the list
   PressEnter(terminal);          // picks DEEP
@@ -557,18 +557,18 @@ TEST_F(LongDirectoryTest, FieldShowsTheTailAndAnUnchangedFieldKeepsThePath) {
   const std::string head = '"' + directory.substr(0, 20);
   EXPECT_NE(boxLine.find(head), std::string::npos) << boxLine;
   EXPECT_NE(boxLine.find("long_one_below_it/\""), std::string::npos) << boxLine;
-  EXPECT_EQ(key, scan::Enter);
+  EXPECT_EQ(key, ScanCode::Enter);
   EXPECT_EQ(directory, longDirectory.string() + "/");
   EXPECT_EQ(name, "DEEP");
 }
 
 TEST_F(LongDirectoryTest, TypingAfterTheTailGoesIntoTheFullPath) {
-  terminal.PressScan(scan::Up);
+  terminal.PressScan(ScanCode::Up);
   terminal.Type("sub\r");
   PressEnter(terminal);
   PressEnter(terminal);
   Run();
-  EXPECT_EQ(key, scan::Enter);
+  EXPECT_EQ(key, ScanCode::Enter);
   EXPECT_EQ(directory, (longDirectory / "sub").string() + "/");
   EXPECT_EQ(name, "SUB");
 }
@@ -578,15 +578,15 @@ TEST(FileSelectionPathTest, DotsAndDoubledSlashesAreResolved) {
   std::filesystem::create_directories(scratch.path() / "Mixed" / "Case");
   WriteVehicleHeader(scratch.path() / "Mixed" / "Case" / "ONE.VTL");
   ScriptedConsole run;
-  run.terminal.PressScan(scan::Up);
-  run.terminal.PressScan(scan::End);
+  run.terminal.PressScan(ScanCode::Up);
+  run.terminal.PressScan(ScanCode::End);
   run.terminal.Type("Mixed//Case/../Case/.\r");
   run.terminal.Type("ONE\r");
   std::string dir = scratch.DataDirectory();
   std::string chosen;
-  std::uint8_t ended = 0;
+  ScanCode ended = ScanCode::None;
   SelectFile(run.console, run.world, dir, chosen, ended, "Pick:");
-  EXPECT_EQ(ended, scan::Enter);
+  EXPECT_EQ(ended, ScanCode::Enter);
   EXPECT_EQ(dir, (scratch.path() / "Mixed" / "Case").string() + "/");
 }
 

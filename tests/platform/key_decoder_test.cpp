@@ -18,7 +18,7 @@
 namespace vantrell {
 namespace {
 
-DecodedKey K(std::uint8_t ch, std::uint8_t scan) { return DecodedKey{Key{ch, scan}, false}; }
+DecodedKey K(std::uint8_t ch, ScanCode scan) { return DecodedKey{Key{ch, scan}, false}; }
 const DecodedKey kRefused{Key{}, true};
 
 std::string Describe(const std::vector<DecodedKey>& keys) {
@@ -31,7 +31,7 @@ std::string Describe(const std::vector<DecodedKey>& keys) {
       text += '(';
       text += std::to_string(key.key.ch);
       text += ',';
-      text += std::to_string(key.key.scan);
+      text += std::to_string(RawCode(key.key.scan));
       text += ')';
     }
   }
@@ -84,72 +84,72 @@ void CheckCases(const std::vector<DecoderCase>& cases) {
 
 TEST(KeyDecoder, FunctionKeysInEveryCommonForm) {
   CheckCases({
-      {"F1 SS3", {"\x1bOP"}, {K(0, 59)}},
-      {"F2 SS3", {"\x1bOQ"}, {K(0, 60)}},
-      {"F3 SS3", {"\x1bOR"}, {K(0, 61)}},
-      {"F4 SS3", {"\x1bOS"}, {K(0, 62)}},
-      {"F1 CSI P", {"\x1b[P"}, {K(0, 59)}},
-      {"F1 rxvt", {"\x1b[11~"}, {K(0, 59)}},
-      {"F4 rxvt", {"\x1b[14~"}, {K(0, 62)}},
-      {"F5", {"\x1b[15~"}, {K(0, 63)}},
-      {"F6", {"\x1b[17~"}, {K(0, 64)}},
-      {"F7", {"\x1b[18~"}, {K(0, 65)}},
-      {"F8", {"\x1b[19~"}, {K(0, 66)}},
-      {"F9", {"\x1b[20~"}, {K(0, 67)}},
-      {"F10", {"\x1b[21~"}, {K(0, 68)}},
-      {"F1 Linux console", {"\x1b[[A"}, {K(0, 59)}},
-      {"F5 Linux console", {"\x1b[[E"}, {K(0, 63)}},
-      {"Shift-F1", {"\x1b[1;2P"}, {K(0, 84)}},
-      {"Ctrl-F1", {"\x1b[1;5P"}, {K(0, 94)}},
-      {"Alt-F1 is Shift-Tab after the remap", {"\x1b[1;3P"}, {K(0, 104)}},
-      {"Shift-F5", {"\x1b[15;2~"}, {K(0, 88)}},
-      {"Ctrl-F10", {"\x1b[21;5~"}, {K(0, 103)}},
-      {"Alt-F10", {"\x1b[21;3~"}, {K(0, 113)}},
-      {"Shift-F3 old SS3 form", {"\x1bO2R"}, {K(0, 86)}},
+      {"F1 SS3", {"\x1bOP"}, {K(0, ScanCode::F1)}},
+      {"F2 SS3", {"\x1bOQ"}, {K(0, ScanCode::F2)}},
+      {"F3 SS3", {"\x1bOR"}, {K(0, ScanCode::F3)}},
+      {"F4 SS3", {"\x1bOS"}, {K(0, ScanCode::F4)}},
+      {"F1 CSI P", {"\x1b[P"}, {K(0, ScanCode::F1)}},
+      {"F1 rxvt", {"\x1b[11~"}, {K(0, ScanCode::F1)}},
+      {"F4 rxvt", {"\x1b[14~"}, {K(0, ScanCode::F4)}},
+      {"F5", {"\x1b[15~"}, {K(0, ScanCode::F5)}},
+      {"F6", {"\x1b[17~"}, {K(0, ScanCode::F6)}},
+      {"F7", {"\x1b[18~"}, {K(0, ScanCode::F7)}},
+      {"F8", {"\x1b[19~"}, {K(0, ScanCode::F8)}},
+      {"F9", {"\x1b[20~"}, {K(0, ScanCode::F9)}},
+      {"F10", {"\x1b[21~"}, {K(0, ScanCode::F10)}},
+      {"F1 Linux console", {"\x1b[[A"}, {K(0, ScanCode::F1)}},
+      {"F5 Linux console", {"\x1b[[E"}, {K(0, ScanCode::F5)}},
+      {"Shift-F1", {"\x1b[1;2P"}, {K(0, ScanCode::ShiftF1)}},
+      {"Ctrl-F1", {"\x1b[1;5P"}, {K(0, ScanCode::CtrlF1)}},
+      {"Alt-F1 is Shift-Tab after the remap", {"\x1b[1;3P"}, {K(0, ScanCode::AltF1)}},
+      {"Shift-F5", {"\x1b[15;2~"}, {K(0, ScanCode::ShiftF5)}},
+      {"Ctrl-F10", {"\x1b[21;5~"}, {K(0, ScanCode::CtrlF10)}},
+      {"Alt-F10", {"\x1b[21;3~"}, {K(0, ScanCode::AltF10)}},
+      {"Shift-F3 old SS3 form", {"\x1bO2R"}, {K(0, ScanCode::ShiftF3)}},
   });
 }
 
 TEST(KeyDecoder, CursorAndEditingKeys) {
   CheckCases({
-      {"Up", {"\x1b[A"}, {K(0, 72)}},
-      {"Down", {"\x1b[B"}, {K(0, 80)}},
-      {"Right", {"\x1b[C"}, {K(0, 77)}},
-      {"Left", {"\x1b[D"}, {K(0, 75)}},
-      {"Up application mode", {"\x1bOA"}, {K(0, 72)}},
-      {"Left application mode", {"\x1bOD"}, {K(0, 75)}},
-      {"Home CSI H", {"\x1b[H"}, {K(0, 71)}},
-      {"Home SS3 H", {"\x1bOH"}, {K(0, 71)}},
-      {"Home 1~", {"\x1b[1~"}, {K(0, 71)}},
-      {"Home rxvt 7~", {"\x1b[7~"}, {K(0, 71)}},
-      {"End CSI F", {"\x1b[F"}, {K(0, 79)}},
-      {"End SS3 F", {"\x1bOF"}, {K(0, 79)}},
-      {"End 4~", {"\x1b[4~"}, {K(0, 79)}},
-      {"End rxvt 8~", {"\x1b[8~"}, {K(0, 79)}},
-      {"PgUp", {"\x1b[5~"}, {K(0, 73)}},
-      {"PgDn", {"\x1b[6~"}, {K(0, 81)}},
-      {"Ins", {"\x1b[2~"}, {K(0, 82)}},
-      {"Del", {"\x1b[3~"}, {K(0, 83)}},
-      {"Shift-Up is Up", {"\x1b[1;2A"}, {K(0, 72)}},
-      {"Shift-Left rxvt is Left", {"\x1b[d"}, {K(0, 75)}},
-      {"Shift-Del is Del", {"\x1b[3;2~"}, {K(0, 83)}},
+      {"Up", {"\x1b[A"}, {K(0, ScanCode::Up)}},
+      {"Down", {"\x1b[B"}, {K(0, ScanCode::Down)}},
+      {"Right", {"\x1b[C"}, {K(0, ScanCode::Right)}},
+      {"Left", {"\x1b[D"}, {K(0, ScanCode::Left)}},
+      {"Up application mode", {"\x1bOA"}, {K(0, ScanCode::Up)}},
+      {"Left application mode", {"\x1bOD"}, {K(0, ScanCode::Left)}},
+      {"Home CSI H", {"\x1b[H"}, {K(0, ScanCode::Home)}},
+      {"Home SS3 H", {"\x1bOH"}, {K(0, ScanCode::Home)}},
+      {"Home 1~", {"\x1b[1~"}, {K(0, ScanCode::Home)}},
+      {"Home rxvt 7~", {"\x1b[7~"}, {K(0, ScanCode::Home)}},
+      {"End CSI F", {"\x1b[F"}, {K(0, ScanCode::End)}},
+      {"End SS3 F", {"\x1bOF"}, {K(0, ScanCode::End)}},
+      {"End 4~", {"\x1b[4~"}, {K(0, ScanCode::End)}},
+      {"End rxvt 8~", {"\x1b[8~"}, {K(0, ScanCode::End)}},
+      {"PgUp", {"\x1b[5~"}, {K(0, ScanCode::PgUp)}},
+      {"PgDn", {"\x1b[6~"}, {K(0, ScanCode::PgDn)}},
+      {"Ins", {"\x1b[2~"}, {K(0, ScanCode::Ins)}},
+      {"Del", {"\x1b[3~"}, {K(0, ScanCode::Del)}},
+      {"Shift-Up is Up", {"\x1b[1;2A"}, {K(0, ScanCode::Up)}},
+      {"Shift-Left rxvt is Left", {"\x1b[d"}, {K(0, ScanCode::Left)}},
+      {"Shift-Del is Del", {"\x1b[3;2~"}, {K(0, ScanCode::Del)}},
   });
 }
 
 TEST(KeyDecoder, ControlCombinationsOfCursorKeys) {
   CheckCases({
-      {"Ctrl-Left", {"\x1b[1;5D"}, {K(0, 115)}},
-      {"Ctrl-Right", {"\x1b[1;5C"}, {K(0, 116)}},
-      {"Ctrl-End", {"\x1b[1;5F"}, {K(0, 117)}},
-      {"Ctrl-End 4~", {"\x1b[4;5~"}, {K(0, 117)}},
-      {"Ctrl-Home", {"\x1b[1;5H"}, {K(0, 119)}},
-      {"Ctrl-PgUp", {"\x1b[5;5~"}, {K(0, 132)}},
-      {"Ctrl-PgDn", {"\x1b[6;5~"}, {K(0, 118)}},
-      {"Ctrl-Shift-Left is Ctrl-Left", {"\x1b[1;6D"}, {K(0, 115)}},
-      {"Ctrl-Left old form", {"\x1b[5D"}, {K(0, 115)}},
-      {"Ctrl-Left rxvt", {"\x1bOd"}, {K(0, 115)}},
-      {"Ctrl-Right rxvt", {"\x1bOc"}, {K(0, 116)}},
-      {"Ctrl-End rxvt", {"\x1b[8^"}, {K(0, 117)}},
-      {"Ctrl-Left SS3 with modifier", {"\x1bO5D"}, {K(0, 115)}},
+      {"Ctrl-Left", {"\x1b[1;5D"}, {K(0, ScanCode::CtrlLeft)}},
+      {"Ctrl-Right", {"\x1b[1;5C"}, {K(0, ScanCode::CtrlRight)}},
+      {"Ctrl-End", {"\x1b[1;5F"}, {K(0, ScanCode::CtrlEnd)}},
+      {"Ctrl-End 4~", {"\x1b[4;5~"}, {K(0, ScanCode::CtrlEnd)}},
+      {"Ctrl-Home", {"\x1b[1;5H"}, {K(0, ScanCode::CtrlHome)}},
+      {"Ctrl-PgUp", {"\x1b[5;5~"}, {K(0, ScanCode::CtrlPgUp)}},
+      {"Ctrl-PgDn", {"\x1b[6;5~"}, {K(0, ScanCode::CtrlPgDn)}},
+      {"Ctrl-Shift-Left is Ctrl-Left", {"\x1b[1;6D"}, {K(0, ScanCode::CtrlLeft)}},
+      {"Ctrl-Left old form", {"\x1b[5D"}, {K(0, ScanCode::CtrlLeft)}},
+      {"Ctrl-Left rxvt", {"\x1bOd"}, {K(0, ScanCode::CtrlLeft)}},
+      {"Ctrl-Right rxvt", {"\x1bOc"}, {K(0, ScanCode::CtrlRight)}},
+      {"Ctrl-End rxvt", {"\x1b[8^"}, {K(0, ScanCode::CtrlEnd)}},
+      {"Ctrl-Left SS3 with modifier", {"\x1bO5D"}, {K(0, ScanCode::CtrlLeft)}},
   });
 }
 
@@ -164,95 +164,95 @@ std::string EndlessParameters() {
 TEST(KeyDecoder, SequencesWithoutAPcKeyAreSwallowedWhole) {
   // The x after each shows that no byte of the sequence leaks into the text.
   CheckCases({
-      {"F11", {"\x1b[23~x"}, {K('x', 45)}},
-      {"F12", {"\x1b[24~x"}, {K('x', 45)}},
-      {"Alt-Up", {"\x1b[1;3Ax"}, {K('x', 45)}},
-      {"Ctrl-Up", {"\x1b[1;5Ax"}, {K('x', 45)}},
-      {"Ctrl-Del", {"\x1b[3;5~x"}, {K('x', 45)}},
-      {"unknown number", {"\x1b[99~x"}, {K('x', 45)}},
-      {"keypad 5", {"\x1b[Ex"}, {K('x', 45)}},
-      {"device attributes reply", {"\x1b[?1;2cx"}, {K('x', 45)}},
-      {"mouse report", {"\x1b[<0;12;5Mx"}, {K('x', 45)}},
-      {"intermediate byte", {"\x1b[2 qx"}, {K('x', 45)}},
-      {"cut off by a control byte", {"\x1b[1;\r"}, {K(13, 28)}},
-      {"cut off by the line going quiet", {"\x1b[1;5", "x"}, {K('x', 45)}},
-      {"endless parameters", {EndlessParameters()}, {K('1', 2), K('1', 2), K('1', 2), K('1', 2),
-                                                                       K('1', 2), K('1', 2), K('1', 2), K('1', 2),
-                                                                       K('1', 2), K('1', 2), K('x', 45)}},
+      {"F11", {"\x1b[23~x"}, {K('x', ScanCodeOf(45))}},
+      {"F12", {"\x1b[24~x"}, {K('x', ScanCodeOf(45))}},
+      {"Alt-Up", {"\x1b[1;3Ax"}, {K('x', ScanCodeOf(45))}},
+      {"Ctrl-Up", {"\x1b[1;5Ax"}, {K('x', ScanCodeOf(45))}},
+      {"Ctrl-Del", {"\x1b[3;5~x"}, {K('x', ScanCodeOf(45))}},
+      {"unknown number", {"\x1b[99~x"}, {K('x', ScanCodeOf(45))}},
+      {"keypad 5", {"\x1b[Ex"}, {K('x', ScanCodeOf(45))}},
+      {"device attributes reply", {"\x1b[?1;2cx"}, {K('x', ScanCodeOf(45))}},
+      {"mouse report", {"\x1b[<0;12;5Mx"}, {K('x', ScanCodeOf(45))}},
+      {"intermediate byte", {"\x1b[2 qx"}, {K('x', ScanCodeOf(45))}},
+      {"cut off by a control byte", {"\x1b[1;\r"}, {K(13, ScanCode::Enter)}},
+      {"cut off by the line going quiet", {"\x1b[1;5", "x"}, {K('x', ScanCodeOf(45))}},
+      {"endless parameters", {EndlessParameters()}, {K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)),
+                                                                       K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)),
+                                                                       K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('x', ScanCodeOf(45))}},
   });
 }
 
 TEST(KeyDecoder, ControlAndEditingCharacters) {
   CheckCases({
-      {"Tab", {"\t"}, {K(9, 15)}},
-      {"Shift-Tab", {"\x1b[Z"}, {K(0, 15)}},
-      {"Enter", {"\r"}, {K(13, 28)}},
-      {"keypad Enter", {"\x1bOM"}, {K(13, 28)}},
-      {"Backspace as DEL", {"\x7f"}, {K(8, 14)}},
-      {"Backspace as BS", {"\b"}, {K(8, 14)}},
-      {"Ctrl-C is a key", {"\x03"}, {K(3, 46)}},
-      {"Ctrl-A", {"\x01"}, {K(1, 30)}},
-      {"Ctrl-S", {"\x13"}, {K(19, 31)}},
-      {"Ctrl-Z", {"\x1a"}, {K(26, 44)}},
-      {"LF is Enter, as keypad Enter arrives under tmux", {"\n"}, {K(13, 28)}},
-      {"Ctrl-@", {std::string(1, '\0')}, {K(0, 3)}},
-      {"Ctrl-Backslash", {"\x1c"}, {K(28, 43)}},
-      {"Ctrl-]", {"\x1d"}, {K(29, 27)}},
+      {"Tab", {"\t"}, {K(9, ScanCode::Tab)}},
+      {"Shift-Tab", {"\x1b[Z"}, {K(0, ScanCode::Tab)}},
+      {"Enter", {"\r"}, {K(13, ScanCode::Enter)}},
+      {"keypad Enter", {"\x1bOM"}, {K(13, ScanCode::Enter)}},
+      {"Backspace as DEL", {"\x7f"}, {K(8, ScanCode::Backspace)}},
+      {"Backspace as BS", {"\b"}, {K(8, ScanCode::Backspace)}},
+      {"Ctrl-C is a key", {"\x03"}, {K(3, ScanCode::AltC)}},
+      {"Ctrl-A", {"\x01"}, {K(1, ScanCodeOf(30))}},
+      {"Ctrl-S", {"\x13"}, {K(19, ScanCode::AltS)}},
+      {"Ctrl-Z", {"\x1a"}, {K(26, ScanCodeOf(44))}},
+      {"LF is Enter, as keypad Enter arrives under tmux", {"\n"}, {K(13, ScanCode::Enter)}},
+      {"Ctrl-@", {std::string(1, '\0')}, {K(0, ScanCodeOf(3))}},
+      {"Ctrl-Backslash", {"\x1c"}, {K(28, ScanCodeOf(43))}},
+      {"Ctrl-]", {"\x1d"}, {K(29, ScanCodeOf(27))}},
   });
 }
 
 TEST(KeyDecoder, EscAloneAndAsAltPrefix) {
   CheckCases({
-      {"lone Esc", {"\x1b"}, {K(27, 1)}},
-      {"Esc then a letter after a pause", {"\x1b", "s"}, {K(27, 1), K('s', 31)}},
-      {"two Escs together", {"\x1b\x1b"}, {K(27, 1), K(27, 1)}},
-      {"Esc and Enter together", {"\x1b\r"}, {K(27, 1), K(13, 28)}},
-      {"Esc before an arrow", {"\x1b\x1b[A"}, {K(27, 1), K(0, 72)}},
-      {"Alt-S", {"\x1bs"}, {K(0, 31)}},
-      {"Alt-Shift-S", {"\x1bS"}, {K(0, 31)}},
-      {"Alt-C", {"\x1b" "c"}, {K(0, 46)}},
-      {"Alt-X", {"\x1bx"}, {K(0, 45)}},
-      {"Alt-1 is F1", {"\x1b" "1"}, {K(0, 59)}},
-      {"Alt-5 is F5", {"\x1b" "5"}, {K(0, 63)}},
-      {"Alt-9 is F9", {"\x1b" "9"}, {K(0, 67)}},
-      {"Alt-0 is F10", {"\x1b" "0"}, {K(0, 68)}},
-      {"Alt-minus", {"\x1b-"}, {K(0, 130)}},
-      {"Alt-equals", {"\x1b="}, {K(0, 131)}},
-      {"Alt-[ alone", {"\x1b["}, {K(0, 26)}},
-      {"Alt-O alone", {"\x1bO"}, {K(0, 24)}},
-      {"Alt-O then a byte that ends no sequence", {"\x1bO\r"}, {K(0, 24), K(13, 28)}},
-      {"Alt-O then a letter that ends no sequence", {"\x1bOz"}, {K(0, 24), K('z', 44)}},
+      {"lone Esc", {"\x1b"}, {K(27, ScanCode::Esc)}},
+      {"Esc then a letter after a pause", {"\x1b", "s"}, {K(27, ScanCode::Esc), K('s', ScanCode::AltS)}},
+      {"two Escs together", {"\x1b\x1b"}, {K(27, ScanCode::Esc), K(27, ScanCode::Esc)}},
+      {"Esc and Enter together", {"\x1b\r"}, {K(27, ScanCode::Esc), K(13, ScanCode::Enter)}},
+      {"Esc before an arrow", {"\x1b\x1b[A"}, {K(27, ScanCode::Esc), K(0, ScanCode::Up)}},
+      {"Alt-S", {"\x1bs"}, {K(0, ScanCode::AltS)}},
+      {"Alt-Shift-S", {"\x1bS"}, {K(0, ScanCode::AltS)}},
+      {"Alt-C", {"\x1b" "c"}, {K(0, ScanCode::AltC)}},
+      {"Alt-X", {"\x1bx"}, {K(0, ScanCodeOf(45))}},
+      {"Alt-1 is F1", {"\x1b" "1"}, {K(0, ScanCode::F1)}},
+      {"Alt-5 is F5", {"\x1b" "5"}, {K(0, ScanCode::F5)}},
+      {"Alt-9 is F9", {"\x1b" "9"}, {K(0, ScanCode::F9)}},
+      {"Alt-0 is F10", {"\x1b" "0"}, {K(0, ScanCode::F10)}},
+      {"Alt-minus", {"\x1b-"}, {K(0, ScanCode::AltMinus)}},
+      {"Alt-equals", {"\x1b="}, {K(0, ScanCode::AltEquals)}},
+      {"Alt-[ alone", {"\x1b["}, {K(0, ScanCodeOf(26))}},
+      {"Alt-O alone", {"\x1bO"}, {K(0, ScanCodeOf(24))}},
+      {"Alt-O then a byte that ends no sequence", {"\x1bO\r"}, {K(0, ScanCodeOf(24)), K(13, ScanCode::Enter)}},
+      {"Alt-O then a letter that ends no sequence", {"\x1bOz"}, {K(0, ScanCodeOf(24)), K('z', ScanCodeOf(44))}},
   });
 }
 
 TEST(KeyDecoder, PrintableAsciiWithUsScanCodes) {
   CheckCases({
-      {"small s", {"s"}, {K('s', 31)}},
-      {"capital S", {"S"}, {K('S', 31)}},
-      {"digit", {"1"}, {K('1', 2)}},
-      {"blank", {" "}, {K(' ', 57)}},
-      {"tilde", {"~"}, {K('~', 41)}},
-      {"a word", {"Ab."}, {K('A', 30), K('b', 48), K('.', 52)}},
-      {"keypad digit in application mode", {"\x1bOx"}, {K('8', 9)}},
-      {"keypad minus in application mode", {"\x1bOm"}, {K('-', 12)}},
+      {"small s", {"s"}, {K('s', ScanCode::AltS)}},
+      {"capital S", {"S"}, {K('S', ScanCode::AltS)}},
+      {"digit", {"1"}, {K('1', ScanCodeOf(2))}},
+      {"blank", {" "}, {K(' ', ScanCode::Space)}},
+      {"tilde", {"~"}, {K('~', ScanCodeOf(41))}},
+      {"a word", {"Ab."}, {K('A', ScanCodeOf(30)), K('b', ScanCodeOf(48)), K('.', ScanCodeOf(52))}},
+      {"keypad digit in application mode", {"\x1bOx"}, {K('8', ScanCodeOf(9))}},
+      {"keypad minus in application mode", {"\x1bOm"}, {K('-', ScanCodeOf(12))}},
   });
 }
 
 TEST(KeyDecoder, Utf8CharactersBecomeCodePageBytes) {
   CheckCases({
-      {"e acute", {"\xc3\xa9"}, {K(0x82, 0)}},
-      {"pound sign", {"\xc2\xa3"}, {K(0x9c, 0)}},
-      {"light shade", {"\xe2\x96\x91"}, {K(0xb0, 0)}},
-      {"Greek mu look-alike", {"\xce\xbc"}, {K(0xe6, 0)}},
+      {"e acute", {"\xc3\xa9"}, {K(0x82, ScanCode::None)}},
+      {"pound sign", {"\xc2\xa3"}, {K(0x9c, ScanCode::None)}},
+      {"light shade", {"\xe2\x96\x91"}, {K(0xb0, ScanCode::None)}},
+      {"Greek mu look-alike", {"\xce\xbc"}, {K(0xe6, ScanCode::None)}},
       {"euro sign is refused", {"\xe2\x82\xac"}, {kRefused}},
       {"emoji is refused", {"\xf0\x9f\x98\x80"}, {kRefused}},
       {"a control byte's glyph is refused, not Enter", {"\xe2\x99\xaa"}, {kRefused}},
-      {"stray continuation byte", {"\x80" "a"}, {kRefused, K('a', 30)}},
+      {"stray continuation byte", {"\x80" "a"}, {kRefused, K('a', ScanCodeOf(30))}},
       {"overlong form of A", {"\xc1\x81"}, {kRefused}},
-      {"lead byte cut off by a letter", {"\xc3" "A"}, {kRefused, K('A', 30)}},
-      {"lead byte cut off by the line going quiet", {"\xe2\x96", "a"}, {kRefused, K('a', 30)}},
+      {"lead byte cut off by a letter", {"\xc3" "A"}, {kRefused, K('A', ScanCodeOf(30))}},
+      {"lead byte cut off by the line going quiet", {"\xe2\x96", "a"}, {kRefused, K('a', ScanCodeOf(30))}},
       {"invalid lead byte", {"\xff"}, {kRefused}},
-      {"refused character between letters", {"a\xe2\x82\xac" "b"}, {K('a', 30), kRefused, K('b', 48)}},
+      {"refused character between letters", {"a\xe2\x82\xac" "b"}, {K('a', ScanCodeOf(30)), kRefused, K('b', ScanCodeOf(48))}},
   });
 }
 
@@ -290,12 +290,12 @@ TEST(KeyDecoder, SequencesFromTheTerminalDescription) {
     std::vector<DecodedKey> expected;
   };
   const Case cases[] = {
-      {"a sequence of its own", "\x1b[M~", Key{0, 59}, {"\x1b[M~"}, {K(0, 59)}},
-      {"wins over the built-in reading", "\x1b[23~", Key{0, 60}, {"\x1b[23~"}, {K(0, 60)}},
-      {"waits while it may still come", "\x1bOPQ", Key{0, 61}, {"\x1bOPQ"}, {K(0, 61)}},
-      {"built-in reading when it did not come", "\x1bOPQ", Key{0, 61}, {"\x1bOP"}, {K(0, 59)}},
-      {"no hold on a plain character", "a", Key{0, 59}, {"a"}, {K('a', 30)}},
-      {"no hold on Esc alone", "\x1b", Key{0, 59}, {"\x1b", "a"}, {K(27, 1), K('a', 30)}},
+      {"a sequence of its own", "\x1b[M~", Key{0, ScanCode::F1}, {"\x1b[M~"}, {K(0, ScanCode::F1)}},
+      {"wins over the built-in reading", "\x1b[23~", Key{0, ScanCode::F2}, {"\x1b[23~"}, {K(0, ScanCode::F2)}},
+      {"waits while it may still come", "\x1bOPQ", Key{0, ScanCode::F3}, {"\x1bOPQ"}, {K(0, ScanCode::F3)}},
+      {"built-in reading when it did not come", "\x1bOPQ", Key{0, ScanCode::F3}, {"\x1bOP"}, {K(0, ScanCode::F1)}},
+      {"no hold on a plain character", "a", Key{0, ScanCode::F1}, {"a"}, {K('a', ScanCodeOf(30))}},
+      {"no hold on Esc alone", "\x1b", Key{0, ScanCode::F1}, {"\x1b", "a"}, {K(27, ScanCode::Esc), K('a', ScanCodeOf(30))}},
   };
   for (const auto& c : cases) {
     for (Feeding feeding : {Feeding::WholeBursts, Feeding::ByteByByte}) {
@@ -359,10 +359,10 @@ TEST(KeyDecoder, TypedCharactersInTheLocalesCharacterSet) {
   ASSERT_NE(utf8, static_cast<locale_t>(0)) << "no C.UTF-8 locale";
   {
     const ThreadLocale inUtf8(utf8);
-    CheckLocaleCases({{"e acute", {"\xc3\xa9"}, {K(130, 0)}},
+    CheckLocaleCases({{"e acute", {"\xc3\xa9"}, {K(130, ScanCode::None)}},
                       {"euro sign is refused", {"\xe2\x82\xac"}, {kRefused}},
-                      {"a lead byte alone", {"\xc3", "a"}, {kRefused, K('a', 30)}},
-                      {"ASCII stays itself", {"s"}, {K('s', 31)}}},
+                      {"a lead byte alone", {"\xc3", "a"}, {kRefused, K('a', ScanCodeOf(30))}},
+                      {"ASCII stays itself", {"s"}, {K('s', ScanCode::AltS)}}},
                      "UTF-8");
   }
   // A Latin-1 locale of the test's own, since a machine need not have one.
@@ -381,10 +381,10 @@ TEST(KeyDecoder, TypedCharactersInTheLocalesCharacterSet) {
     EXPECT_NE(latin1, static_cast<locale_t>(0)) << "the Latin-1 locale made above";
     if (latin1 != static_cast<locale_t>(0)) {
       const ThreadLocale inLatin1(latin1);
-      CheckLocaleCases({{"e acute is one byte", {"\xe9"}, {K(130, 0)}},
-                        {"two accented letters", {"\xe9\xe8"}, {K(130, 0), K(138, 0)}},
+      CheckLocaleCases({{"e acute is one byte", {"\xe9"}, {K(130, ScanCode::None)}},
+                        {"two accented letters", {"\xe9\xe8"}, {K(130, ScanCode::None), K(138, ScanCode::None)}},
                         {"the UTF-8 bytes of e acute are two Latin-1 letters", {"\xc3\xa9"}, {kRefused, kRefused}},
-                        {"pound sign", {"\xa3"}, {K(156, 0)}},
+                        {"pound sign", {"\xa3"}, {K(156, ScanCode::None)}},
                         {"currency sign is refused", {"\xa4"}, {kRefused}}},
                        "Latin-1");
     }

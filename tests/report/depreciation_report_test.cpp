@@ -148,7 +148,7 @@ TEST_F(DepreciationReportTest, PrintsTheLimitsThePageShows) {
     SCOPED_TRACE(c.name);
     app.vehicle.purchasePrice = c.price;
     app.vehicle.purchaseDate = c.bought;
-    terminal.PressScan(scan::Esc);
+    terminal.PressScan(ScanCode::Esc);
     ShowDepreciationPage(app, {});
     std::vector<std::pair<std::string, std::string>> page;  // year, comment
     for (int row = 10; row <= 20; row += 2) {

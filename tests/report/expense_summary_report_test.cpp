@@ -138,9 +138,9 @@ TEST_F(ExpenseSummaryReportTest, FromTheMenuAsksForTheRangeAndComputesIt) {
   c.fill(app.vehicle);
   RecomputeAll(app.vehicle);  // data in January and February only
   app.vehicle.summaryFirstMonth = app.vehicle.summaryLastMonth = 0;
-  terminal.PressScan(scan::Right);  // the "From" year part
-  terminal.PressScan(scan::Right);  // the "to" month part
-  terminal.PressScan(scan::Up);     // February becomes March
+  terminal.PressScan(ScanCode::Right);  // the "From" year part
+  terminal.PressScan(ScanCode::Right);  // the "to" month part
+  terminal.PressScan(ScanCode::Up);     // February becomes March
   terminal.Type("\rP");
   PrintExpenseSummary(app, false);
   EXPECT_EQ(app.vehicle.summaryFirstMonth, kJan1990);
@@ -171,7 +171,7 @@ TEST_F(ExpenseSummaryReportTest, EscStopsAtTheNextCheck) {
     std::filesystem::remove(PrinterFile());
     terminal.Type("P");  // at the ready prompt; the rest while printing
     for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
-    terminal.pollKeys.push_back(Key{27, scan::Esc});
+    terminal.pollKeys.push_back(Key{27, ScanCode::Esc});
     PrintExpenseSummary(app, true);
     test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;
@@ -183,7 +183,7 @@ TEST_F(ExpenseSummaryReportTest, EscAtTheReadyPromptPrintsNothing) {
   Prepare(kCases[0]);
   const Screen before = app.console.screen;
   terminal.Type("x");  // ignored
-  terminal.Press(27, scan::Esc);
+  terminal.Press(27, ScanCode::Esc);
   PrintExpenseSummary(app, true);
   EXPECT_FALSE(PrinterFileExists() && !Printed().empty());
   EXPECT_TRUE(terminal.keys.empty());

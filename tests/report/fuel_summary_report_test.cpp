@@ -177,7 +177,7 @@ TEST_F(FuelSummaryReportTest, EscStopsAtTheNextCheck) {
     Prepare(c);
     terminal.Type("P");  // at the ready prompt; the rest while printing
     for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
-    terminal.pollKeys.push_back(Key{27, scan::Esc});
+    terminal.pollKeys.push_back(Key{27, ScanCode::Esc});
     PrintFuelMileageSummary(app, true);
     test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;

@@ -15,11 +15,11 @@ namespace {
 using test_support::PrintHarness;
 using test_support::RowText;
 
-constexpr std::uint8_t kEsc = 1;
-constexpr std::uint8_t kLeft = 75;
-constexpr std::uint8_t kAltS = 31;
-constexpr std::uint8_t kAltC = 46;
-constexpr std::uint8_t kF1 = 59;
+constexpr ScanCode kEsc = ScanCode::Esc;
+constexpr ScanCode kLeft = ScanCode::Left;
+constexpr ScanCode kAltS = ScanCode::AltS;
+constexpr ScanCode kAltC = ScanCode::AltC;
+constexpr ScanCode kF1 = ScanCode::F1;
 
 struct MenuRun {
   MenuRun() {
@@ -53,7 +53,7 @@ struct MenuRun {
 TEST(PrintMenuTest, KeysThatCloseTheMenu) {
   struct Case {
     const char* name;
-    std::uint8_t scan;
+    ScanCode scan;
     bool redraw;
   };
   const Case cases[] = {

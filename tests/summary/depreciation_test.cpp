@@ -185,9 +185,9 @@ class DepreciationPageTest : public ::testing::Test {
     app.lastTopic = Topic::FuelAndMileage;
   }
 
-  std::uint8_t Run(const std::vector<std::uint8_t>& scans) {
-    for (std::uint8_t code : scans) terminal.PressScan(code);
-    const std::uint8_t key = ShowDepreciationPage(app, [this](App&) { ++prints; });
+  ScanCode Run(const std::vector<ScanCode>& scans) {
+    for (ScanCode code : scans) terminal.PressScan(code);
+    const ScanCode key = ShowDepreciationPage(app, [this](App&) { ++prints; });
     EXPECT_TRUE(terminal.keys.empty()) << "the page ended before its keys ran out";
     return key;
   }
@@ -205,7 +205,7 @@ class DepreciationPageTest : public ::testing::Test {
 TEST_F(DepreciationPageTest, ScheduleAtItsPositions) {
   app.vehicle.purchasePrice = 2000000;
   app.vehicle.purchaseDate = Month(1990, 3);
-  EXPECT_EQ(Run({scan::Esc}), scan::Esc);
+  EXPECT_EQ(Run({ScanCode::Esc}), ScanCode::Esc);
 
   EXPECT_EQ(Text(8, 30, 10), " 20,000.00");
   EXPECT_EQ(Text(8, 47, 26), "Original value (Mar. 1990)");
@@ -267,7 +267,7 @@ TEST_F(DepreciationPageTest, CommentsNameTheLimitOfTheYearPlacedInService) {
   for (const Case& c : cases) {
     app.vehicle.purchasePrice = c.price;
     app.vehicle.purchaseDate = c.purchased;
-    Run({scan::Esc});
+    Run({ScanCode::Esc});
     for (int i = 0; i < 6; ++i) {
       const int row = 10 + 2 * i;
       const std::string comment = Text(row, 47, 31);
@@ -282,7 +282,7 @@ TEST_F(DepreciationPageTest, CommentsNameTheLimitOfTheYearPlacedInService) {
 TEST_F(DepreciationPageTest, APurchaseIn2070ShowsItsYearsOnThePage) {
   app.vehicle.purchasePrice = 3000000;
   app.vehicle.purchaseDate = Month(2070, 6);
-  Run({scan::Esc});
+  Run({ScanCode::Esc});
   EXPECT_EQ(Text(8, 47, 26), "Original value (Jun. 2070)");
   const char* const years[] = {"2070", "2071", "2072", "2073", "2074", "2075"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Text(10 + 2 * i, 6, 4), years[i]) << "row " << 10 + 2 * i;
@@ -293,7 +293,7 @@ TEST_F(DepreciationPageTest, NoPriceShowsNoSchedule) {
   const std::int32_t prices[] = {NO_VALUE, 0};
   for (std::int32_t price : prices) {
     app.vehicle.purchasePrice = price;
-    Run({scan::Esc});
+    Run({ScanCode::Esc});
     EXPECT_EQ(Text(8, 47, 27), "Purchase price not entered.") << price;
     EXPECT_EQ(Text(8, 30, 10), std::string(10, ' ')) << price;
     for (int row = 10; row <= 20; row += 2) {
@@ -305,10 +305,10 @@ TEST_F(DepreciationPageTest, NoPriceShowsNoSchedule) {
 }
 
 TEST_F(DepreciationPageTest, EndsOnEverySummaryExitKey) {
-  const std::uint8_t keys[] = {scan::Esc, scan::F4, scan::F6, scan::F10, scan::PgUp, scan::PgDn};
-  for (std::uint8_t key : keys) {
+  const ScanCode keys[] = {ScanCode::Esc, ScanCode::F4, ScanCode::F6, ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
+  for (ScanCode key : keys) {
     // Keys of no meaning here are passed over first.
-    EXPECT_EQ(Run({scan::Enter, scan::Down, scan::Tab, key}), key) << int{key};
+    EXPECT_EQ(Run({ScanCode::Enter, ScanCode::Down, ScanCode::Tab, key}), key) << int{RawCode(key)};
   }
   EXPECT_EQ(prints, 0);
   EXPECT_EQ(terminal.bells, 0);
@@ -317,14 +317,14 @@ TEST_F(DepreciationPageTest, EndsOnEverySummaryExitKey) {
 TEST_F(DepreciationPageTest, F5PrintsAndLeavesThePage) {
   app.vehicle.purchasePrice = 2000000;
   app.vehicle.purchaseDate = Month(1990, 3);
-  Run({scan::F5, scan::F5, scan::PgDn});
+  Run({ScanCode::F5, ScanCode::F5, ScanCode::PgDn});
   EXPECT_EQ(prints, 2);
 }
 
 TEST_F(DepreciationPageTest, F1ShowsTheScheduleHelpThenTheSummaryHelp) {
   app.vehicle.purchasePrice = 2000000;
   app.vehicle.purchaseDate = Month(1990, 3);
-  Run({scan::F1, scan::PgDn, scan::Esc, scan::Esc});
+  Run({ScanCode::F1, ScanCode::PgDn, ScanCode::Esc, ScanCode::Esc});
   ASSERT_EQ(terminal.frames.size(), 4u);
   const std::string scheduleHelp = "About the Depreciation Summary";
   const std::string summaryHelp = "Viewing the Summary Screens";

@@ -66,8 +66,8 @@ class ExpenseSummaryTest : public ::testing::Test {
 
   // Runs the page over the keys, which must end with an exit key; returns
   // that key.
-  std::uint8_t Run(const std::vector<std::uint8_t>& scans) {
-    for (std::uint8_t code : scans) terminal.PressScan(code);
+  ScanCode Run(const std::vector<ScanCode>& scans) {
+    for (ScanCode code : scans) terminal.PressScan(code);
     return ShowExpenseSummaryPage(app, [this](App&) { ++prints; });
   }
 
@@ -87,7 +87,7 @@ class ExpenseSummaryTest : public ::testing::Test {
 };
 
 TEST_F(ExpenseSummaryTest, ListRowsShowTotalShareAndAverage) {
-  Run({scan::Esc});
+  Run({ScanCode::Esc});
   struct Row {
     int row;
     const char* total;
@@ -119,7 +119,7 @@ TEST_F(ExpenseSummaryTest, ListRowsShowTotalShareAndAverage) {
 }
 
 TEST_F(ExpenseSummaryTest, MonthBoxesShowCheapestAndDearestMonth) {
-  Run({scan::Esc});
+  Run({ScanCode::Esc});
   // February and March tie at the lowest total: the earlier one is shown.
   EXPECT_EQ(Text(8, 59, 19), "      $75.00       ");
   EXPECT_EQ(Text(9, 59, 19), "   February 1990   ");
@@ -130,7 +130,7 @@ TEST_F(ExpenseSummaryTest, MonthBoxesShowCheapestAndDearestMonth) {
 }
 
 TEST_F(ExpenseSummaryTest, RowOneIsTheSummaryHeader) {
-  Run({scan::Esc});
+  Run({ScanCode::Esc});
   EXPECT_EQ(RowText(Shown(), 1, 3, 12), "Blue wagon");
   EXPECT_EQ(RowText(Shown(), 1, 46, 78), "Summary of Jan. 1990 to Mar. 1990");
   for (int c = 1; c <= Screen::kColumns; ++c)
@@ -138,7 +138,7 @@ TEST_F(ExpenseSummaryTest, RowOneIsTheSummaryHeader) {
 }
 
 TEST_F(ExpenseSummaryTest, SharesOfAllCategoriesAddUpToAboutAHundred) {
-  Run({scan::End, scan::Esc});
+  Run({ScanCode::End, ScanCode::Esc});
   const Screen top = terminal.frames.at(0);
   const Screen bottom = Shown();
   int tenths = 0;
@@ -159,7 +159,7 @@ TEST_F(ExpenseSummaryTest, SharesOfAllCategoriesAddUpToAboutAHundred) {
 
 TEST_F(ExpenseSummaryTest, EqualCategoriesShowTruncatedThirds) {
   SetRange(kJan1990, kJan1990);
-  Run({scan::Esc});
+  Run({ScanCode::Esc});
   for (int row = 8; row <= 10; ++row) EXPECT_EQ(Text(row, 32, 5), " 33.3") << row;
   EXPECT_EQ(Text(19, 38, 10), "    300.00");  // one month: the average is the total
 }
@@ -167,7 +167,7 @@ TEST_F(ExpenseSummaryTest, EqualCategoriesShowTruncatedThirds) {
 TEST_F(ExpenseSummaryTest, RangeWithoutExpensesShowsBlanks) {
   const MonthIndex jun1990 = kJan1990 + 5;
   SetRange(jun1990, jun1990 + 11);
-  Run({scan::Esc});
+  Run({ScanCode::Esc});
   ScreenImage art;
   DecodeScreen(ScreenId::ExpenseSummary, true, art);
   for (int row = kListTop; row <= kListBottom; ++row) {
@@ -187,7 +187,7 @@ TEST_F(ExpenseSummaryTest, RangeWithoutExpensesShowsBlanks) {
 // What a cancelled report prompt can leave on a vehicle without data.
 TEST_F(ExpenseSummaryTest, RangeOfNoMonthShowsNothingToDivide) {
   SetRange(NO_MONTH, NO_MONTH);
-  EXPECT_EQ(Run({scan::End, scan::Up, scan::Esc}), scan::Esc);
+  EXPECT_EQ(Run({ScanCode::End, ScanCode::Up, ScanCode::Esc}), ScanCode::Esc);
   EXPECT_EQ(Text(19, 21, 10), "          ");
   EXPECT_EQ(Text(21, 39, 9), "         ");
   EXPECT_EQ(Text(17, 4, 15), Name(19));
@@ -197,26 +197,26 @@ TEST_F(ExpenseSummaryTest, RangeOfNoMonthShowsNothingToDivide) {
 TEST_F(ExpenseSummaryTest, ScrollingKeysMoveTheListWindow) {
   struct Case {
     const char* name;
-    std::vector<std::uint8_t> keys;
+    std::vector<ScanCode> keys;
     int top;
   };
   const Case cases[] = {
       {"nothing", {}, 1},
-      {"Up at the top", {scan::Up}, 1},
-      {"Home at the top", {scan::Home}, 1},
-      {"Down", {scan::Down}, 2},
-      {"Down Down Up", {scan::Down, scan::Down, scan::Up}, 2},
-      {"End", {scan::End}, 11},
-      {"Down past the bottom", std::vector<std::uint8_t>(12, scan::Down), 11},
-      {"End Down", {scan::End, scan::Down}, 11},
-      {"End Up", {scan::End, scan::Up}, 10},
-      {"End Home", {scan::End, scan::Home}, 1},
-      {"other keys", {scan::Left, scan::Right, scan::Enter, scan::F2, scan::Tab}, 1},
+      {"Up at the top", {ScanCode::Up}, 1},
+      {"Home at the top", {ScanCode::Home}, 1},
+      {"Down", {ScanCode::Down}, 2},
+      {"Down Down Up", {ScanCode::Down, ScanCode::Down, ScanCode::Up}, 2},
+      {"End", {ScanCode::End}, 11},
+      {"Down past the bottom", std::vector<ScanCode>(12, ScanCode::Down), 11},
+      {"End Down", {ScanCode::End, ScanCode::Down}, 11},
+      {"End Up", {ScanCode::End, ScanCode::Up}, 10},
+      {"End Home", {ScanCode::End, ScanCode::Home}, 1},
+      {"other keys", {ScanCode::Left, ScanCode::Right, ScanCode::Enter, ScanCode::F2, ScanCode::Tab}, 1},
   };
   for (const Case& c : cases) {
-    std::vector<std::uint8_t> keys = c.keys;
-    keys.push_back(scan::Esc);
-    EXPECT_EQ(Run(keys), scan::Esc) << c.name;
+    std::vector<ScanCode> keys = c.keys;
+    keys.push_back(ScanCode::Esc);
+    EXPECT_EQ(Run(keys), ScanCode::Esc) << c.name;
     for (int row = kListTop; row <= kListBottom; ++row) {
       const int category = c.top + row - kListTop;
       EXPECT_EQ(Text(row, 4, 15), Name(category)) << c.name << ", row " << row;
@@ -233,23 +233,23 @@ TEST_F(ExpenseSummaryTest, ScrollingKeysMoveTheListWindow) {
 TEST_F(ExpenseSummaryTest, ScrolledListMatchesAFreshlyDrawnOne) {
   struct Case {
     const char* name;
-    std::vector<std::uint8_t> stepwise;
-    std::vector<std::uint8_t> direct;
+    std::vector<ScanCode> stepwise;
+    std::vector<ScanCode> direct;
   };
-  std::vector<std::uint8_t> down10(10, scan::Down);
-  std::vector<std::uint8_t> endUp10(11, scan::Up);
-  endUp10[0] = scan::End;
+  std::vector<ScanCode> down10(10, ScanCode::Down);
+  std::vector<ScanCode> endUp10(11, ScanCode::Up);
+  endUp10[0] = ScanCode::End;
   const Case cases[] = {
-      {"ten Downs against End", down10, {scan::End}},
-      {"End and ten Ups against Home", endUp10, {scan::End, scan::Home}},
+      {"ten Downs against End", down10, {ScanCode::End}},
+      {"End and ten Ups against Home", endUp10, {ScanCode::End, ScanCode::Home}},
   };
   for (const Case& c : cases) {
-    std::vector<std::uint8_t> keys = c.stepwise;
-    keys.push_back(scan::Esc);
+    std::vector<ScanCode> keys = c.stepwise;
+    keys.push_back(ScanCode::Esc);
     Run(keys);
     const Screen stepwise = Shown();
     keys = c.direct;
-    keys.push_back(scan::Esc);
+    keys.push_back(ScanCode::Esc);
     Run(keys);
     for (int row = 1; row <= Screen::kRows; ++row)
       for (int column = 1; column <= Screen::kColumns; ++column)
@@ -259,20 +259,20 @@ TEST_F(ExpenseSummaryTest, ScrolledListMatchesAFreshlyDrawnOne) {
 }
 
 TEST_F(ExpenseSummaryTest, ExitKeysEndThePageAndSetTheTopic) {
-  const std::uint8_t exits[] = {scan::Esc, scan::F4, scan::F6, scan::F10, scan::PgUp, scan::PgDn};
-  for (std::uint8_t key : exits) {
+  const ScanCode exits[] = {ScanCode::Esc, ScanCode::F4, ScanCode::F6, ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
+  for (ScanCode key : exits) {
     app.lastTopic = Topic::ExpenseCategories;
     terminal.PressScan(key);
-    terminal.PressScan(scan::Esc);  // left for the next case: the page must stop before it
-    EXPECT_EQ(ShowExpenseSummaryPage(app, nullptr), key) << int{key};
-    EXPECT_EQ(terminal.keys.size(), 1u) << int{key};
-    EXPECT_EQ(app.lastTopic, Topic::MonthlyExpenses) << int{key};
+    terminal.PressScan(ScanCode::Esc);  // left for the next case: the page must stop before it
+    EXPECT_EQ(ShowExpenseSummaryPage(app, nullptr), key) << int{RawCode(key)};
+    EXPECT_EQ(terminal.keys.size(), 1u) << int{RawCode(key)};
+    EXPECT_EQ(app.lastTopic, Topic::MonthlyExpenses) << int{RawCode(key)};
     terminal.keys.clear();
   }
 }
 
 TEST_F(ExpenseSummaryTest, HelpAndPrintLeaveThePageAsItWas) {
-  Run({scan::End, scan::F1, scan::Esc, scan::F5, scan::Esc});
+  Run({ScanCode::End, ScanCode::F1, ScanCode::Esc, ScanCode::F5, ScanCode::Esc});
   // Frames: the page (End), the page at top 11 (F1), the help page (Esc),
   // the page again (F5), the page after printing (Esc).
   ASSERT_EQ(terminal.frames.size(), 5u);
@@ -286,9 +286,9 @@ TEST_F(ExpenseSummaryTest, HelpAndPrintLeaveThePageAsItWas) {
 }
 
 TEST_F(ExpenseSummaryTest, F5WithoutAPrinterBoundChangesNothing) {
-  terminal.PressScan(scan::F5);
-  terminal.PressScan(scan::PgDn);
-  EXPECT_EQ(ShowExpenseSummaryPage(app, nullptr), scan::PgDn);
+  terminal.PressScan(ScanCode::F5);
+  terminal.PressScan(ScanCode::PgDn);
+  EXPECT_EQ(ShowExpenseSummaryPage(app, nullptr), ScanCode::PgDn);
   EXPECT_TRUE(terminal.keys.empty());
   ASSERT_EQ(terminal.frames.size(), 2u);
   for (int row = 1; row <= Screen::kRows; ++row)

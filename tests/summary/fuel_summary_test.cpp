@@ -73,8 +73,8 @@ class FuelSummaryTest : public ::testing::Test {
           {kMar1990, 107000, NO_VALUE, NO_VALUE, NO_VALUE, 8}});
   }
 
-  std::uint8_t Run(const std::vector<std::uint8_t>& scans) {
-    for (std::uint8_t code : scans) terminal.PressScan(code);
+  ScanCode Run(const std::vector<ScanCode>& scans) {
+    for (ScanCode code : scans) terminal.PressScan(code);
     return ShowFuelSummaryPage(app, [this](App&) { ++prints; });
   }
 
@@ -96,7 +96,7 @@ class FuelSummaryTest : public ::testing::Test {
 
 TEST_F(FuelSummaryTest, TotalsSharesAndAverages) {
   LoadThreeMonths();
-  Run({scan::Esc});
+  Run({ScanCode::Esc});
   struct Row {
     int row;
     const char* label;
@@ -128,7 +128,7 @@ TEST_F(FuelSummaryTest, TotalsSharesAndAverages) {
 
 TEST_F(FuelSummaryTest, BestAndWorstEconomy) {
   LoadThreeMonths();
-  Run({scan::Esc});
+  Run({ScanCode::Esc});
   // February and March tie at 25.0: the earlier one is the worst.
   EXPECT_EQ(Text(8, 59, 19), "     30.0 MPG      ");
   EXPECT_EQ(Text(9, 59, 19), "   January 1990    ");
@@ -168,7 +168,7 @@ TEST_F(FuelSummaryTest, FiguresThatNeedMilesFuelOrExpenses) {
   };
   for (const Case& c : cases) {
     Load(c.entries);
-    Run({scan::Esc});
+    Run({ScanCode::Esc});
     EXPECT_EQ(Text(9, 20, 9), c.milesTotal) << c.name;
     EXPECT_EQ(Text(10, 31, 5), c.commuteShare) << c.name;
     EXPECT_EQ(Text(15, 20, 7), c.fuelTotal) << c.name;
@@ -187,22 +187,22 @@ TEST_F(FuelSummaryTest, FiguresThatNeedMilesFuelOrExpenses) {
 
 TEST_F(FuelSummaryTest, ExitKeysEndThePageAndSetTheTopic) {
   LoadThreeMonths();
-  const std::uint8_t exits[] = {scan::Esc, scan::F4, scan::F6, scan::F10, scan::PgUp, scan::PgDn};
-  for (std::uint8_t key : exits) {
+  const ScanCode exits[] = {ScanCode::Esc, ScanCode::F4, ScanCode::F6, ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
+  for (ScanCode key : exits) {
     app.lastTopic = Topic::ExpenseCategories;
-    terminal.PressScan(scan::Down);  // no list here: ignored
+    terminal.PressScan(ScanCode::Down);  // no list here: ignored
     terminal.PressScan(key);
-    terminal.PressScan(scan::Esc);  // must be left unread
-    EXPECT_EQ(ShowFuelSummaryPage(app, nullptr), key) << int{key};
-    EXPECT_EQ(terminal.keys.size(), 1u) << int{key};
-    EXPECT_EQ(app.lastTopic, Topic::FuelAndMileage) << int{key};
+    terminal.PressScan(ScanCode::Esc);  // must be left unread
+    EXPECT_EQ(ShowFuelSummaryPage(app, nullptr), key) << int{RawCode(key)};
+    EXPECT_EQ(terminal.keys.size(), 1u) << int{RawCode(key)};
+    EXPECT_EQ(app.lastTopic, Topic::FuelAndMileage) << int{RawCode(key)};
     terminal.keys.clear();
   }
 }
 
 TEST_F(FuelSummaryTest, HelpAndPrintLeaveThePageAsItWas) {
   LoadThreeMonths();
-  Run({scan::F1, scan::Esc, scan::F5, scan::Home, scan::Esc});
+  Run({ScanCode::F1, ScanCode::Esc, ScanCode::F5, ScanCode::Home, ScanCode::Esc});
   // Frames: the page (F1), the help page (Esc), the page (F5), after
   // printing (Home), after an ignored key (Esc).
   ASSERT_EQ(terminal.frames.size(), 5u);

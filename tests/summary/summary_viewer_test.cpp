@@ -19,9 +19,9 @@ namespace {
 
 using test_support::RowText;
 
-constexpr Key K(std::uint8_t s) { return Key{0, s}; }
-const Key kEnter = Key{13, scan::Enter};
-const Key kEsc = Key{27, scan::Esc};
+constexpr Key K(ScanCode s) { return Key{0, s}; }
+const Key kEnter = Key{13, ScanCode::Enter};
+const Key kEsc = Key{27, ScanCode::Esc};
 
 // What a page saw when it started.
 struct Visit {
@@ -52,7 +52,7 @@ class SummaryViewerTest : public ::testing::Test {
     }
   }
 
-  std::uint8_t Page(App& a, int n) {
+  ScanCode Page(App& a, int n) {
     Screen& screen = a.console.screen;
     std::string row1;
     for (const Cell& cell : a.statusRow) row1 += static_cast<char>(cell.ch);
@@ -72,7 +72,7 @@ class SummaryViewerTest : public ::testing::Test {
     return numbers;
   }
 
-  std::uint8_t Run(const std::vector<Key>& keys) {
+  ScanCode Run(const std::vector<Key>& keys) {
     for (const Key& k : keys) terminal.Press(k);
     return ShowSummaries(app, pages);
   }
@@ -91,24 +91,24 @@ TEST_F(SummaryViewerTest, PagesAndKeys) {
     int summaryPage;
     std::vector<Key> keys;
     std::vector<int> visited;
-    std::uint8_t result;
+    ScanCode result;
     int pageAfter;
   };
   const std::vector<Case> cases = {
-      {"the fuel page of lastTopic 1", Topic::FuelAndMileage, 3, {kEsc}, {1}, scan::Esc, 1},
-      {"the expense page of lastTopic 2", Topic::MonthlyExpenses, 1, {K(scan::F6)}, {2}, scan::F6, 2},
-      {"the depreciation page of lastTopic 3", Topic::BackgroundInfo, 1, {K(scan::F10)}, {3}, scan::F10, 3},
-      {"another topic keeps the page shown last", Topic::Description, 3, {kEsc}, {3}, scan::Esc, 3},
-      {"PgDn on page 1 shows page 3", Topic::FuelAndMileage, 1, {K(scan::PgDn), kEsc}, {1, 3}, scan::Esc, 3},
-      {"PgUp on page 3 shows page 1", Topic::BackgroundInfo, 1, {K(scan::PgUp), kEsc}, {3, 1}, scan::Esc, 1},
+      {"the fuel page of lastTopic 1", Topic::FuelAndMileage, 3, {kEsc}, {1}, ScanCode::Esc, 1},
+      {"the expense page of lastTopic 2", Topic::MonthlyExpenses, 1, {K(ScanCode::F6)}, {2}, ScanCode::F6, 2},
+      {"the depreciation page of lastTopic 3", Topic::BackgroundInfo, 1, {K(ScanCode::F10)}, {3}, ScanCode::F10, 3},
+      {"another topic keeps the page shown last", Topic::Description, 3, {kEsc}, {3}, ScanCode::Esc, 3},
+      {"PgDn on page 1 shows page 3", Topic::FuelAndMileage, 1, {K(ScanCode::PgDn), kEsc}, {1, 3}, ScanCode::Esc, 3},
+      {"PgUp on page 3 shows page 1", Topic::BackgroundInfo, 1, {K(ScanCode::PgUp), kEsc}, {3, 1}, ScanCode::Esc, 1},
       {"PgUp steps up through every page", Topic::FuelAndMileage, 1,
-       {K(scan::PgUp), K(scan::PgUp), K(scan::PgUp), kEsc}, {1, 2, 3, 1}, scan::Esc, 1},
+       {K(ScanCode::PgUp), K(ScanCode::PgUp), K(ScanCode::PgUp), kEsc}, {1, 2, 3, 1}, ScanCode::Esc, 1},
       {"PgDn steps down through every page", Topic::MonthlyExpenses, 1,
-       {K(scan::PgDn), K(scan::PgDn), K(scan::PgDn), kEsc}, {2, 1, 3, 2}, scan::Esc, 2},
+       {K(ScanCode::PgDn), K(ScanCode::PgDn), K(ScanCode::PgDn), kEsc}, {2, 1, 3, 2}, ScanCode::Esc, 2},
       {"keys outside the exit set stay with the page", Topic::MonthlyExpenses, 1,
-       {K(scan::Down), K(scan::F5), K(scan::F1), K(scan::F6)}, {2}, scan::F6, 2},
-      {"F4 with Esc draws the same page afresh", Topic::MonthlyExpenses, 1, {K(scan::F4), kEsc, K(scan::F10)}, {2, 2},
-       scan::F10, 2},
+       {K(ScanCode::Down), K(ScanCode::F5), K(ScanCode::F1), K(ScanCode::F6)}, {2}, ScanCode::F6, 2},
+      {"F4 with Esc draws the same page afresh", Topic::MonthlyExpenses, 1, {K(ScanCode::F4), kEsc, K(ScanCode::F10)}, {2, 2},
+       ScanCode::F10, 2},
   };
   for (const Case& c : cases) {
     terminal.keys.clear();
@@ -125,7 +125,7 @@ TEST_F(SummaryViewerTest, PagesAndKeys) {
 TEST_F(SummaryViewerTest, HeaderLineForThePagesAndTheFileLineAfter) {
   app.vehicle.summaryFirstMonth = 146;  // March 1987
   app.vehicle.summaryLastMonth = 157;   // February 1988
-  Run({K(scan::PgUp), kEsc});
+  Run({K(ScanCode::PgUp), kEsc});
   ASSERT_EQ(visits.size(), 2u);
   const std::string header = std::string(2, ' ') + "Blue Estate" + std::string(32, ' ') +
                              "Summary of " + "Mar. 1987 to Feb. 1988" + std::string(2, ' ');
@@ -162,8 +162,8 @@ TEST_F(SummaryViewerTest, F4AsksForTheRangeOverTheDesktopAndRecomputesOnEnter) {
   app.lastTopic = Topic::MonthlyExpenses;
   // From: January 1975, year up to 1976. To: year up to 1976, month up to
   // February.
-  Run({K(scan::F4), K(scan::Right), K(scan::Up), K(scan::Right), K(scan::Right), K(scan::Up),
-       K(scan::Left), K(scan::Up), kEnter, kEsc});
+  Run({K(ScanCode::F4), K(ScanCode::Right), K(ScanCode::Up), K(ScanCode::Right), K(ScanCode::Right), K(ScanCode::Up),
+       K(ScanCode::Left), K(ScanCode::Up), kEnter, kEsc});
 
   // The dialog at (7, 13) over rows 2..24 of desktop.
   const ColourScheme& s = app.console.scheme;
@@ -192,7 +192,7 @@ TEST_F(SummaryViewerTest, F4WithEscKeepsRangeAndTotals) {
   RecomputeAll(app.vehicle);
   app.vehicle.summaryFirstMonth = 0;
   app.vehicle.summaryLastMonth = 5;
-  Run({K(scan::F4), K(scan::Up), K(scan::Right), K(scan::Up), kEsc, kEsc});
+  Run({K(ScanCode::F4), K(ScanCode::Up), K(ScanCode::Right), K(ScanCode::Up), kEsc, kEsc});
   ASSERT_EQ(visits.size(), 2u);
   EXPECT_EQ(app.vehicle.summaryFirstMonth, 0);
   EXPECT_EQ(app.vehicle.summaryLastMonth, 5);

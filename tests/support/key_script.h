@@ -27,7 +27,7 @@ inline KeyScript Text(std::string_view text) {
 }
 
 // A key without a character (arrows, function keys), pressed times times.
-inline KeyScript Scan(std::uint8_t code, int times = 1) {
+inline KeyScript Scan(ScanCode code, int times = 1) {
   return KeyScript(static_cast<std::size_t>(times), Key{0, code});
 }
 

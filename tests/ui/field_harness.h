@@ -24,7 +24,7 @@ inline Script Typed(std::string_view text) {
 }
 
 // An extended key (no character), times times.
-inline Script Press(std::uint8_t scanCode, int times = 1) {
+inline Script Press(ScanCode scanCode, int times = 1) {
   return Script(static_cast<std::size_t>(times), Key{0, scanCode});
 }
 

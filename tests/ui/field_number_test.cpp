@@ -19,11 +19,11 @@ using test_support::Seq;
 using test_support::Typed;
 
 constexpr std::string_view kMoney = "##,###.##";
-const KeySet kEnterOnly{scan::Enter};
+const KeySet kEnterOnly{ScanCode::Enter};
 // What an editing grid hands its cells.
-const KeySet kGridKeys{scan::Enter, scan::Left,     scan::Right,    scan::Home,
-                       scan::End,   scan::CtrlLeft, scan::CtrlRight};
-const KeySet kEdgeKeys{scan::Enter, scan::CtrlLeft, scan::CtrlRight};
+const KeySet kGridKeys{ScanCode::Enter, ScanCode::Left,     ScanCode::Right,    ScanCode::Home,
+                       ScanCode::End,   ScanCode::CtrlLeft, ScanCode::CtrlRight};
+const KeySet kEdgeKeys{ScanCode::Enter, ScanCode::CtrlLeft, ScanCode::CtrlRight};
 
 struct CellCase {
   const char* name = "";
@@ -35,7 +35,7 @@ struct CellCase {
   std::string finalCells{};  // the field's cells once it has ended
   std::int32_t finalValue = NO_VALUE;
   bool changed = true;
-  std::uint8_t key = scan::Enter;
+  ScanCode key = ScanCode::Enter;
   int beeps = 0;
   KeySet exitKeys = kEnterOnly;
   bool insertMode = false;
@@ -65,7 +65,7 @@ const CellCase kCellCases[] = {
      .finalValue = 1256},
     {.name = "delete on the point joins the decimals to the integer part",
      .value = 123456,
-     .keys = Seq({Press(scan::Del), Typed("\r")}),
+     .keys = Seq({Press(ScanCode::Del), Typed("\r")}),
      .steps = {{1, "23,456   ", 4}},
      .finalCells = "23,456   ",
      .finalValue = 2345600},
@@ -92,23 +92,23 @@ const CellCase kCellCases[] = {
      .finalValue = NO_VALUE},
     {.name = "first key Left leaves at once",
      .value = 123456,
-     .keys = Press(scan::Left),
+     .keys = Press(ScanCode::Left),
      .finalCells = " 1,234.56",
      .finalValue = 123456,
      .changed = false,
-     .key = scan::Left,
+     .key = ScanCode::Left,
      .exitKeys = kGridKeys},
     {.name = "after a digit Left moves, and leaves at the first position",
      .value = 123456,
-     .keys = Seq({Typed("1"), Press(scan::Left, 7)}),
+     .keys = Seq({Typed("1"), Press(ScanCode::Left, 7)}),
      .steps = {{1, "12,341.56", 6}, {2, "12,341.56", 5}, {7, "12,341.56", 0}},
      .finalCells = "12,341.56",
      .finalValue = 1234156,
-     .key = scan::CtrlLeft,
+     .key = ScanCode::CtrlLeft,
      .exitKeys = kGridKeys},
     {.name = "a key that does not end the field ends the first-key rule",
      .value = 123456,
-     .keys = Seq({Press(scan::F1), Press(scan::Left), Typed("\r")}),
+     .keys = Seq({Press(ScanCode::F1), Press(ScanCode::Left), Typed("\r")}),
      .steps = {{2, " 1,234.56", 5}},
      .finalCells = " 1,234.56",
      .finalValue = 123456,
@@ -117,16 +117,16 @@ const CellCase kCellCases[] = {
      .exitKeys = kGridKeys},
     {.name = "Right past the last position leaves",
      .value = 123456,
-     .keys = Press(scan::Right, 4),
+     .keys = Press(ScanCode::Right, 4),
      .steps = {{3, " 1,234.56", 9}},
      .finalCells = " 1,234.56",
      .finalValue = 123456,
      .changed = false,
-     .key = scan::CtrlRight,
+     .key = ScanCode::CtrlRight,
      .exitKeys = kEdgeKeys},
     {.name = "Left at the first position beeps without the edge code",
      .value = 123456,
-     .keys = Seq({Press(scan::Home), Press(scan::Left), Typed("\r")}),
+     .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Left), Typed("\r")}),
      .steps = {{2, " 1,234.56", 0}},
      .finalCells = " 1,234.56",
      .finalValue = 123456,
@@ -134,7 +134,7 @@ const CellCase kCellCases[] = {
      .beeps = 1},
     {.name = "Right at the last position beeps without the edge code",
      .value = 123456,
-     .keys = Seq({Press(scan::End), Press(scan::Right), Typed("\r")}),
+     .keys = Seq({Press(ScanCode::End), Press(ScanCode::Right), Typed("\r")}),
      .steps = {{2, " 1,234.56", 9}},
      .finalCells = " 1,234.56",
      .finalValue = 123456,
@@ -158,26 +158,26 @@ const CellCase kCellCases[] = {
      .beeps = 1},
     {.name = "Home then a digit overwrites the leading blank",
      .value = 123456,
-     .keys = Seq({Press(scan::Home), Typed("9\r")}),
+     .keys = Seq({Press(ScanCode::Home), Typed("9\r")}),
      .steps = {{1, " 1,234.56", 0}, {2, "91,234.56", 1}},
      .finalCells = "91,234.56",
      .finalValue = 9123456},
     {.name = "overwriting steps over a separator",
      .value = 123456,
-     .keys = Seq({Press(scan::Home), Press(scan::Right), Typed("59\r")}),
+     .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Right), Typed("59\r")}),
      .steps = {{3, " 5,234.56", 3}, {4, " 5,934.56", 4}},
      .finalCells = " 5,934.56",
      .finalValue = 593456},
     {.name = "insert mode inserts in the integer part",
      .value = 123456,
-     .keys = Seq({Press(scan::Home), Press(scan::Right, 4), Typed("9\r")}),
+     .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Right, 4), Typed("9\r")}),
      .steps = {{5, " 1,234.56", 4}, {6, "12,934.56", 4}},
      .finalCells = "12,934.56",
      .finalValue = 1293456,
      .insertMode = true},
     {.name = "a typed comma is dropped with the digit it overwrote",
      .value = 123456,
-     .keys = Seq({Press(scan::Home), Press(scan::Right), Typed(",\r")}),
+     .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Right), Typed(",\r")}),
      .steps = {{3, "   234.56", 2}},
      .finalCells = "   234.56",
      .finalValue = 23456},
@@ -189,13 +189,13 @@ const CellCase kCellCases[] = {
      .beeps = 2},
     {.name = "delete past the end is no change",
      .value = 123456,
-     .keys = Seq({Press(scan::End), Press(scan::Del), Typed("\r")}),
+     .keys = Seq({Press(ScanCode::End), Press(ScanCode::Del), Typed("\r")}),
      .finalCells = " 1,234.56",
      .finalValue = 123456,
      .changed = false},
     {.name = "backspace at the first position beeps",
      .value = 123456,
-     .keys = Seq({Press(scan::Home), Typed("\b\r")}),
+     .keys = Seq({Press(ScanCode::Home), Typed("\b\r")}),
      .finalCells = " 1,234.56",
      .finalValue = 123456,
      .changed = false,
@@ -241,7 +241,7 @@ TEST(NumberCell, EditingCases) {
     h.console.insertMode = c.insertMode;
     h.Queue(c.keys);
     std::int32_t value = c.value;
-    std::uint8_t key = 0;
+    ScanCode key = ScanCode::None;
     bool changed = !c.changed;
     NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, c.divisor, c.mask,
                c.exitKeys, key, changed, 0x1F, 0x4F);
@@ -275,7 +275,7 @@ TEST(NumberField, HandsBackTheFinishedLayoutOnlyWhenChanged) {
     FieldHarness h;
     h.Queue(c.keys);
     std::string text = c.text;
-    std::uint8_t key = 0;
+    ScanCode key = ScanCode::None;
     bool changed = false;
     NumberField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kMoney, kEnterOnly,
                 key, changed, 0x1F, 0x4F);
@@ -290,7 +290,7 @@ TEST(NumberCell, AttributesWhileEditingAndAfter) {
   FieldHarness h;
   h.Queue(Typed("5\r"));
   std::int32_t value = NO_VALUE;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   bool changed = false;
   NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly,
              key, changed, 0x1F, 0x4F);
@@ -308,9 +308,9 @@ TEST(NumberCell, AttributesWhileEditingAndAfter) {
 TEST(NumberCell, KeepAttrLeavesTheCellColours) {
   FieldHarness h;
   SetAttr(h.console.screen, FieldHarness::kRow, FieldHarness::kColumn, 1, 9, 0x5A);
-  h.Queue(Seq({Typed("5"), Press(scan::Backspace), Press(scan::Del), Typed("3\r")}));
+  h.Queue(Seq({Typed("5"), Press(ScanCode::Backspace), Press(ScanCode::Del), Typed("3\r")}));
   std::int32_t value = NO_VALUE;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   bool changed = false;
   NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly,
              key, changed, KEEP_ATTR, KEEP_ATTR);
@@ -329,9 +329,9 @@ TEST(NumberCell, KeepAttrLeavesTheCellColours) {
 
 TEST(NumberCell, InsertKeyTogglesTheModeAndTheCursorShape) {
   FieldHarness h;
-  h.Queue(Seq({Press(scan::Ins), Typed("\r"), Typed("\r"), Press(scan::Ins), Typed("\r")}));
+  h.Queue(Seq({Press(ScanCode::Ins), Typed("\r"), Typed("\r"), Press(ScanCode::Ins), Typed("\r")}));
   std::int32_t value = 500;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   bool changed = false;
 
   NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly,

@@ -18,7 +18,7 @@ using test_support::Seq;
 using test_support::Typed;
 
 constexpr int kWidth = 15;
-const KeySet kNameExits{scan::Esc, scan::Enter, scan::F10, scan::Up, scan::Down};
+const KeySet kNameExits{ScanCode::Esc, ScanCode::Enter, ScanCode::F10, ScanCode::Up, ScanCode::Down};
 
 CharSet AllButZero() {
   CharSet set;
@@ -49,7 +49,7 @@ struct TextCase {
   std::string finalText{};
   std::string finalCells{};  // UTF-8, the field's cells once it has ended
   bool changed = true;
-  std::uint8_t key = scan::Enter;
+  ScanCode key = ScanCode::Enter;
   int beeps = 0;
   bool insertMode = false;
   KeySet exitKeys = kNameExits;
@@ -67,14 +67,14 @@ std::vector<TextCase> TextCases() {
        .finalCells = "Fuel" + Blanks(11)},
       {.name = "insert mode in a full field drops the last character",
        .text = kFull,
-       .keys = Seq({Press(scan::Home), Press(scan::Right, 3), Typed("X\r")}),
+       .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Right, 3), Typed("X\r")}),
        .steps = {{0, kFull, 14}, {4, kFull, 3}, {5, "RegXistration 1", 4}},
        .finalText = "RegXistration 1",
        .finalCells = "RegXistration 1",
        .insertMode = true},
       {.name = "Ctrl-End empties the field and puts the cursor at the start",
        .text = "Oil",
-       .keys = Seq({Press(scan::CtrlEnd), Typed("Gas\r")}),
+       .keys = Seq({Press(ScanCode::CtrlEnd), Typed("Gas\r")}),
        .steps = {{0, "Oil" + Dots(12), 3}, {1, Dots(15), 0}, {4, "Gas" + Dots(12), 3}},
        .finalText = "Gas",
        .finalCells = "Gas" + Blanks(12)},
@@ -87,7 +87,7 @@ std::vector<TextCase> TextCases() {
        .beeps = 1},
       {.name = "a key typed past the end still counts as a change",
        .text = kFull,
-       .keys = Seq({Press(scan::End), Typed("a\r")}),
+       .keys = Seq({Press(ScanCode::End), Typed("a\r")}),
        .finalText = kFull,
        .finalCells = kFull,
        .beeps = 1},
@@ -102,15 +102,15 @@ std::vector<TextCase> TextCases() {
        .allowed = LettersOnly()},
       {.name = "Left at the start leaves when the caller takes the edge code",
        .text = "Car",
-       .keys = Seq({Press(scan::Home), Press(scan::Left)}),
+       .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Left)}),
        .finalText = "Car",
        .finalCells = "Car" + Blanks(12),
        .changed = false,
-       .key = scan::CtrlLeft,
-       .exitKeys = KeySet{scan::Enter, scan::CtrlLeft}},
+       .key = ScanCode::CtrlLeft,
+       .exitKeys = KeySet{ScanCode::Enter, ScanCode::CtrlLeft}},
       {.name = "Left at the start beeps otherwise",
        .text = "Car",
-       .keys = Seq({Press(scan::Home), Press(scan::Left), Typed("\r")}),
+       .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Left), Typed("\r")}),
        .steps = {{2, "Car" + Dots(12), 0}},
        .finalText = "Car",
        .finalCells = "Car" + Blanks(12),
@@ -118,29 +118,29 @@ std::vector<TextCase> TextCases() {
        .beeps = 1},
       {.name = "Right at the end leaves when the caller takes the edge code",
        .text = "Car",
-       .keys = Press(scan::Right),
+       .keys = Press(ScanCode::Right),
        .finalText = "Car",
        .finalCells = "Car" + Blanks(12),
        .changed = false,
-       .key = scan::CtrlRight,
-       .exitKeys = KeySet{scan::Enter, scan::CtrlRight}},
+       .key = ScanCode::CtrlRight,
+       .exitKeys = KeySet{ScanCode::Enter, ScanCode::CtrlRight}},
       {.name = "Right at the end beeps otherwise",
        .text = "Car",
-       .keys = Seq({Press(scan::Right), Typed("\r")}),
+       .keys = Seq({Press(ScanCode::Right), Typed("\r")}),
        .finalText = "Car",
        .finalCells = "Car" + Blanks(12),
        .changed = false,
        .beeps = 1},
       {.name = "Left and Right move inside the text",
        .text = "Car",
-       .keys = Seq({Press(scan::Left, 2), Press(scan::Right), Typed("\r")}),
+       .keys = Seq({Press(ScanCode::Left, 2), Press(ScanCode::Right), Typed("\r")}),
        .steps = {{2, "Car" + Dots(12), 1}, {3, "Car" + Dots(12), 2}},
        .finalText = "Car",
        .finalCells = "Car" + Blanks(12),
        .changed = false},
       {.name = "Home and End",
        .text = "Oil",
-       .keys = Seq({Press(scan::Home), Press(scan::End), Typed("\r")}),
+       .keys = Seq({Press(ScanCode::Home), Press(ScanCode::End), Typed("\r")}),
        .steps = {{1, "Oil" + Dots(12), 0}, {2, "Oil" + Dots(12), 3}},
        .finalText = "Oil",
        .finalCells = "Oil" + Blanks(12),
@@ -153,32 +153,32 @@ std::vector<TextCase> TextCases() {
        .finalCells = "Oi" + Blanks(13)},
       {.name = "Backspace at the start beeps",
        .text = "Oil",
-       .keys = Seq({Press(scan::Home), Typed("\b\r")}),
+       .keys = Seq({Press(ScanCode::Home), Typed("\b\r")}),
        .finalText = "Oil",
        .finalCells = "Oil" + Blanks(12),
        .changed = false,
        .beeps = 1},
       {.name = "Delete removes the character under the cursor",
        .text = "Oil",
-       .keys = Seq({Press(scan::Home), Press(scan::Del), Typed("\r")}),
+       .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Del), Typed("\r")}),
        .steps = {{2, "il" + Dots(13), 0}},
        .finalText = "il",
        .finalCells = "il" + Blanks(13)},
       {.name = "Delete at the end changes nothing",
        .text = "Oil",
-       .keys = Seq({Press(scan::Del), Typed("\r")}),
+       .keys = Seq({Press(ScanCode::Del), Typed("\r")}),
        .finalText = "Oil",
        .finalCells = "Oil" + Blanks(12),
        .changed = false},
       {.name = "overwrite in the middle",
        .text = "Oil",
-       .keys = Seq({Press(scan::Home), Typed("X\r")}),
+       .keys = Seq({Press(ScanCode::Home), Typed("X\r")}),
        .steps = {{2, "Xil" + Dots(12), 1}},
        .finalText = "Xil",
        .finalCells = "Xil" + Blanks(12)},
       {.name = "insert in the middle",
        .text = "Oil",
-       .keys = Seq({Press(scan::Home), Press(scan::Right), Typed("X\r")}),
+       .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Right), Typed("X\r")}),
        .steps = {{3, "OXil" + Dots(11), 2}},
        .finalText = "OXil",
        .finalCells = "OXil" + Blanks(11),
@@ -188,10 +188,10 @@ std::vector<TextCase> TextCases() {
        .keys = Typed("s\x1b"),
        .finalText = "Oils",
        .finalCells = "Oils" + Blanks(11),
-       .key = scan::Esc},
+       .key = ScanCode::Esc},
       {.name = "a key the caller does not list beeps",
        .text = "Oil",
-       .keys = Seq({Press(scan::F1), Typed("\r")}),
+       .keys = Seq({Press(ScanCode::F1), Typed("\r")}),
        .finalText = "Oil",
        .finalCells = "Oil" + Blanks(12),
        .changed = false,
@@ -204,7 +204,7 @@ std::vector<TextCase> TextCases() {
        .changed = false,
        .beeps = 1},
       {.name = "characters above 127 are typed",
-       .keys = Seq({Script{Key{130, 0}}, Typed("\r")}),
+       .keys = Seq({Script{Key{130, ScanCode::None}}, Typed("\r")}),
        .finalText = "\x82",
        .finalCells = "é" + Blanks(14)},
       {.name = "a text longer than the field comes back unaltered",
@@ -223,7 +223,7 @@ TEST(TextField, EditingCases) {
     h.console.insertMode = c.insertMode;
     h.Queue(c.keys);
     std::string text = c.text;
-    std::uint8_t key = 0;
+    ScanCode key = ScanCode::None;
     bool changed = !c.changed;
     TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, c.allowed,
               c.exitKeys, key, changed, 0x1F, 0x4F);
@@ -244,9 +244,9 @@ TEST(TextField, EditingCases) {
 
 TEST(TextField, AttributesWhileEditingAndAfter) {
   FieldHarness h;
-  h.Queue(Seq({Typed("ab"), Press(scan::Backspace), Typed("\r")}));
+  h.Queue(Seq({Typed("ab"), Press(ScanCode::Backspace), Typed("\r")}));
   std::string text;
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   bool changed = false;
   TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(),
             kNameExits, key, changed, 0x1F, 0x4F);
@@ -262,9 +262,9 @@ TEST(TextField, AttributesWhileEditingAndAfter) {
 TEST(TextField, KeepAttrLeavesTheCellColours) {
   FieldHarness h;
   SetAttr(h.console.screen, FieldHarness::kRow, FieldHarness::kColumn, 1, kWidth, 0x5A);
-  h.Queue(Seq({Typed("ab"), Press(scan::Backspace), Press(scan::CtrlEnd), Typed("c\r")}));
+  h.Queue(Seq({Typed("ab"), Press(ScanCode::Backspace), Press(ScanCode::CtrlEnd), Typed("c\r")}));
   std::string text = "old";
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   bool changed = false;
   TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(),
             kNameExits, key, changed, KEEP_ATTR, KEEP_ATTR);
@@ -283,9 +283,9 @@ TEST(TextField, KeepAttrLeavesTheCellColours) {
 
 TEST(TextField, InsertKeyTogglesTheModeForEveryField) {
   FieldHarness h;
-  h.Queue(Seq({Press(scan::Ins), Typed("\r"), Typed("\r")}));
+  h.Queue(Seq({Press(ScanCode::Ins), Typed("\r"), Typed("\r")}));
   std::string text = "Oil";
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   bool changed = false;
   TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(),
             kNameExits, key, changed, 0x1F, 0x4F);

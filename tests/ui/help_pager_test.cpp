@@ -49,7 +49,7 @@ class HelpPagerTest : public ::testing::Test {
     before = console.screen;
   }
 
-  void Press(std::initializer_list<std::uint8_t> scans) {
+  void Press(std::initializer_list<ScanCode> scans) {
     for (auto s : scans) terminal.PressScan(s);
   }
 
@@ -82,7 +82,7 @@ class HelpPagerTest : public ::testing::Test {
 // caller's characters, the one-page hint line keeping its colours, and
 // nothing else touched. The paging keys change nothing on one page.
 TEST_F(HelpPagerTest, OnePageIsCentredWithItsShadowAndComesOffCleanly) {
-  Press({scan::PgDn, scan::PgUp, scan::Home, scan::End, scan::Esc});
+  Press({ScanCode::PgDn, ScanCode::PgUp, ScanCode::Home, ScanCode::End, ScanCode::Esc});
   ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus);
 
   ASSERT_EQ(terminal.frames.size(), 5u);
@@ -149,9 +149,9 @@ TEST_F(HelpPagerTest, PagingPutsBackWhatThePreviousPageUncovers) {
     return Showing(before, p.top, p.left, p.page.shadow != 0, PagingHint(number, count));
   };
 
-  terminal.PressScan(scan::PgUp);
-  for (int k = 1; k < count; ++k) terminal.PressScan(scan::PgDn);
-  Press({scan::PgDn, scan::Home, scan::End, scan::Esc});
+  terminal.PressScan(ScanCode::PgUp);
+  for (int k = 1; k < count; ++k) terminal.PressScan(ScanCode::PgDn);
+  Press({ScanCode::PgDn, ScanCode::Home, ScanCode::End, ScanCode::Esc});
   ShowHelp(console, pages);
 
   ASSERT_EQ(terminal.frames.size(), static_cast<std::size_t>(count + 4));
@@ -175,7 +175,7 @@ TEST_F(HelpPagerTest, PagingPutsBackWhatThePreviousPageUncovers) {
 TEST_F(HelpPagerTest, MonoShowsShadowPagesOnBlankRows) {
   UseColours(false);
   const std::vector<HelpPage> pages = {{ScreenId::HelpMenus, 0, 0, 1}, {ScreenId::HelpMenus, 2, 5, 0}};
-  Press({scan::PgDn, scan::PgUp, scan::Esc});
+  Press({ScanCode::PgDn, ScanCode::PgUp, ScanCode::Esc});
   ShowHelp(console, pages);
 
   Screen cleared = before;

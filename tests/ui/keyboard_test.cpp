@@ -21,18 +21,18 @@ struct NormaliseCase {
 // only the character-less Tab is Shift-Tab.
 TEST(GetKey, NormalisesAsThePcKeyboardReads) {
   const std::vector<NormaliseCase> cases = {
-      {"grey Up arrow", Key{224, scan::Up}, Key{0, scan::Up}},
-      {"grey Del", Key{224, scan::Del}, Key{0, scan::Del}},
-      {"keypad Enter", Key{13, 224}, Key{13, scan::Enter}},
-      {"Ctrl-M", Key{13, 50}, Key{13, scan::Enter}},
-      {"Enter stays", Key{13, scan::Enter}, Key{13, scan::Enter}},
-      {"Shift-Tab", Key{0, scan::Tab}, Key{0, scan::ShiftTab}},
-      {"Tab stays Tab", Key{9, scan::Tab}, Key{9, scan::Tab}},
-      {"a grey key on the Tab scan code", Key{224, scan::Tab}, Key{0, scan::ShiftTab}},
-      {"Alt-F1 already reads as Shift-Tab", Key{0, 104}, Key{0, 104}},
-      {"letters stay", Key{'s', scan::AltS}, Key{'s', scan::AltS}},
-      {"Alt-C stays", Key{0, scan::AltC}, Key{0, scan::AltC}},
-      {"a typed code page character stays", Key{130, 0}, Key{130, 0}},
+      {"grey Up arrow", Key{224, ScanCode::Up}, Key{0, ScanCode::Up}},
+      {"grey Del", Key{224, ScanCode::Del}, Key{0, ScanCode::Del}},
+      {"keypad Enter", Key{13, ScanCodeOf(224)}, Key{13, ScanCode::Enter}},
+      {"Ctrl-M", Key{13, ScanCodeOf(50)}, Key{13, ScanCode::Enter}},
+      {"Enter stays", Key{13, ScanCode::Enter}, Key{13, ScanCode::Enter}},
+      {"Shift-Tab", Key{0, ScanCode::Tab}, Key{0, ScanCode::ShiftTab}},
+      {"Tab stays Tab", Key{9, ScanCode::Tab}, Key{9, ScanCode::Tab}},
+      {"a grey key on the Tab scan code", Key{224, ScanCode::Tab}, Key{0, ScanCode::ShiftTab}},
+      {"Alt-F1 already reads as Shift-Tab", Key{0, ScanCode::ShiftTab}, Key{0, ScanCode::ShiftTab}},
+      {"letters stay", Key{'s', ScanCode::AltS}, Key{'s', ScanCode::AltS}},
+      {"Alt-C stays", Key{0, ScanCode::AltC}, Key{0, ScanCode::AltC}},
+      {"a typed code page character stays", Key{130, ScanCode::None}, Key{130, ScanCode::None}},
   };
   for (const NormaliseCase& c : cases) {
     ScriptedTerminal terminal;

@@ -19,15 +19,15 @@ constexpr int kTop = 7;
 constexpr int kLeft = 13;
 constexpr MonthIndex kCurrentMonth = 200;
 
-constexpr Key K(std::uint8_t s) { return Key{0, s}; }
-const Key kUp = K(scan::Up);
-const Key kDown = K(scan::Down);
-const Key kLeftKey = K(scan::Left);
-const Key kRight = K(scan::Right);
-const Key kTab = Key{9, scan::Tab};
-const Key kShiftTab = K(scan::ShiftTab);
-const Key kEnter = Key{13, scan::Enter};
-const Key kEsc = Key{27, scan::Esc};
+constexpr Key K(ScanCode s) { return Key{0, s}; }
+const Key kUp = K(ScanCode::Up);
+const Key kDown = K(ScanCode::Down);
+const Key kLeftKey = K(ScanCode::Left);
+const Key kRight = K(ScanCode::Right);
+const Key kTab = Key{9, ScanCode::Tab};
+const Key kShiftTab = K(ScanCode::ShiftTab);
+const Key kEnter = Key{13, ScanCode::Enter};
+const Key kEsc = Key{27, ScanCode::Esc};
 
 class MonthRangeTest : public ::testing::Test {
  protected:
@@ -37,7 +37,7 @@ class MonthRangeTest : public ::testing::Test {
     FillRect(console.screen, 1, 1, Screen::kRows, Screen::kColumns, console.scheme.attrDesktop, 177);
   }
 
-  void Run(MonthIndex& first, MonthIndex& last, std::uint8_t& key, const std::vector<Key>& keys) {
+  void Run(MonthIndex& first, MonthIndex& last, ScanCode& key, const std::vector<Key>& keys) {
     for (const Key& k : keys) terminal.Press(k);
     SelectMonthRange(console, kTop, kLeft, "Specify a range of months to analyze:", first, last, key,
                      kCurrentMonth);
@@ -53,44 +53,44 @@ TEST_F(MonthRangeTest, KeySequences) {
     MonthIndex first, last;
     std::vector<Key> keys;
     MonthIndex wantFirst, wantLast;
-    std::uint8_t key;
+    ScanCode key;
   };
   const std::vector<Case> cases = {
-      {"Enter keeps the range it started from", 10, 20, {kEnter}, 10, 20, scan::Enter},
-      {"a From later than the to is stored swapped", 10, 20, {kRight, kUp, kEnter}, 20, 22, scan::Enter},
-      {"equal months give a one-month range", 5, 5, {kEnter}, 5, 5, scan::Enter},
+      {"Enter keeps the range it started from", 10, 20, {kEnter}, 10, 20, ScanCode::Enter},
+      {"a From later than the to is stored swapped", 10, 20, {kRight, kUp, kEnter}, 20, 22, ScanCode::Enter},
+      {"equal months give a one-month range", 5, 5, {kEnter}, 5, 5, ScanCode::Enter},
       {"Esc keeps the caller's months after changes", 10, 20, {kUp, kRight, kUp, kRight, kUp, kEsc}, 10,
-       20, scan::Esc},
+       20, ScanCode::Esc},
       {"Right in the From year moves to the to month", 0, 5, {kRight, kRight, kUp, kEnter}, 0, 6,
-       scan::Enter},
+       ScanCode::Enter},
       {"Left in the to month moves to the From year", 0, 5, {kRight, kRight, kLeftKey, kUp, kEnter}, 5, 12,
-       scan::Enter},
-      {"Tab in the From year does nothing", 0, 5, {kTab, kTab, kUp, kEnter}, 5, 12, scan::Enter},
+       ScanCode::Enter},
+      {"Tab in the From year does nothing", 0, 5, {kTab, kTab, kUp, kEnter}, 5, 12, ScanCode::Enter},
       {"Shift-Tab in the to month does nothing", 0, 5, {kRight, kRight, kShiftTab, kUp, kEnter}, 0, 6,
-       scan::Enter},
+       ScanCode::Enter},
       {"the to year is reached with Tab inside the to field", 0, 5,
-       {kRight, kRight, kTab, kUp, kEnter}, 0, 17, scan::Enter},
+       {kRight, kRight, kTab, kUp, kEnter}, 0, 17, ScanCode::Enter},
       {"no first month starts from the current month", NO_MONTH, NO_MONTH, {kEnter}, kCurrentMonth,
-       kCurrentMonth, scan::Enter},
-      {"no last month starts from the first", 30, NO_MONTH, {kEnter}, 30, 30, scan::Enter},
+       kCurrentMonth, ScanCode::Enter},
+      {"no last month starts from the first", 30, NO_MONTH, {kEnter}, 30, 30, ScanCode::Enter},
       {"a first month past the table starts from the current month", 1200, 20, {kEnter}, 20,
-       kCurrentMonth, scan::Enter},
-      {"Esc leaves no month as no month", NO_MONTH, NO_MONTH, {kUp, kEsc}, NO_MONTH, NO_MONTH, scan::Esc},
+       kCurrentMonth, ScanCode::Enter},
+      {"Esc leaves no month as no month", NO_MONTH, NO_MONTH, {kUp, kEsc}, NO_MONTH, NO_MONTH, ScanCode::Esc},
       {"the To year steps from 2014 to 2015", 479, 479, {kRight, kRight, kTab, kUp, kEnter}, 479, 491,
-       scan::Enter},
+       ScanCode::Enter},
       {"the From year steps from 2014 to 2015", 479, 1199, {kRight, kUp, kEnter}, 491, 1199,
-       scan::Enter},
-      {"the From year 2015 back to 2014", 480, 1199, {kRight, kDown, kEnter}, 468, 1199, scan::Enter},
+       ScanCode::Enter},
+      {"the From year 2015 back to 2014", 480, 1199, {kRight, kDown, kEnter}, 468, 1199, ScanCode::Enter},
       {"the To year 2074 wraps to 1975 and the range is put in order", 479, 1199,
-       {kRight, kRight, kTab, kUp, kEnter}, 11, 479, scan::Enter},
+       {kRight, kRight, kTab, kUp, kEnter}, 11, 479, ScanCode::Enter},
       {"the last months of the table", 1199, 1199, {kRight, kRight, kLeftKey, kLeftKey, kEnter}, 1199,
-       1199, scan::Enter},
+       1199, ScanCode::Enter},
   };
   for (const Case& c : cases) {
     terminal.keys.clear();
     MonthIndex first = c.first;
     MonthIndex last = c.last;
-    std::uint8_t key = 0;
+    ScanCode key = ScanCode::None;
     Run(first, last, key, c.keys);
     EXPECT_EQ(first, c.wantFirst) << c.name;
     EXPECT_EQ(last, c.wantLast) << c.name;
@@ -102,7 +102,7 @@ TEST_F(MonthRangeTest, KeySequences) {
 TEST_F(MonthRangeTest, DrawsTheBoxPromptDatesAndHint) {
   MonthIndex first = 146;  // March 1987
   MonthIndex last = 479;   // December 2014
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   Run(first, last, key, {kEnter});
   const Screen& shown = terminal.frames.at(0);
 

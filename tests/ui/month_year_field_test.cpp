@@ -32,8 +32,8 @@ class MonthYearFieldTest : public ::testing::Test {
     DrawImage(console.screen, kDialogTop, kDialogLeft, box);
   }
 
-  void Run(MonthIndex& value, std::uint8_t& key, const std::vector<Key>& keys,
-           const KeySet& exitKeys = KeySet{scan::Esc, scan::Enter, scan::Right, scan::Left}) {
+  void Run(MonthIndex& value, ScanCode& key, const std::vector<Key>& keys,
+           const KeySet& exitKeys = KeySet{ScanCode::Esc, ScanCode::Enter, ScanCode::Right, ScanCode::Left}) {
     for (const Key& k : keys) terminal.Press(k);
     MonthYearField(console, kRow, kColumn, value, exitKeys, key, kCurrentMonth);
   }
@@ -42,83 +42,83 @@ class MonthYearFieldTest : public ::testing::Test {
   Console console{terminal};
 };
 
-constexpr Key K(std::uint8_t s) { return Key{0, s}; }
-const Key kUp = K(scan::Up);
-const Key kDown = K(scan::Down);
-const Key kLeft = K(scan::Left);
-const Key kRight = K(scan::Right);
-const Key kTab = Key{9, scan::Tab};
-const Key kShiftTab = K(scan::ShiftTab);
-const Key kEnter = Key{13, scan::Enter};
-const Key kEsc = Key{27, scan::Esc};
+constexpr Key K(ScanCode s) { return Key{0, s}; }
+const Key kUp = K(ScanCode::Up);
+const Key kDown = K(ScanCode::Down);
+const Key kLeft = K(ScanCode::Left);
+const Key kRight = K(ScanCode::Right);
+const Key kTab = Key{9, ScanCode::Tab};
+const Key kShiftTab = K(ScanCode::ShiftTab);
+const Key kEnter = Key{13, ScanCode::Enter};
+const Key kEsc = Key{27, ScanCode::Esc};
 
 MonthIndex Month(int year, int month) { return static_cast<MonthIndex>((year - 1975) * 12 + month - 1); }
 
 TEST_F(MonthYearFieldTest, KeySequences) {
-  const KeySet withoutLeftRight{scan::Esc, scan::Enter};
+  const KeySet withoutLeftRight{ScanCode::Esc, ScanCode::Enter};
   struct Case {
     const char* name;
     MonthIndex value;
-    std::uint8_t incoming;
+    ScanCode incoming;
     std::vector<Key> keys;
     KeySet exitKeys;
     MonthIndex expected;
-    std::uint8_t key;
+    ScanCode key;
   };
-  const KeySet usual{scan::Esc, scan::Enter, scan::Right, scan::Left};
+  const KeySet usual{ScanCode::Esc, ScanCode::Enter, ScanCode::Right, ScanCode::Left};
   const std::vector<Case> cases = {
-      {"Up on December gives January of the same year", Month(1980, 12), 0, {kUp, kEnter}, usual,
-       Month(1980, 1), scan::Enter},
-      {"Down on January gives December of the same year", Month(1980, 1), 0, {kDown, kEnter}, usual,
-       Month(1980, 12), scan::Enter},
-      {"Up on 2014 gives 2015", Month(2014, 6), 0, {kTab, kUp, kEnter}, usual, Month(2015, 6),
-       scan::Enter},
-      {"Down on 2015 gives 2014", Month(2015, 6), 0, {kTab, kDown, kEnter}, usual, Month(2014, 6),
-       scan::Enter},
-      {"Up on 2074 gives 1975", Month(2074, 6), 0, {kTab, kUp, kEnter}, usual, Month(1975, 6),
-       scan::Enter},
-      {"Down on 1975 gives 2074", Month(1975, 6), 0, {kRight, kDown, kEnter}, usual, Month(2074, 6),
-       scan::Enter},
-      {"Up on December 2074 gives January 2074", Month(2074, 12), 0, {kUp, kEnter}, usual,
-       Month(2074, 1), scan::Enter},
-      {"months step several times", Month(1990, 3), 0, {kUp, kUp, kUp, kDown, kEnter}, usual,
-       Month(1990, 5), scan::Enter},
-      {"arriving with Left starts on the year", Month(1990, 3), scan::Left, {kUp, kEnter}, usual,
-       Month(1991, 3), scan::Enter},
-      {"arriving with Shift-Tab starts on the year", Month(1990, 3), scan::ShiftTab, {kDown, kEnter},
-       usual, Month(1989, 3), scan::Enter},
-      {"arriving with Right starts on the month", Month(1990, 3), scan::Right, {kUp, kEnter}, usual,
-       Month(1990, 4), scan::Enter},
-      {"Left on the year goes back to the month", Month(1990, 3), 0, {kRight, kLeft, kUp, kEnter},
-       usual, Month(1990, 4), scan::Enter},
-      {"Shift-Tab on the year goes back to the month", Month(1990, 3), 0,
-       {kTab, kShiftTab, kUp, kEnter}, usual, Month(1990, 4), scan::Enter},
-      {"Right on the year ends the field as an exit key", Month(1990, 3), 0, {kRight, kUp, kRight},
-       usual, Month(1991, 3), scan::Right},
-      {"Left on the month ends the field as an exit key", Month(1990, 3), 0, {kUp, kLeft}, usual,
-       Month(1990, 4), scan::Left},
-      {"Tab on the year is ignored when it is no exit key", Month(1990, 3), 0,
-       {kTab, kTab, kUp, kEnter}, usual, Month(1991, 3), scan::Enter},
-      {"Left on the month is ignored when it is no exit key", Month(1990, 3), 0,
-       {kLeft, kUp, kEnter}, withoutLeftRight, Month(1990, 4), scan::Enter},
-      {"other keys are ignored", Month(1990, 3), 0,
-       {KeyForCharacter('x'), K(scan::F1), K(scan::PgUp), kEnter}, usual, Month(1990, 3), scan::Enter},
-      {"Esc keeps the value however it was stepped", Month(1990, 3), 0, {kUp, kRight, kUp, kEsc},
-       usual, Month(1990, 3), scan::Esc},
-      {"December 2014 stays so on Enter", 479, 0, {kEnter}, usual, 479, scan::Enter},
-      {"December 2074 stays so on Enter", 1199, 0, {kEnter}, usual, 1199, scan::Enter},
-      {"January 1975 stays so on Enter", 0, 0, {kEnter}, usual, 0, scan::Enter},
-      {"no month is edited as the current month", NO_MONTH, 0, {kUp, kEnter}, usual,
-       kCurrentMonth + 1, scan::Enter},
-      {"a month past the table is edited as the current month", 1200, 0, {kEnter}, usual,
-       kCurrentMonth, scan::Enter},
-      {"Esc leaves a month outside the table as it was", NO_MONTH, 0, {kUp, kEsc}, usual, NO_MONTH,
-       scan::Esc},
+      {"Up on December gives January of the same year", Month(1980, 12), ScanCode::None, {kUp, kEnter}, usual,
+       Month(1980, 1), ScanCode::Enter},
+      {"Down on January gives December of the same year", Month(1980, 1), ScanCode::None, {kDown, kEnter}, usual,
+       Month(1980, 12), ScanCode::Enter},
+      {"Up on 2014 gives 2015", Month(2014, 6), ScanCode::None, {kTab, kUp, kEnter}, usual, Month(2015, 6),
+       ScanCode::Enter},
+      {"Down on 2015 gives 2014", Month(2015, 6), ScanCode::None, {kTab, kDown, kEnter}, usual, Month(2014, 6),
+       ScanCode::Enter},
+      {"Up on 2074 gives 1975", Month(2074, 6), ScanCode::None, {kTab, kUp, kEnter}, usual, Month(1975, 6),
+       ScanCode::Enter},
+      {"Down on 1975 gives 2074", Month(1975, 6), ScanCode::None, {kRight, kDown, kEnter}, usual, Month(2074, 6),
+       ScanCode::Enter},
+      {"Up on December 2074 gives January 2074", Month(2074, 12), ScanCode::None, {kUp, kEnter}, usual,
+       Month(2074, 1), ScanCode::Enter},
+      {"months step several times", Month(1990, 3), ScanCode::None, {kUp, kUp, kUp, kDown, kEnter}, usual,
+       Month(1990, 5), ScanCode::Enter},
+      {"arriving with Left starts on the year", Month(1990, 3), ScanCode::Left, {kUp, kEnter}, usual,
+       Month(1991, 3), ScanCode::Enter},
+      {"arriving with Shift-Tab starts on the year", Month(1990, 3), ScanCode::ShiftTab, {kDown, kEnter},
+       usual, Month(1989, 3), ScanCode::Enter},
+      {"arriving with Right starts on the month", Month(1990, 3), ScanCode::Right, {kUp, kEnter}, usual,
+       Month(1990, 4), ScanCode::Enter},
+      {"Left on the year goes back to the month", Month(1990, 3), ScanCode::None, {kRight, kLeft, kUp, kEnter},
+       usual, Month(1990, 4), ScanCode::Enter},
+      {"Shift-Tab on the year goes back to the month", Month(1990, 3), ScanCode::None,
+       {kTab, kShiftTab, kUp, kEnter}, usual, Month(1990, 4), ScanCode::Enter},
+      {"Right on the year ends the field as an exit key", Month(1990, 3), ScanCode::None, {kRight, kUp, kRight},
+       usual, Month(1991, 3), ScanCode::Right},
+      {"Left on the month ends the field as an exit key", Month(1990, 3), ScanCode::None, {kUp, kLeft}, usual,
+       Month(1990, 4), ScanCode::Left},
+      {"Tab on the year is ignored when it is no exit key", Month(1990, 3), ScanCode::None,
+       {kTab, kTab, kUp, kEnter}, usual, Month(1991, 3), ScanCode::Enter},
+      {"Left on the month is ignored when it is no exit key", Month(1990, 3), ScanCode::None,
+       {kLeft, kUp, kEnter}, withoutLeftRight, Month(1990, 4), ScanCode::Enter},
+      {"other keys are ignored", Month(1990, 3), ScanCode::None,
+       {KeyForCharacter('x'), K(ScanCode::F1), K(ScanCode::PgUp), kEnter}, usual, Month(1990, 3), ScanCode::Enter},
+      {"Esc keeps the value however it was stepped", Month(1990, 3), ScanCode::None, {kUp, kRight, kUp, kEsc},
+       usual, Month(1990, 3), ScanCode::Esc},
+      {"December 2014 stays so on Enter", 479, ScanCode::None, {kEnter}, usual, 479, ScanCode::Enter},
+      {"December 2074 stays so on Enter", 1199, ScanCode::None, {kEnter}, usual, 1199, ScanCode::Enter},
+      {"January 1975 stays so on Enter", 0, ScanCode::None, {kEnter}, usual, 0, ScanCode::Enter},
+      {"no month is edited as the current month", NO_MONTH, ScanCode::None, {kUp, kEnter}, usual,
+       kCurrentMonth + 1, ScanCode::Enter},
+      {"a month past the table is edited as the current month", 1200, ScanCode::None, {kEnter}, usual,
+       kCurrentMonth, ScanCode::Enter},
+      {"Esc leaves a month outside the table as it was", NO_MONTH, ScanCode::None, {kUp, kEsc}, usual, NO_MONTH,
+       ScanCode::Esc},
   };
   for (const Case& c : cases) {
     terminal.keys.clear();
     MonthIndex value = c.value;
-    std::uint8_t key = c.incoming;
+    ScanCode key = c.incoming;
     Run(value, key, c.keys, c.exitKeys);
     EXPECT_EQ(value, c.expected) << c.name;
     EXPECT_EQ(key, c.key) << c.name;
@@ -137,7 +137,7 @@ bool BoxHasAttr(const Screen& screen, int left, int right, std::uint8_t attr) {
 
 TEST_F(MonthYearFieldTest, ShowsTheActivePartLitWithItsCursorAfterTheText) {
   MonthIndex value = Month(2074, 12);
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   Run(value, key, {kRight, kUp, kEnter});
   const ColourScheme& s = console.scheme;
 
@@ -173,7 +173,7 @@ TEST_F(MonthYearFieldTest, ShowsTheActivePartLitWithItsCursorAfterTheText) {
 
 TEST_F(MonthYearFieldTest, ALongNameIsBlankedWhenAShortOneReplacesIt) {
   MonthIndex value = Month(1990, 9);  // September
-  std::uint8_t key = 0;
+  ScanCode key = ScanCode::None;
   Run(value, key, {kUp, kEnter});
   EXPECT_EQ(RowText(console.screen, kRow + 1, kColumn + 2, kColumn + 10), "October  ");
   EXPECT_EQ(console.screen.cursorColumn, kColumn + 2 + 7);

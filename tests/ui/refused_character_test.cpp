@@ -25,13 +25,13 @@ struct RefusedCase {
   int bellsWithSound;                 // with sound on; none ever with it off
 };
 
-const KeySet kEnterEnds{scan::Enter};
+const KeySet kEnterEnds{ScanCode::Enter};
 
 const RefusedCase kCases[] = {
     {"text field refuses it",
      [](Console& console) {
        std::string text = "Oil";
-       std::uint8_t key = 0;
+       ScanCode key = ScanCode::None;
        bool changed = false;
        CharSet letters;
        letters.AddRange('A', 'z');
@@ -42,7 +42,7 @@ const RefusedCase kCases[] = {
     {"number field refuses it",
      [](Console& console) {
        std::string text;
-       std::uint8_t key = 0;
+       ScanCode key = ScanCode::None;
        bool changed = false;
        NumberField(console, 5, 10, text, "###.##", kEnterEnds, key, changed, 0x1F, 0x4F);
      },
@@ -50,7 +50,7 @@ const RefusedCase kCases[] = {
     {"a menu passes over it",
      [](Console& console) {
        int item = 1;
-       std::uint8_t key = 0;
+       ScanCode key = ScanCode::None;
        RunMenu(console, 9, 25, 27, "L EVP S R", kEnterEnds, item, key, 0x1F, 0x30);
        EXPECT_EQ(item, 1);
      },
