@@ -234,7 +234,10 @@ std::string EnumeratorName(const std::string& path, int screen) {
   std::string base = path.substr(path.find_last_of('/') + 1);
   if (base.size() > 4 && base.ends_with(".txt")) base.resize(base.size() - 4);
   const auto dash = base.find('-');
-  if (dash == std::string::npos || base.substr(0, dash) != (screen < 10 ? "0" : "") + std::to_string(screen))
+  // Built by appending: GCC 12 sees a false overlap in `"0" + std::to_string(...)` (-Wrestrict).
+  std::string number = screen < 10 ? "0" : "";
+  number.append(std::to_string(screen));
+  if (dash == std::string::npos || base.substr(0, dash) != number)
     Fail(path, 0, "the file name must start with the screen number as two digits and a dash");
   std::string name;
   bool upper = true;
