@@ -23,7 +23,7 @@ LongOptions ParseLongOptions(const std::vector<std::string>& arguments) {
       name.resize(eq);
     }
     const bool listed = std::any_of(kLongOptionSpecs.begin(), kLongOptionSpecs.end(),
-                                    [&](const LongOptionSpec& spec) { return spec.name == name; });
+                                    [&](const LongOptionSpec& option) { return option.name == name; });
     if (!listed) {
       options.action = LongOptions::Action::Error;
       options.error = "unknown option '" + arg + "'";
@@ -87,15 +87,15 @@ std::string UsageText(const std::string& programName) {
   text += " [--printer FILE] [C|M] [F] [nt]\n";
   text += "Keeps the running costs of a vehicle, month by month, from January " + first + "\n";
   text += "to December " + last + ".\n\n";
-  for (const SwitchSpec& spec : kSwitchSpecs) text += UsageLine(spec.words, spec.help);
-  for (const LongOptionSpec& spec : kLongOptionSpecs) {
+  for (const SwitchSpec& option : kSwitchSpecs) text += UsageLine(option.words, option.help);
+  for (const LongOptionSpec& option : kLongOptionSpecs) {
     std::string words = "--";
-    words += spec.name;
-    if (!spec.value.empty()) {
+    words += option.name;
+    if (!option.value.empty()) {
       words += ' ';
-      words += spec.value;
+      words += option.value;
     }
-    text += UsageLine(words, spec.help);
+    text += UsageLine(words, option.help);
   }
   text += "\n";
   text += "Printed reports go to the lp spooler's default destination: the printer named\n"

@@ -33,10 +33,10 @@ CommandArguments ParseCommandArguments(const std::vector<std::string>& arguments
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    const auto spec = std::find_if(options.begin(), options.end(),
+    const auto option = std::find_if(options.begin(), options.end(),
                                    [&](const CommandOptionSpec& o) { return o.name == name; });
-    if (spec == options.end()) FailUsage("unknown option '" + arg + "'");
-    if (spec->value.empty()) {
+    if (option == options.end()) FailUsage("unknown option '" + arg + "'");
+    if (option->value.empty()) {
       if (value) FailUsage("option '--" + name + "' takes no value");
       parsed.flags.insert(name);
       continue;

@@ -263,10 +263,10 @@ bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vec
     if (!ParseText(header.fields[c], std::numeric_limits<std::size_t>::max(), name, what)) {
       return Fail(problem, header.line, column, what);
     }
-    MonthColumn spec;
+    MonthColumn described;
     int key = -1;
     if (name == kMonthColumn) {
-      spec.kind = MonthColumn::Kind::Month;
+      described.kind = MonthColumn::Kind::Month;
       key = kMonthKey;
       haveMonth = true;
     } else if (const auto derived = std::find_if(std::begin(kDerivedColumns), std::end(kDerivedColumns),
@@ -284,8 +284,8 @@ bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vec
         if (const std::optional<int> k = FallbackCategory(name)) key = MonthRecord::CategoryPosition(*k);
       }
       if (key < 0) return Fail(problem, header.line, column, "unknown column " + Quoted(header.fields[c].text));
-      spec.kind = MonthColumn::Kind::Value;
-      spec.position = key;
+      described.kind = MonthColumn::Kind::Value;
+      described.position = key;
     }
     if (const auto seen = taken.find(key); seen != taken.end()) {
       return Fail(problem, header.line, column,
@@ -293,7 +293,7 @@ bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vec
                       std::to_string(seen->second));
     }
     taken.emplace(key, column);
-    columns.push_back(spec);
+    columns.push_back(described);
   }
   if (!haveMonth) return Fail(problem, header.line, 0, "no \"Month\" column");
   return true;

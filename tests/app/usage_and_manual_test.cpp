@@ -49,15 +49,15 @@ std::set<std::string> LongOptionsIn(const std::string& text) {
 
 std::set<std::string> Specified() {
   std::set<std::string> names;
-  for (const LongOptionSpec& spec : kLongOptionSpecs) names.insert(std::string(spec.name));
+  for (const LongOptionSpec& option : kLongOptionSpecs) names.insert(std::string(option.name));
   return names;
 }
 
 TEST(UsageAndManual, NameTheOptionsTheParserTakes) {
-  for (const LongOptionSpec& spec : kLongOptionSpecs) {
-    std::vector<std::string> arguments = {"--" + std::string(spec.name)};
-    if (!spec.value.empty()) arguments.push_back("x");
-    EXPECT_NE(ParseLongOptions(arguments).action, LongOptions::Action::Error) << spec.name << " is taken";
+  for (const LongOptionSpec& option : kLongOptionSpecs) {
+    std::vector<std::string> arguments = {"--" + std::string(option.name)};
+    if (!option.value.empty()) arguments.push_back("x");
+    EXPECT_NE(ParseLongOptions(arguments).action, LongOptions::Action::Error) << option.name << " is taken";
   }
   EXPECT_EQ(LongOptionsIn(UsageText("vantrell")), Specified()) << "--help";
   const std::string manual = Manual();
@@ -71,10 +71,10 @@ TEST(UsageAndManual, NameTheOptionsTheParserTakes) {
   }
   EXPECT_EQ(LongOptionsIn(Section(manual, "SYNOPSIS")), synopsis) << "the manual's SYNOPSIS";
   // With its value's name where it takes one.
-  for (const LongOptionSpec& spec : kLongOptionSpecs) {
+  for (const LongOptionSpec& option : kLongOptionSpecs) {
     // Put together by appending: GCC 12 warns falsely (-Wrestrict) on "text" + std::string.
-    const std::string name(spec.name);
-    const std::string value(spec.value);
+    const std::string name(option.name);
+    const std::string value(option.value);
     std::string manualForm = value.empty() ? ".B \\-\\-" : ".BI \\-\\-";
     manualForm += name;
     if (!value.empty()) manualForm.append(" \" ").append(value).append("\"");
@@ -91,10 +91,10 @@ TEST(UsageAndManual, NameTheSwitches) {
   const std::string switches = Section(Manual(), "SWITCHES");
   ASSERT_FALSE(switches.empty()) << "the manual has a SWITCHES section";
   const std::string help = UsageText("vantrell");
-  for (const SwitchSpec& spec : kSwitchSpecs) {
-    EXPECT_NE(help.find("  " + std::string(spec.words) + " "), std::string::npos) << spec.words;
+  for (const SwitchSpec& option : kSwitchSpecs) {
+    EXPECT_NE(help.find("  " + std::string(option.words) + " "), std::string::npos) << option.words;
     // ".B C" or, for several spellings, ".BR nt ", " NT".
-    std::string words(spec.words);
+    std::string words(option.words);
     const std::string manualForm =
         words.find(", ") == std::string::npos
             ? ".B " + words + "\n"
