@@ -122,21 +122,21 @@ TEST(ProgramCommandLine, LongOptionsAndMissingTerminal) {
 namespace vantrell::e2e {
 namespace {
 
-// From the main menu, creates the vehicle CAR, "Green van", and leaves it unsaved.
-void CreateGreenVan(TmuxSession& tmux) {
+// From the main menu, creates the vehicle NAME with its description and leaves it unsaved.
+void CreateVehicle(TmuxSession& tmux, const std::string& name, const std::string& description) {
   ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Filename:")) << tmux.Capture();
-  tmux.SendText("CAR");
+  tmux.SendText(name);
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("Do you want to create")) << tmux.Capture();
   tmux.SendText("y");
   ASSERT_TRUE(tmux.WaitForText("Enter a description")) << tmux.Capture();
-  tmux.SendText("Green van");
+  tmux.SendText(description);
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("You have just created")) << tmux.Capture();
   tmux.SendKeys({"Space"});
-  ASSERT_TRUE(tmux.WaitForText("Current file is CAR - Green van")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Current file is " + name + " - " + description)) << tmux.Capture();
 }
 
 // A hang-up or a termination request in the middle of work: nobody can be
@@ -152,7 +152,7 @@ TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
     options.workingDirectory = directory.string();
     {
       TmuxSession tmux(options);
-      CreateGreenVan(tmux);
+      CreateVehicle(tmux, "CAR", "Green van");
       if (HasFatalFailure()) return;
       tmux.Signal(signalNumber);
       const auto ending = tmux.WaitForExit();
@@ -194,7 +194,7 @@ TEST(ProgramOnATerminal, QuittingAtTheEnlargeRequestKeepsUnsavedWork) {
   options.arguments = {"-c", "\"$0\" nt 2> \"$1\"; echo \"ended $?\"", VANTRELL_BINARY, errors};
   options.workingDirectory = scratch.path().string();
   TmuxSession tmux(options);
-  CreateGreenVan(tmux);
+  CreateVehicle(tmux, "CAR", "Green van");
   if (HasFatalFailure()) return;
   tmux.Resize(80, 24);
   ASSERT_TRUE(tmux.WaitForText("Press q, Esc or Ctrl-C to quit.")) << tmux.Capture();
@@ -227,19 +227,8 @@ TEST(ProgramOnATerminal, RecoveredChangesComeBackAtTheNextLoad) {
   options.workingDirectory = directory.string();
   {
     TmuxSession tmux(options);
-    ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
-    tmux.SendKeys({"Enter"});
-    ASSERT_TRUE(tmux.WaitForText("Filename:")) << tmux.Capture();
-    tmux.SendText("VAN");
-    tmux.SendKeys({"Enter"});
-    ASSERT_TRUE(tmux.WaitForText("Do you want to create")) << tmux.Capture();
-    tmux.SendText("y");
-    ASSERT_TRUE(tmux.WaitForText("Enter a description")) << tmux.Capture();
-    tmux.SendText("Grey van");
-    tmux.SendKeys({"Enter"});
-    ASSERT_TRUE(tmux.WaitForText("You have just created")) << tmux.Capture();
-    tmux.SendKeys({"Space"});
-    ASSERT_TRUE(tmux.WaitForText("Current file is VAN - Grey van")) << tmux.Capture();
+    CreateVehicle(tmux, "VAN", "Grey van");
+    if (HasFatalFailure()) return;
     tmux.Signal(SIGHUP);
     ASSERT_TRUE(tmux.WaitForExit().has_value()) << tmux.Capture();
   }
