@@ -17,7 +17,9 @@ int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string
   int fd = -1;
   if (const int result = io.OpenForReading(path, fd); result != IO_OK) return result;
   OpenFile file(io, fd);
-  std::array<char, 65536> buffer{};
+  // Left uninitialised: every byte used is one the read wrote, and clearing
+  // 64 KB would cost more than reading a vehicle file.
+  std::array<char, 65536> buffer;
   for (;;) {
     const std::size_t room = limit - bytes.size();
     // Ask for one byte beyond the limit, so a larger file is noticed.

@@ -99,10 +99,10 @@ int DaysInMonth(MonthIndex m) {
 bool MonthIsEmpty(const VehicleData& vehicle, MonthIndex m) {
   if (!InTable(m)) return true;
   const MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
-  for (int position = 0; position < MonthRecord::kValueCount; ++position) {
-    if (record.Value(position) > 0) return false;
-  }
-  return true;
+  const auto entered = [](std::int32_t value) { return value > 0; };
+  return !entered(record.odometer) && !entered(record.gallons) &&
+         std::none_of(record.classMiles.begin(), record.classMiles.end(), entered) &&
+         std::none_of(record.expense.begin(), record.expense.end(), entered);
 }
 
 MonthCosts ComputeMonthCosts(const MonthRecord& record, MonthIndex m, std::int32_t milesDriven) {

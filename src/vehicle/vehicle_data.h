@@ -55,10 +55,33 @@ struct MonthRecord {
   static constexpr int CategoryPosition(int k) { return kFirstExpensePosition + k - 1; }
   static constexpr int ClassPosition(int c) { return kFirstClassPosition + c - 1; }
   // Value 0..25 in file order: odometer, classMiles 1..4, gallons, expense 1..20.
-  // A position outside 0..25 throws std::out_of_range.
+  // A position outside 0..25 throws std::out_of_range. Inline, since loads,
+  // totals and reports call it for every value of every month.
   std::int32_t& Value(int position);
   std::int32_t Value(int position) const;
+
+ private:
+  [[noreturn]] static void ThrowPositionOutOfRange();
+  template <typename Record>
+  static auto& ValueAt(Record& record, int position);
 };
+
+// Both accessors share one lookup so the order of the fields is written once.
+template <typename Record>
+auto& MonthRecord::ValueAt(Record& record, int position) {
+  if (position == kOdometerPosition) return record.odometer;
+  if (position >= kFirstClassPosition && position < kGallonsPosition) {
+    return record.classMiles[static_cast<std::size_t>(position - kFirstClassPosition)];
+  }
+  if (position == kGallonsPosition) return record.gallons;
+  if (position >= kFirstExpensePosition && position < kValueCount) {
+    return record.expense[static_cast<std::size_t>(position - kFirstExpensePosition)];
+  }
+  ThrowPositionOutOfRange();
+}
+
+inline std::int32_t& MonthRecord::Value(int position) { return ValueAt(*this, position); }
+inline std::int32_t MonthRecord::Value(int position) const { return ValueAt(*this, position); }
 // The file layer moves runs of months as blocks of 104 bytes each.
 static_assert(sizeof(MonthRecord) == MonthRecord::kValueCount * sizeof(std::int32_t));
 
