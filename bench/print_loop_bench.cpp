@@ -4,12 +4,14 @@
 // that draws nothing, in the same run.
 //
 //   bench_print_loop [runs]
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <stdexcept>
 #include <string>
 
 #include "bench_directory.h"
@@ -73,13 +75,21 @@ ProgramRun ThroughTheProgram(const BenchDirectory& directory, const std::string&
   // Load, the print menu, its second item (the expense report), the range.
   program.Write(kLoadCar + "P\r\x1b[B\r\r");
   program.ReadUntilQuiet(kQuiet);
+  // The report's end is seen as the program closes the file, not at the
+  // next look.
+  const int closes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (closes < 0 || ::inotify_add_watch(closes, directory.DataDirectory().c_str(), IN_CLOSE_WRITE) < 0) {
+    throw std::runtime_error("inotify is not available");
+  }
   ProgramRun run;
   std::string sent;
   const auto start = std::chrono::steady_clock::now();
   program.Write("p");
-  run.finished = program.ReadUntil([&] { return FileSize(printed) >= size; }, std::chrono::seconds(60), sent);
+  run.finished =
+      program.ReadUntil([&] { return FileSize(printed) >= size; }, std::chrono::seconds(60), sent, closes);
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   run.ms = took.count();
+  ::close(closes);
   run.bytesSent = sent.size() + program.ReadUntilQuiet(kQuiet).size();
   run.finished = run.finished && FileSize(printed) == size;
   return run;

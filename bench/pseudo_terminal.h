@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
@@ -58,17 +59,28 @@ class PseudoTerminal {
     return got;
   }
 
-  // Reads what the program sends until done() holds, checking every tenth
-  // of a millisecond, so that the check adds next to nothing to a time
-  // taken around it; false if the program ended first or limit passed.
-  bool ReadUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, std::string& got) {
+  // Reads what the program sends until done() holds, checking whenever the
+  // program sends something or wakeFd (an inotify descriptor, say) has
+  // news, and at least every tenth of a millisecond, so that the check adds
+  // next to nothing to a time taken around it; false if the program ended
+  // first or limit passed.
+  bool ReadUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, std::string& got,
+                 int wakeFd = -1) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
-      if (ReadSome(0, got)) continue;
-      if (Ended()) return false;
+      std::array<pollfd, 2> watched{{{fd_, POLLIN, 0}, {wakeFd, POLLIN, 0}}};
       const timespec pause{0, 100'000};
-      ::nanosleep(&pause, nullptr);
+      if (::ppoll(watched.data(), wakeFd >= 0 ? 2 : 1, &pause, nullptr) > 0) {
+        if ((watched[0].revents & POLLIN) != 0 && ReadSome(0, got)) continue;
+        if ((watched[1].revents & POLLIN) != 0) {
+          std::array<char, 4096> news;
+          while (::read(wakeFd, news.data(), news.size()) > 0) {
+          }
+          continue;
+        }
+      }
+      if (Ended()) return false;
     }
     return true;
   }

@@ -25,6 +25,8 @@ constexpr int kRangeRight = 68;
 constexpr int kRuleLength = 79;
 constexpr std::size_t kPrinterColumns = 80;
 constexpr std::size_t kPageTextColumn = 69;
+// How many of a report's checks for Esc share one showing of the screen.
+constexpr int kChecksPerShownScreen = 64;
 
 void PutBackBottomRow(PrintJob& job) {
   if (!job.bottomRowSaved) return;
@@ -148,7 +150,14 @@ bool ReportAborted(PrintJob& job) {
   // Nothing has gone to the destination yet, so nothing can have failed;
   // only a key can stop the report here.
   if (job.unattended) return false;
-  if (const std::optional<Key> key = PollKey(job.app.console); key && key->ch == kEscCharacter) {
+  // A report draws nothing between its checks, and there are thousands of
+  // them: the first shows the printing box, and later ones show the screen
+  // again only now and then, for a terminal that held that frame back
+  // because a key was waiting.
+  const bool show = job.abortChecks++ % kChecksPerShownScreen == 0;
+  Console& console = job.app.console;
+  if (const std::optional<Key> key = show ? PollKey(console) : PollKeyWithoutShowing(console);
+      key && key->ch == kEscCharacter) {
     // A printer file keeps every line produced before the Esc; a spooler is
     // never started.
     if (job.stream) job.stream->Stop(job.output);

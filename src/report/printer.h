@@ -47,6 +47,7 @@ struct PrintJob {
   bool printingBoxOpen = false;
   bool unattended = false;
   bool failed = false;  // an unattended job's stream lost text
+  int abortChecks = 0;  // ReportAborted calls so far
 };
 
 // Starts a report named name: unless fromSummary, asks for the range (into
