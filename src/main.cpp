@@ -1,8 +1,9 @@
 // Vantrell: the running costs of one vehicle, month by month.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/cp437.h"
 #include "platform/file_io.h"
 #include "platform/ncurses_terminal.h"
+#include "platform/output_sink.h"
 #include "platform/terminal_session.h"
 
 namespace {
@@ -40,7 +42,9 @@ int main(int argc, char** argv) {
   // The files, directories, clock and printer of the whole run.
   SystemWorld world;
   if (!arguments.empty() && IsCommandName(arguments.front())) {
-    CommandWorld command{world, std::cout, std::cerr};
+    FileDescriptorSink out(STDOUT_FILENO, FileDescriptorSink::Buffering::Blocks);
+    FileDescriptorSink err(STDERR_FILENO, FileDescriptorSink::Buffering::None);
+    CommandWorld command{world, out, err};
     return RunCommand(arguments, command, programName.substr(programName.rfind('/') + 1));
   }
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <ostream>
-
 #include "context/world.h"
+#include "platform/output_sink.h"
 
 namespace vantrell {
 
@@ -10,8 +9,8 @@ namespace vantrell {
 // headings) and the two output streams.
 struct CommandWorld {
   const World& world;
-  std::ostream& out;
-  std::ostream& err;
+  OutputSink& out;
+  OutputSink& err;
 
   FileIo& io() const { return world.files; }
   CalendarDate today() const { return world.clock.Today(); }

@@ -25,8 +25,7 @@ void ExportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
     const CommandRange range = ChooseCommandRange(vehicle, path, from, to);
     world.out << WriteMonthCsv(vehicle, range.first, range.last);
   }
-  world.out.flush();
-  if (!world.out) FailData("standard output: the CSV could not be written");
+  if (!world.out.Flush()) FailData("standard output: the CSV could not be written");
 }
 
 }  // namespace vantrell

@@ -9,15 +9,14 @@ void LineFeedStream::Start(std::string bytes) {
   while (true) {
     const std::size_t cr = bytes.find('\r', start);
     if (cr == std::string::npos) break;
-    out_.write(bytes.data() + start, static_cast<std::streamsize>(cr - start));
+    out_.Write(std::string_view(bytes).substr(start, cr - start));
     start = cr + 1;
   }
-  out_.write(bytes.data() + start, static_cast<std::streamsize>(bytes.size() - start));
+  out_.Write(std::string_view(bytes).substr(start));
 }
 
 PrinterStream::State LineFeedStream::Continue(int /*waitMs*/) {
-  out_.flush();
-  return out_ ? State::Delivered : State::Failed;
+  return out_.Flush() ? State::Delivered : State::Failed;
 }
 
 // Nobody presses Esc on standard output: a report stopped early was cut

@@ -1,8 +1,8 @@
 #pragma once
-#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "platform/output_sink.h"
 #include "platform/printer_stream.h"
 
 namespace vantrell {
@@ -12,14 +12,14 @@ namespace vantrell {
 // form feeds kept.
 class LineFeedStream final : public PrinterStream {
  public:
-  explicit LineFeedStream(std::ostream& out) : out_(out) {}
+  explicit LineFeedStream(OutputSink& out) : out_(out) {}
   void Start(std::string bytes) override;
   State Continue(int waitMs) override;
   void Stop(std::string_view produced) override;
   std::string ErrorText() const override { return {}; }
 
  private:
-  std::ostream& out_;
+  OutputSink& out_;
 };
 
 }  // namespace vantrell

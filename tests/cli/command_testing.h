@@ -1,7 +1,6 @@
 #pragma once
 // Commands run in the test's process, on a scratch directory, with their
 // output and error streams caught.
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "files/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
 #include "platform/file_io.h"
+#include "platform/output_sink.h"
 #include "support/scratch_directory.h"
 #include "support/test_world.h"
 
@@ -31,13 +31,13 @@ class CommandHarness {
     for (std::string& arg : arguments) {
       if (arg.starts_with("@")) arg = directory.File(arg.substr(1));
     }
-    std::ostringstream out;
-    std::ostringstream err;
+    StringSink out;
+    StringSink err;
     CommandWorld world{testWorld, out, err};
     CommandRun run;
     run.status = RunCommand(arguments, world, "vantrell");
-    run.out = out.str();
-    run.err = err.str();
+    run.out = out.Text();
+    run.err = err.Text();
     return run;
   }
 
