@@ -1,6 +1,6 @@
 #include "platform/whole_file.h"
 
-#include <array>
+#include <algorithm>
 
 #include "platform/io_result.h"
 
@@ -8,8 +8,12 @@ namespace vantrell {
 
 namespace {
 
+// The first read's room: a vehicle file of forty years fits it whole.
+constexpr std::size_t kFirstRead = 65536;
+
 // Reads until the end of the file or until more than limit bytes are there;
-// overflow tells which.
+// overflow tells which. The bytes are read straight into their string,
+// which grows by doubling: each page of it is touched once.
 int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string& bytes,
              bool& overflow) {
   bytes.clear();
@@ -17,27 +21,28 @@ int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string
   int fd = -1;
   if (const int result = io.OpenForReading(path, fd); result != IO_OK) return result;
   OpenFile file(io, fd);
-  // Left uninitialised: every byte used is one the read wrote, and clearing
-  // 64 KB would cost more than reading a vehicle file.
-  std::array<char, 65536> buffer;
+  std::size_t filled = 0;
   for (;;) {
-    const std::size_t room = limit - bytes.size();
-    // Ask for one byte beyond the limit, so a larger file is noticed.
-    const std::size_t want = room < buffer.size() ? room + 1 : buffer.size();
+    if (filled == bytes.size()) {
+      // Room for one byte beyond the limit, so that a larger file is noticed.
+      const std::size_t most = limit + 1 - filled;
+      bytes.resize(filled + std::min(most, std::max(kFirstRead, filled)));
+    }
     std::size_t got = 0;
-    if (const int result = io.Read(file.fd(), std::span(buffer.data(), want), got);
+    if (const int result = io.Read(file.fd(), std::span(bytes.data() + filled, bytes.size() - filled), got);
         result != IO_OK) {
       bytes.clear();
       return result;
     }
     if (got == 0) break;
-    if (got > room) {
-      bytes.append(buffer.data(), room);
+    filled += got;
+    if (filled > limit) {
+      filled = limit;
       overflow = true;
       break;
     }
-    bytes.append(buffer.data(), got);
   }
+  bytes.resize(filled);
   return file.Close();
 }
 
