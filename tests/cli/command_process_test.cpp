@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "cli/command_testing.h"
@@ -42,6 +43,16 @@ TEST(CommandProcessTest, TheFirstArgumentNamesTheCommand) {
   EXPECT_TRUE(files.Read("err.txt").starts_with("vantrell: unknown option '--printer'\n"));
   EXPECT_EQ(Status(program + " export " + car + " M" + redirect), 2);
   EXPECT_EQ(Status(program + " report fuel " + files.Path("NONE.VTL") + redirect), 1);
+
+  // Standard output that takes nothing (a full disk) fails the command and
+  // says so, for the report and the CSV alike.
+  if (std::filesystem::exists("/dev/full")) {
+    const std::string toFullDisk = " </dev/null >/dev/full 2>" + err;
+    EXPECT_EQ(Status(program + " report expense " + car + toFullDisk), 1);
+    EXPECT_EQ(files.Read("err.txt"), "vantrell: standard output: the report could not be written\n");
+    EXPECT_EQ(Status(program + " export " + car + toFullDisk), 1);
+    EXPECT_EQ(files.Read("err.txt"), "vantrell: standard output: the CSV could not be written\n");
+  }
 
   // Anywhere but first, the word is the screen's parameter as before: the
   // screen needs a terminal, which it has not here.
