@@ -1,5 +1,7 @@
 #include "summary/compute_range_totals.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "vehicle/recompute.h"
@@ -8,11 +10,21 @@ namespace vantrell {
 
 namespace {
 
-// Adds an entry to a sum when it counts: only entries above zero do, and a
-// sum stays NO_VALUE until the first of them.
-void AddEntry(std::int64_t& sum, std::int64_t entry) {
-  if (entry <= 0) return;
-  sum = sum == NO_VALUE ? entry : sum + entry;
+// Only entries above zero count, so a sum of the counted entries is above
+// zero exactly when one counted; a sum without any is NO_VALUE.
+std::int64_t Counted(std::int64_t entry) { return std::max<std::int64_t>(entry, 0); }
+std::int64_t SumOrNone(std::int64_t sum) { return sum > 0 ? sum : NO_VALUE; }
+
+// Adds each entered value of a month to the sum at its position.
+void AddMonthValues(const MonthRecord& record, std::array<std::int64_t, MonthRecord::kValueCount>& sums) {
+  sums[MonthRecord::kOdometerPosition] += Counted(record.odometer);
+  for (int c = 1; c <= kClassCount; ++c) {
+    sums[MonthRecord::ClassPosition(c)] += Counted(record.classMiles[static_cast<std::size_t>(c - 1)]);
+  }
+  sums[MonthRecord::kGallonsPosition] += Counted(record.gallons);
+  for (int k = 1; k <= kCategoryCount; ++k) {
+    sums[MonthRecord::CategoryPosition(k)] += Counted(record.expense[static_cast<std::size_t>(k - 1)]);
+  }
 }
 
 // A sum over every month of the range, data or not.
@@ -67,6 +79,8 @@ void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex
   // count of zero.
   if (!HoldsMonths(first, last)) return;
 
+  std::array<std::int64_t, MonthRecord::kValueCount> fieldSums{};
+  std::array<std::int64_t, kTotalsValueCount> totalSums{};
   std::int64_t days = 0;
   std::int64_t bestCost = NO_VALUE;
   std::int64_t worstCost = NO_VALUE;
@@ -74,11 +88,9 @@ void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex
     const MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
     const MonthTotals& monthTotals = vehicle.totals[static_cast<std::size_t>(m)];
     const MonthIndex month = static_cast<MonthIndex>(m);
-    for (int p = 0; p < MonthRecord::kValueCount; ++p) {
-      AddEntry(totals.fieldSum[static_cast<std::size_t>(p)], record.Value(p));
-    }
+    AddMonthValues(record, fieldSums);
     for (int p = 0; p < kTotalsValueCount; ++p) {
-      AddEntry(totals.totalSum[static_cast<std::size_t>(p)], ExactTotalsValue(vehicle, month, p));
+      totalSums[static_cast<std::size_t>(p)] += Counted(ExactTotalsValue(vehicle, month, p));
     }
 
     // Strict comparisons: a later month with the same figure never displaces
@@ -107,6 +119,8 @@ void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex
     days += DaysInMonth(static_cast<MonthIndex>(m));
   }
 
+  for (std::size_t p = 0; p < fieldSums.size(); ++p) totals.fieldSum[p] = SumOrNone(fieldSums[p]);
+  for (std::size_t p = 0; p < totalSums.size(); ++p) totals.totalSum[p] = SumOrNone(totalSums[p]);
   const std::int64_t months = last - first + 1;
   for (std::size_t p = 0; p < totals.fieldSum.size(); ++p) {
     // At most the largest entry, which fits 32 bits.

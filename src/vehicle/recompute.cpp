@@ -107,15 +107,11 @@ bool MonthIsEmpty(const VehicleData& vehicle, MonthIndex m) {
 
 MonthCosts ComputeMonthCosts(const MonthRecord& record, MonthIndex m, std::int32_t milesDriven) {
   MonthCosts costs;
+  // Only entries above zero count; so the month has an expense exactly when
+  // this sum is above zero.
   std::int64_t sum = 0;
-  bool anyExpense = false;
-  for (std::int32_t expense : record.expense) {
-    if (expense > 0) {
-      sum += expense;
-      anyExpense = true;
-    }
-  }
-  if (!anyExpense) return costs;
+  for (std::int32_t expense : record.expense) sum += std::max<std::int32_t>(expense, 0);
+  if (sum == 0) return costs;
   costs.totalExpense = sum;
   // Adding 15 cents rounds half up for a 30-day month; the same 15 is used
   // for every length of month.
