@@ -4,8 +4,11 @@
 // that draws nothing, in the same run.
 //
 //   bench_print_loop [runs]
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench_directory.h"
 #include "files/vehicle_file.h"
@@ -20,6 +24,8 @@
 #include "program_scenario.h"
 #include "report/monthly_reports.h"
 #include "vehicle/recompute.h"
+
+extern char** environ;
 
 namespace vantrell::bench {
 namespace {
@@ -39,6 +45,9 @@ class SilentTerminal : public Terminal {
   void Bell() override {}
   std::deque<Key> keys;
 };
+
+// The argument that makes this program run the routine once and print its time.
+constexpr const char* kRoutineOnce = "--routine-once";
 
 // Enter takes the range (all 40 years), P starts the printing.
 const std::string kRangeThenPrint = "\rp";
@@ -60,6 +69,31 @@ double RoutineAloneMs(const std::string& directory, const std::string& printed) 
   app.printerFile = printed;
   std::remove(printed.c_str());
   return FastestMs(1, [&] { PrintExpenseReport(app); });
+}
+
+// The routine alone as the program's first report is: the first call in a
+// fresh process, whose heap and caches hold nothing of it yet. This process
+// runs itself again for it.
+double ColdRoutineMs(const std::string& directory, const std::string& printed) {
+  const std::string answer = directory + "routine-ms.txt";
+  const std::string self = "/proc/self/exe";
+  std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>(kRoutineOnce),
+                          const_cast<char*>(directory.c_str()), const_cast<char*>(printed.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, answer.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || ::waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("the routine did not run in a process of its own");
+  }
+  std::FILE* file = std::fopen(answer.c_str(), "r");
+  double ms = -1;
+  if (file == nullptr || std::fscanf(file, "%lf", &ms) != 1) throw std::runtime_error("no time from the routine");
+  std::fclose(file);
+  return ms;
 }
 
 struct ProgramRun {
@@ -101,6 +135,10 @@ ProgramRun ThroughTheProgram(const BenchDirectory& directory, const std::string&
 int main(int argc, char** argv) {
   using namespace vantrell;
   using namespace vantrell::bench;
+  if (argc == 4 && std::string(argv[1]) == kRoutineOnce) {
+    std::printf("%.6f\n", RoutineAloneMs(argv[2], argv[3]));
+    return 0;
+  }
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   const BenchDirectory directory(0);
   WriteVehicle(directory.path() / "CAR.VTL", *FortyYearVehicle());
@@ -108,7 +146,11 @@ int main(int argc, char** argv) {
   const std::string programPrinted = directory.DataDirectory() + "program.txt";
 
   double routineMs = 1e300;
-  for (int i = 0; i < runs; ++i) routineMs = std::min(routineMs, RoutineAloneMs(directory.DataDirectory(), routinePrinted));
+  double coldRoutineMs = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    routineMs = std::min(routineMs, RoutineAloneMs(directory.DataDirectory(), routinePrinted));
+    coldRoutineMs = std::min(coldRoutineMs, ColdRoutineMs(directory.DataDirectory(), routinePrinted));
+  }
   const long long size = FileSize(routinePrinted);
   ProgramRun best;
   best.ms = 1e300;
@@ -121,8 +163,11 @@ int main(int argc, char** argv) {
     if (run.ms < best.ms) best = run;
   }
   std::printf("40-year expense report to --printer FILE (%lld bytes), fastest of %d runs\n", size, runs);
-  std::printf("  %-52s %9.1f ms\n", "floor: the routine alone, a terminal that draws nothing", routineMs);
-  std::printf("  %-52s %9.1f ms  %5.2fx floor  (%zu bytes to the terminal)\n",
-              "the program on a pseudo-terminal, from the key P", best.ms, best.ms / routineMs, best.bytesSent);
+  std::printf("  floor: the routine alone, a terminal that draws nothing\n");
+  std::printf("    %-50s %7.2f ms\n", "as a first report, in a fresh process", coldRoutineMs);
+  std::printf("    %-50s %7.2f ms\n", "again and again in one process", routineMs);
+  std::printf("  %-52s %7.2f ms  %4.2fx the first, %4.2fx the repeated\n", "the program on a pseudo-terminal, from the key P",
+              best.ms, best.ms / coldRoutineMs, best.ms / routineMs);
+  std::printf("  %-52s %7zu bytes\n", "sent to the terminal meanwhile", best.bytesSent);
   return 0;
 }

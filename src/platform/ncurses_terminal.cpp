@@ -95,6 +95,22 @@ bool SamePicture(const Screen& a, const Screen& b) {
 
 }  // namespace
 
+// A direct-mapped cache from a cell's character and attribute to its
+// cchar_t; a miss costs what every cell cost before (the attribute's colours
+// and video attributes, the glyph, setcchar).
+struct NcursesTerminal::CellLooks {
+  struct Entry {
+    bool filled = false;
+    Cell cell;
+    cchar_t look{};
+  };
+  std::array<Entry, 1024> entries{};
+
+  Entry& For(const Cell& cell) {
+    return entries[(cell.ch ^ (static_cast<unsigned>(cell.attr) * 37u)) % entries.size()];
+  }
+};
+
 NcursesTerminal::NcursesTerminal()
     : depth_(has_colors() ? DepthForColourCount(COLORS) : ColourDepth::Mono),
       unicode_(session_.Unicode()),
@@ -102,6 +118,7 @@ NcursesTerminal::NcursesTerminal()
              [](short pair, short foreground, short background) {
                return init_pair(pair, foreground, background) == OK;
              }),
+      looks_(std::make_unique<CellLooks>()),
       decoder_(unicode_ ? KeyDecoder::Charset::Utf8 : KeyDecoder::Charset::Locale) {
   AddTerminalSequences();
   Centre();
@@ -185,12 +202,19 @@ bool NcursesTerminal::DrawChangedCells() {
     if (first > last) continue;
     for (int column = first; column <= last; ++column) {
       const Cell& cell = shown_.At(row, column);
-      const TerminalStyle style = MapAttribute(cell.attr, depth_);
-      const TerminalGlyph glyph = cell.ch == 0 || style.hidden ? TerminalGlyph{} : GlyphForTerminal(cell.ch, unicode_);
-      const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph.ch), L'\0'};
-      const attr_t attributes = VideoAttributes(style) | (glyph.lineDrawing ? A_ALTCHARSET : A_NORMAL);
-      const short pair = style.foreground >= 0 ? pairs_.PairFor(style.foreground, style.background) : 0;
-      setcchar(&line[static_cast<std::size_t>(column - 1)], text.data(), attributes, pair, nullptr);
+      CellLooks::Entry& entry = looks_->For(cell);
+      if (!entry.filled || !(entry.cell == cell)) {
+        const TerminalStyle style = MapAttribute(cell.attr, depth_);
+        const TerminalGlyph glyph =
+            cell.ch == 0 || style.hidden ? TerminalGlyph{} : GlyphForTerminal(cell.ch, unicode_);
+        const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph.ch), L'\0'};
+        const attr_t attributes = VideoAttributes(style) | (glyph.lineDrawing ? A_ALTCHARSET : A_NORMAL);
+        const short pair = style.foreground >= 0 ? pairs_.PairFor(style.foreground, style.background) : 0;
+        setcchar(&entry.look, text.data(), attributes, pair, nullptr);
+        entry.cell = cell;
+        entry.filled = true;
+      }
+      line[static_cast<std::size_t>(column - 1)] = entry.look;
     }
     // Writing the span in one piece never wraps or scrolls, not even in the
     // terminal's bottom-right cell.

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -78,6 +79,9 @@ class NcursesTerminal : public Terminal {
   void Draw();
   // Hands ncurses the cells that differ from drawn_; true when there were any.
   bool DrawChangedCells();
+  // ncurses' form of a cell, kept for the cells seen lately: a screen holds
+  // few different cells (the desktop's shade, a box's frame) many times.
+  struct CellLooks;
   void DrawEnlargeRequest();
   // Reads the keys typed while the request shows: q, Esc or Ctrl-C quit
   // (TerminalQuit), all others are dropped.
@@ -97,6 +101,7 @@ class NcursesTerminal : public Terminal {
   ColourDepth depth_;
   bool unicode_;
   ColourPairCache pairs_;
+  std::unique_ptr<CellLooks> looks_;
   KeyDecoder decoder_;
   Screen shown_{};
   int originRow_ = 0;  // where the screen's top-left cell sits in the terminal, from 0

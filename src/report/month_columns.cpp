@@ -117,6 +117,10 @@ bool WriteMonthPages(PrintJob& job, const MonthReport& report) {
   for (int page = 1; page <= pages; ++page) {
     const auto firstMonth = static_cast<MonthIndex>(first + (page - 1) * kMonthsPerPage);
     if (!PrintMonthPage(job, report, page, pages, firstMonth)) return false;
+    // Every page is about as long as the first. Room for all of them at
+    // once spares a long report being copied, page by page of memory, each
+    // time it outgrows its string.
+    if (page == 1) job.output.reserve(job.output.size() * static_cast<std::size_t>(pages + 1));
   }
   return true;
 }
