@@ -9,6 +9,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -102,6 +103,28 @@ struct ProgramRun {
   bool finished = false;
 };
 
+// From the key P written to the terminal to the report's last byte in the
+// file, seen as the file is closed rather than at the next look.
+ProgramRun TimeKeyToPrintedFile(PseudoTerminal& terminal, const std::string& directory, const std::string& printed,
+                                long long size) {
+  const int closes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (closes < 0 || ::inotify_add_watch(closes, directory.c_str(), IN_CLOSE_WRITE) < 0) {
+    throw std::runtime_error("inotify is not available");
+  }
+  ProgramRun run;
+  std::string sent;
+  const auto start = std::chrono::steady_clock::now();
+  terminal.Write("p");
+  run.finished =
+      terminal.ReadUntil([&] { return FileSize(printed) >= size; }, std::chrono::seconds(60), sent, closes);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  run.ms = took.count();
+  ::close(closes);
+  run.bytesSent = sent.size() + terminal.ReadUntilQuiet(kQuiet).size();
+  run.finished = run.finished && FileSize(printed) == size;
+  return run;
+}
+
 ProgramRun ThroughTheProgram(const BenchDirectory& directory, const std::string& printed, long long size) {
   std::remove(printed.c_str());
   PseudoTerminal program = StartProgram(directory.path(), {"--printer", printed});
@@ -109,24 +132,40 @@ ProgramRun ThroughTheProgram(const BenchDirectory& directory, const std::string&
   // Load, the print menu, its second item (the expense report), the range.
   program.Write(kLoadCar + "P\r\x1b[B\r\r");
   program.ReadUntilQuiet(kQuiet);
-  // The report's end is seen as the program closes the file, not at the
-  // next look.
-  const int closes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (closes < 0 || ::inotify_add_watch(closes, directory.DataDirectory().c_str(), IN_CLOSE_WRITE) < 0) {
-    throw std::runtime_error("inotify is not available");
+  return TimeKeyToPrintedFile(program, directory.DataDirectory(), printed, size);
+}
+
+// What any program pays around the report: the key's way in through the
+// terminal and the file's way out, by a process on the same terminal that
+// holds the report's bytes already and writes them to the file on a key.
+ProgramRun ThroughAWriterOnly(const BenchDirectory& directory, const std::string& report, const std::string& printed) {
+  std::remove(printed.c_str());
+  PseudoTerminal writer(kTerm, [&report, &printed]() {
+    termios mode{};
+    if (::tcgetattr(0, &mode) != 0) return 1;
+    ::cfmakeraw(&mode);
+    if (::tcsetattr(0, TCSANOW, &mode) != 0) return 1;
+    std::FILE* in = std::fopen(report.c_str(), "rb");
+    if (in == nullptr) return 1;
+    std::string bytes;
+    char buffer[65536];
+    for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
+    std::fclose(in);
+    if (::write(1, "R", 1) != 1) return 1;
+    char key = 0;
+    if (::read(0, &key, 1) != 1) return 1;
+    const int fd = ::open(printed.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return 1;
+    ::close(fd);
+    while (::read(0, &key, 1) == 1) {
+    }
+    return 0;
+  });
+  std::string ready;
+  if (!writer.ReadUntil([&] { return ready.find('R') != std::string::npos; }, std::chrono::seconds(10), ready)) {
+    throw std::runtime_error("the writer did not start");
   }
-  ProgramRun run;
-  std::string sent;
-  const auto start = std::chrono::steady_clock::now();
-  program.Write("p");
-  run.finished =
-      program.ReadUntil([&] { return FileSize(printed) >= size; }, std::chrono::seconds(60), sent, closes);
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  run.ms = took.count();
-  ::close(closes);
-  run.bytesSent = sent.size() + program.ReadUntilQuiet(kQuiet).size();
-  run.finished = run.finished && FileSize(printed) == size;
-  return run;
+  return TimeKeyToPrintedFile(writer, directory.DataDirectory(), printed, FileSize(report));
 }
 
 }  // namespace
@@ -162,6 +201,11 @@ int main(int argc, char** argv) {
     }
     if (run.ms < best.ms) best = run;
   }
+  double writerMs = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    const ProgramRun run = ThroughAWriterOnly(directory, routinePrinted, programPrinted);
+    if (run.finished) writerMs = std::min(writerMs, run.ms);
+  }
   std::printf("40-year expense report to --printer FILE (%lld bytes), fastest of %d runs\n", size, runs);
   std::printf("  floor: the routine alone, a terminal that draws nothing\n");
   std::printf("    %-50s %7.2f ms\n", "as a first report, in a fresh process", coldRoutineMs);
@@ -169,5 +213,6 @@ int main(int argc, char** argv) {
   std::printf("  %-52s %7.2f ms  %4.2fx the first, %4.2fx the repeated\n", "the program on a pseudo-terminal, from the key P",
               best.ms, best.ms / coldRoutineMs, best.ms / routineMs);
   std::printf("  %-52s %7zu bytes\n", "sent to the terminal meanwhile", best.bytesSent);
+  std::printf("  %-52s %7.2f ms\n", "a process that only writes the same bytes on the key", writerMs);
   return 0;
 }

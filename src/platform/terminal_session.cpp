@@ -129,6 +129,12 @@ TerminalSession::TerminalSession() : inputFd_(STDIN_FILENO), outputFd_(STDOUT_FI
   const bool altModes = SpeaksXtermModes();
   restore_->SetBytes(RestoreBytes(cursorStyle_, altModes));
   if (altModes) WriteAll(outputFd_, kSaveAndSetAltModes);
+  // Until ncurses has once come back from endwin it takes its screen for
+  // one not yet started and writes each line of a frame on its own. Coming
+  // back once now, before anything is drawn, makes a frame one write (a few
+  // for a large one): fewer system calls, and fewer packets over a network.
+  endwin();
+  doupdate();
 }
 
 TerminalSession::~TerminalSession() {
