@@ -26,6 +26,17 @@ std::string TrimLeft(std::string_view text);
 // zeros; all the digits when n is wider. n is not negative.
 std::string ZeroPad(std::int64_t n, int width);
 
+// The most characters PutFixedPoint writes.
+inline constexpr std::size_t kMaxFixedPointLength = 11;
+
+// value / 10^decimals written out in full, without a picture: the integer
+// digits, then, for decimals above 0, '.' and exactly that many fraction
+// digits ("12.50" for 1250 and 2, "0.5" for 5 and 1, "7" for 7 and 0).
+// Written from out on, where there is room for kMaxFixedPointLength
+// characters, so that a text of many numbers (a CSV file) is built in one
+// buffer; returns the end of what it wrote. decimals is 0 to 9.
+char* PutFixedPoint(char* out, std::uint32_t value, int decimals);
+
 // "Mar. 1987"; nine blanks for a negative month.
 std::string ShortMonthText(int m);
 

@@ -55,6 +55,13 @@ TEST(FormatNumber, LaysValuesOnMasks) {
       {"mask cut to twenty characters", 5, 1, "#########################",
        Blanks(19) + "5"},
       {"empty mask", 5, 1, "", ""},
+      {"fraction digits beyond the places dropped", 149, 150, "#.##", "0.14"},
+      {"nine fraction digits", 1234567891, 1000000000, "#.#########", "1.234567891"},
+      {"zero in thousandths", 0, 1000, "#.###", "0.000"},
+      {"64-bit limit whole", std::numeric_limits<std::int64_t>::max(), 1, "####################",
+       " 9223372036854775807"},
+      {"32-bit limit in tenths", 2147483647, 10, "##########.#", " 214748364.7"},
+      {"32-bit limit with separators", 2147483647, 100, "##,###,###.##", "21,474,836.47"},
   };
   for (const FormatCase& c : cases) {
     EXPECT_EQ(FormatNumber(c.value, c.divisor, c.mask), c.expected) << c.name;
@@ -95,10 +102,86 @@ TEST(ZeroPad, PadsWithZerosOrKeepsAllDigits) {
     int width;
     std::string expected;
   };
-  const Case cases[] = {{5, 2, "05"}, {123, 2, "123"}, {0, 4, "0000"},
-                        {1987, 4, "1987"}, {7, 0, "7"},  {0, 1, "0"}};
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  const Case cases[] = {
+      {5, 2, "05"},
+      {123, 2, "123"},
+      {0, 4, "0000"},
+      {1987, 4, "1987"},
+      {7, 0, "7"},
+      {0, 1, "0"},
+      {0, 0, "0"},
+      {123, -1, "123"},
+      {2147483647, 12, "002147483647"},
+      {std::numeric_limits<std::int64_t>::max(), 0, "9223372036854775807"},
+      {5, 25, std::string(24, '0') + "5"},
+      // No caller passes a negative number; its zeros go in front of the
+      // sign, as they always did.
+      {-5, 3, "0-5"},
+      {kMin, 0, "-9223372036854775808"},
+      {kMin, 22, "00-9223372036854775808"},
+  };
   for (const Case& c : cases) {
     EXPECT_EQ(ZeroPad(c.n, c.width), c.expected) << c.n << " width " << c.width;
+  }
+}
+
+TEST(PutFixedPoint, WritesEveryDecimalWithoutAPicture) {
+  struct Case {
+    std::uint32_t value;
+    int decimals;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {0, 0, "0"},
+      {0, 1, "0.0"},
+      {0, 2, "0.00"},
+      {5, 1, "0.5"},
+      {5, 2, "0.05"},
+      {50, 2, "0.50"},
+      {100, 2, "1.00"},
+      {1250, 2, "12.50"},
+      {12345, 1, "1234.5"},
+      {7, 0, "7"},
+      {1000000, 0, "1000000"},
+      {2147483647, 0, "2147483647"},  // the clamped value
+      {2147483647, 1, "214748364.7"},
+      {2147483647, 2, "21474836.47"},
+      {4294967295, 0, "4294967295"},
+      {4294967295, 9, "4.294967295"},
+      {1, 9, "0.000000001"},
+      {12, -1, "12"},            // decimals below 0 taken as 0
+      {12, 12, "0.000000012"},  // and above 9 as 9
+  };
+  for (const Case& c : cases) {
+    std::string buffer(kMaxFixedPointLength + 4, 'x');
+    char* const end = PutFixedPoint(buffer.data(), c.value, c.decimals);
+    const auto length = static_cast<std::size_t>(end - buffer.data());
+    EXPECT_EQ(buffer.substr(0, length), c.expected) << c.value << " with " << c.decimals;
+    EXPECT_EQ(buffer.substr(length), std::string(buffer.size() - length, 'x'))
+        << c.value << ": wrote past its end";
+  }
+}
+
+// The CSV files once took their values from a picture as wide as any 32-bit
+// value; the plain text is the same.
+TEST(PutFixedPoint, MatchesAPictureWideEnoughWithoutItsBlanks) {
+  struct Unit {
+    int divisor;
+    int decimals;
+    const char* mask;
+  };
+  const Unit units[] = {{1, 0, "##########"}, {10, 1, "##########.#"}, {100, 2, "##########.##"}};
+  const std::uint32_t values[] = {0,     1,     9,      10,         11,        99, 100, 101, 999, 1000,
+                                  12345, 99999, 100000, 2147483646, 2147483647};
+  for (const Unit& unit : units) {
+    for (const std::uint32_t value : values) {
+      std::string buffer(kMaxFixedPointLength, '\0');
+      const char* const end = PutFixedPoint(buffer.data(), value, unit.decimals);
+      EXPECT_EQ(std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data())),
+                TrimLeft(FormatNumber(value, unit.divisor, unit.mask)))
+          << value << " with " << unit.decimals;
+    }
   }
 }
 
