@@ -1,6 +1,9 @@
 #include "files/vehicle_file_format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -14,6 +17,22 @@ namespace {
 
 constexpr std::size_t kCategorySlotSize = 1 + kCategoryNameLength;
 
+// A month record goes to and from the file as its 26 values in file order,
+// which is the order of its members, so that a record is moved whole rather
+// than value by value.
+using RecordValues = std::array<std::int32_t, MonthRecord::kValueCount>;
+static_assert(offsetof(MonthRecord, odometer) == 4 * MonthRecord::kOdometerPosition);
+static_assert(offsetof(MonthRecord, classMiles) == 4 * MonthRecord::kFirstClassPosition);
+static_assert(offsetof(MonthRecord, gallons) == 4 * MonthRecord::kGallonsPosition);
+static_assert(offsetof(MonthRecord, expense) == 4 * MonthRecord::kFirstExpensePosition);
+static_assert(sizeof(MonthRecord) == sizeof(RecordValues));
+
+// Written out byte by byte, which the compiler makes one load.
+std::int32_t LoadInt32(const char* at) {
+  const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(at[i])); };
+  return static_cast<std::int32_t>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+}
+
 void PutInt16(std::string& out, int value) {
   const auto bits = static_cast<std::uint16_t>(value);
   out += static_cast<char>(bits & 0xFF);
@@ -23,6 +42,23 @@ void PutInt16(std::string& out, int value) {
 void PutInt32(std::string& out, std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
   for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((bits >> shift) & 0xFF);
+}
+
+void PutMonthRecord(std::string& out, const MonthRecord& record) {
+  if constexpr (std::endian::native == std::endian::little) {
+    // The file's numbers are little-endian too, so a record's bytes are the
+    // file's.
+    const auto bytes = std::bit_cast<std::array<char, kMonthRecordSize>>(record);
+    out.append(bytes.data(), bytes.size());
+  } else {
+    for (const std::int32_t value : std::bit_cast<RecordValues>(record)) PutInt32(out, value);
+  }
+}
+
+MonthRecord LoadMonthRecord(const char* at) {
+  RecordValues values;
+  for (std::size_t p = 0; p < values.size(); ++p) values[p] = LoadInt32(at + 4 * p);
+  return std::bit_cast<MonthRecord>(values);
 }
 
 // A run of consecutive months with data.
@@ -62,10 +98,9 @@ class ByteReader {
   }
   std::optional<std::int32_t> Int32() {
     if (!Has(4)) return std::nullopt;
-    std::uint32_t bits = 0;
-    for (int i = 3; i >= 0; --i) bits = (bits << 8) | Byte(static_cast<std::size_t>(i));
+    const std::int32_t value = LoadInt32(bytes_.data() + pos_);
     pos_ += 4;
-    return static_cast<std::int32_t>(bits);
+    return value;
   }
   std::optional<std::uint8_t> UInt8() {
     if (!Has(1)) return std::nullopt;
@@ -77,6 +112,13 @@ class ByteReader {
     if (!Has(count)) return false;
     pos_ += count;
     return true;
+  }
+  // The next count bytes, passed over.
+  std::optional<std::string_view> Bytes(std::size_t count) {
+    if (!Has(count)) return std::nullopt;
+    const std::string_view bytes = bytes_.substr(pos_, count);
+    pos_ += count;
+    return bytes;
   }
 
  private:
@@ -100,10 +142,12 @@ bool ReadCategoryName(ByteReader& reader, CategoryName& name) {
 }
 
 bool ReadRecords(ByteReader& reader, VehicleData& vehicle, int first, int count) {
-  if (!reader.Has(static_cast<std::size_t>(count) * kMonthRecordSize)) return false;
-  for (int m = first; m < first + count; ++m) {
-    MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
-    for (int p = 0; p < MonthRecord::kValueCount; ++p) record.Value(p) = *reader.Int32();
+  const std::optional<std::string_view> bytes =
+      reader.Bytes(static_cast<std::size_t>(count) * kMonthRecordSize);
+  if (!bytes) return false;
+  for (int i = 0; i < count; ++i) {
+    vehicle.months[static_cast<std::size_t>(first + i)] =
+        LoadMonthRecord(bytes->data() + static_cast<std::size_t>(i) * kMonthRecordSize);
   }
   return true;
 }
@@ -144,8 +188,7 @@ std::string EncodeVehicleFile(const VehicleData& vehicle) {
     PutInt16(out, run.count);
     PutInt16(out, run.first);
     for (int m = run.first; m < run.first + run.count; ++m) {
-      const MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
-      for (int p = 0; p < MonthRecord::kValueCount; ++p) PutInt32(out, record.Value(p));
+      PutMonthRecord(out, vehicle.months[static_cast<std::size_t>(m)]);
     }
   }
   return out;
