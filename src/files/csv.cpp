@@ -1,14 +1,27 @@
 #include "files/csv.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vantrell {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool NeedsQuotes(std::string_view text) {
-  return text.find_first_of(",\"\r\n") != std::string_view::npos;
-}
+// The characters that can end an unquoted field or make it wrong, and so
+// make a written field quoted; a table, as every character of a file is
+// looked up.
+constexpr std::array<bool, 256> kSpecial = [] {
+  std::array<bool, 256> special{};
+  for (const char c : {',', '"', '\r', '\n'}) special[static_cast<unsigned char>(c)] = true;
+  return special;
+}();
+
+bool IsSpecial(char c) { return kSpecial[static_cast<unsigned char>(c)]; }
+
+bool NeedsQuotes(std::string_view text) { return std::any_of(text.begin(), text.end(), IsSpecial); }
+
 
 // Reads text one character at a time, counting lines.
 class CsvScanner {
@@ -76,24 +89,41 @@ bool ReadUnquoted(CsvScanner& in, std::string& text, CsvSyntaxError& error, int 
 
 }  // namespace
 
-std::string CsvRecord(const std::vector<std::string>& fields) {
-  std::string out;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += ',';
-    const std::string& text = fields[i];
-    if (!NeedsQuotes(text)) {
-      out += text;
-      continue;
-    }
-    out += '"';
-    for (const char c : text) {
-      if (c == '"') out += '"';
-      out += c;
-    }
-    out += '"';
+void CsvWriter::Grow(std::size_t count) {
+  buffer_.resize(std::max(2 * buffer_.size(), length_ + count));
+}
+
+void CsvWriter::Field(std::string_view text) {
+  if (!NeedsQuotes(text)) {
+    PlainField(text.size(), [&](char* at) { return std::copy(text.begin(), text.end(), at); });
+    return;
   }
-  out += "\r\n";
-  return out;
+  // Each quote doubled, and the two around it.
+  PlainField(2 * text.size() + 2, [&](char* at) {
+    *at++ = '"';
+    for (const char c : text) {
+      if (c == '"') *at++ = '"';
+      *at++ = c;
+    }
+    *at++ = '"';
+    return at;
+  });
+}
+
+void CsvWriter::EndRecord() {
+  if (buffer_.size() - length_ < 2) Grow(2);
+  buffer_[length_++] = '\r';
+  buffer_[length_++] = '\n';
+  inRecord_ = false;
+}
+
+std::string CsvWriter::Take() {
+  buffer_.resize(length_);
+  std::string text;
+  text.swap(buffer_);
+  length_ = 0;
+  inRecord_ = false;
+  return text;
 }
 
 bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, CsvSyntaxError& error) {

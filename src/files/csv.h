@@ -9,8 +9,48 @@ namespace vantrell {
 // separated by commas, records ended by CR LF, a field holding a comma, a
 // quote or a line break enclosed in quotes with its quotes doubled.
 
-// One record, each field quoted where it must be, ended by CR LF.
-std::string CsvRecord(const std::vector<std::string>& fields);
+// Writes records into one buffer, so that a table of many fields is built
+// without a string of its own for each.
+class CsvWriter {
+ public:
+  CsvWriter() = default;
+  // Room for expectedLength characters from the start; the writer grows
+  // past it when it must.
+  explicit CsvWriter(std::size_t expectedLength) : buffer_(expectedLength, '\0') {}
+
+  // A field, quoted where it must be.
+  void Field(std::string_view text);
+  // A field that put writes itself: put(at) writes at most maxLength
+  // characters from at on and returns the end of what it wrote. They are
+  // never quoted, so they must hold no comma, quote or line break: a number,
+  // say.
+  template <typename Put>
+  void PlainField(std::size_t maxLength, Put put) {
+    length_ = static_cast<std::size_t>(put(StartField(maxLength)) - buffer_.data());
+  }
+  // Ends the record with CR LF.
+  void EndRecord();
+
+  // The records written so far; the writer is left empty.
+  std::string Take();
+
+ private:
+  // Writes the comma before a field unless it starts the record; returns
+  // where the field goes, with room for length characters.
+  char* StartField(std::size_t length) {
+    if (buffer_.size() - length_ < length + 1) Grow(length + 1);
+    char* at = buffer_.data() + length_;
+    if (inRecord_) *at++ = ',';
+    inRecord_ = true;
+    return at;
+  }
+  // Makes room for count more characters.
+  void Grow(std::size_t count);
+
+  std::string buffer_;      // written up to length_; the rest is room
+  std::size_t length_ = 0;
+  bool inRecord_ = false;
+};
 
 struct CsvField {
   std::string text;

@@ -15,16 +15,15 @@ namespace vantrell {
 
 namespace {
 
-// How a value is written: its divisor, its decimals and a mask wide enough
-// for any 32-bit value without separators.
+// How a value is written: it is held in units of 1 / divisor (tenths of a
+// mile, cents), written with the decimals that takes.
 struct Unit {
   int divisor;
   int decimals;
-  std::string_view mask;
 };
-constexpr Unit kDistance{10, 1, "##########.#"};
-constexpr Unit kGallons{1, 0, "##########"};
-constexpr Unit kMoney{100, 2, "##########.##"};
+constexpr Unit kDistance{10, 1};
+constexpr Unit kGallons{1, 0};
+constexpr Unit kMoney{100, 2};
 
 constexpr std::string_view kMonthColumn = "Month";
 constexpr std::string_view kOdometerColumn = "Odometer";
@@ -56,8 +55,12 @@ std::int32_t DerivedValue(const MonthTotals& totals, int position) {
   }
 }
 
-std::string ValueText(std::int32_t value, const Unit& unit) {
-  return TrimLeft(FormatNumber(value, unit.divisor, unit.mask));
+// A value in its natural unit with all its decimals; empty for one not
+// entered.
+void ValueField(CsvWriter& csv, std::int32_t value, const Unit& unit) {
+  csv.PlainField(kMaxFixedPointLength, [&](char* at) {
+    return value < 0 ? at : PutFixedPoint(at, static_cast<std::uint32_t>(value), unit.decimals);
+  });
 }
 
 std::string CategoryFallbackName(int k) { return "Category " + std::to_string(k); }
@@ -302,7 +305,10 @@ bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vec
 }  // namespace
 
 std::string CsvMonthText(MonthIndex m) {
-  return ZeroPad(kFirstYear + m / 12, 4) + "-" + ZeroPad(m % 12 + 1, 2);
+  std::string text = ZeroPad(kFirstYear + m / 12, 4);
+  text += '-';
+  text += ZeroPad(m % 12 + 1, 2);
+  return text;
 }
 
 std::array<std::string, kCategoryCount> CategoryColumnNames(const CategoryNames& names) {
@@ -319,36 +325,47 @@ std::array<std::string, kCategoryCount> CategoryColumnNames(const CategoryNames&
 }
 
 std::string WriteMonthCsv(const VehicleData& vehicle, MonthIndex first, MonthIndex last) {
-  std::vector<std::string> fields{std::string(kMonthColumn)};
-  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) fields.emplace_back(FixedRecordColumn(p));
-  for (const std::string& name : CategoryColumnNames(vehicle.categoryNames)) fields.push_back(Cp437ToUtf8(name));
-  for (const DerivedColumn& d : kDerivedColumns) fields.emplace_back(d.name);
-  std::string out = CsvRecord(fields);
-  for (int m = std::max<int>(first, 0); m <= last && m < kMonthCount; ++m) {
+  const int firstRow = std::max<int>(first, 0);
+  const int lastRow = std::min<int>(last, kLastMonth);
+  // The header takes about 400 characters and a month of typical data about
+  // 110; the writer grows past this when it must.
+  constexpr std::size_t kHeaderLength = 512;
+  constexpr std::size_t kTypicalRowLength = 128;
+  const auto rows = static_cast<std::size_t>(std::max(lastRow - firstRow + 1, 0));
+  CsvWriter csv(kHeaderLength + rows * kTypicalRowLength);
+  csv.Field(kMonthColumn);
+  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) csv.Field(FixedRecordColumn(p));
+  for (const std::string& name : CategoryColumnNames(vehicle.categoryNames)) csv.Field(Cp437ToUtf8(name));
+  for (const DerivedColumn& d : kDerivedColumns) csv.Field(d.name);
+  csv.EndRecord();
+  for (int m = firstRow; m <= lastRow; ++m) {
     const auto index = static_cast<std::size_t>(m);
     const MonthRecord& record = vehicle.months[index];
-    fields.clear();
-    fields.push_back(CsvMonthText(static_cast<MonthIndex>(m)));
-    for (int p = 0; p < MonthRecord::kValueCount; ++p) fields.push_back(ValueText(record.Value(p), RecordUnit(p)));
+    csv.Field(CsvMonthText(static_cast<MonthIndex>(m)));
+    for (int p = 0; p < MonthRecord::kValueCount; ++p) ValueField(csv, record.Value(p), RecordUnit(p));
     for (const DerivedColumn& d : kDerivedColumns) {
-      fields.push_back(ValueText(DerivedValue(vehicle.totals[index], d.position), d.unit));
+      ValueField(csv, DerivedValue(vehicle.totals[index], d.position), d.unit);
     }
-    out += CsvRecord(fields);
+    csv.EndRecord();
   }
-  return out;
+  return csv.Take();
 }
 
 std::string WriteBackgroundCsv(const VehicleData& vehicle) {
-  std::vector<std::string> header{std::string(kDescriptionColumn), std::string(kPriceColumn),
-                                  std::string(kPurchaseMonthColumn), std::string(kPurchaseOdometerColumn)};
-  std::vector<std::string> values{Cp437ToUtf8(vehicle.description), ValueText(vehicle.purchasePrice, kMoney),
-                                  CsvMonthText(vehicle.purchaseDate),
-                                  ValueText(vehicle.purchaseOdometer, kDistance)};
-  for (int k = 1; k <= kCategoryCount; ++k) {
-    header.push_back(CategoryFallbackName(k));
-    values.push_back(Cp437ToUtf8(vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text()));
+  CsvWriter csv;
+  for (const std::string_view name :
+       {kDescriptionColumn, kPriceColumn, kPurchaseMonthColumn, kPurchaseOdometerColumn}) {
+    csv.Field(name);
   }
-  return CsvRecord(header) + CsvRecord(values);
+  for (int k = 1; k <= kCategoryCount; ++k) csv.Field(CategoryFallbackName(k));
+  csv.EndRecord();
+  csv.Field(Cp437ToUtf8(vehicle.description));
+  ValueField(csv, vehicle.purchasePrice, kMoney);
+  csv.Field(CsvMonthText(vehicle.purchaseDate));
+  ValueField(csv, vehicle.purchaseOdometer, kDistance);
+  for (const CategoryName& name : vehicle.categoryNames) csv.Field(Cp437ToUtf8(name.Text()));
+  csv.EndRecord();
+  return csv.Take();
 }
 
 bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector<CsvMonth>& months,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ std::vector<std::vector<std::string>> Texts(const std::vector<CsvRow>& rows) {
   return texts;
 }
 
+std::string Record(const std::vector<std::string>& fields) {
+  CsvWriter csv;
+  for (const std::string& field : fields) csv.Field(field);
+  csv.EndRecord();
+  return csv.Take();
+}
+
 TEST(CsvTest, FieldsAreQuotedOnlyWhereTheyMustBe) {
   struct Case {
     std::vector<std::string> fields;
@@ -30,14 +38,35 @@ TEST(CsvTest, FieldsAreQuotedOnlyWhereTheyMustBe) {
       {{" leading", "trailing "}, " leading,trailing \r\n"},
       {{""}, "\r\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(CsvRecord(c.fields), c.record) << c.record;
+  for (const Case& c : cases) EXPECT_EQ(Record(c.fields), c.record) << c.record;
+}
+
+TEST(CsvTest, TheWriterGrowsPastTheLengthItExpected) {
+  CsvWriter csv(4);
+  std::string expected;
+  for (int r = 0; r < 50; ++r) {
+    for (int f = 0; f < 20; ++f) {
+      const std::string text = std::to_string(r * 100 + f);
+      if (f % 3 == 0) {
+        csv.Field(text + ",");
+        expected += "\"" + text + ",\"";
+      } else {
+        csv.PlainField(text.size(), [&](char* at) { return std::copy(text.begin(), text.end(), at); });
+        expected += text;
+      }
+      expected += f < 19 ? "," : "\r\n";
+    }
+    csv.EndRecord();
+  }
+  EXPECT_EQ(csv.Take(), expected);
+  EXPECT_EQ(csv.Take(), "");  // taking leaves the writer empty
 }
 
 TEST(CsvTest, WrittenRecordsReadBackAsTheyWere) {
   const std::vector<std::vector<std::string>> records = {
       {"Month", "Fuel, oil", "\"Quoted\""}, {"a\r\nb", "", "é"}, {"", "", ""}};
   std::string text;
-  for (const auto& r : records) text += CsvRecord(r);
+  for (const auto& r : records) text += Record(r);
   std::vector<CsvRow> rows;
   CsvSyntaxError error;
   ASSERT_TRUE(ReadCsv(text, rows, error)) << error.what;

@@ -84,6 +84,23 @@ TEST(VehicleCsvTest, MonthRowsHoldNaturalUnitsAndEmptyFieldsForValuesNotEntered)
   EXPECT_NE(csv.find("\r\n1975-05,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"), std::string::npos) << csv;
 }
 
+TEST(VehicleCsvTest, ValuesAreWrittenWithEveryDecimalOfTheirUnit) {
+  auto v = NewVehicle();
+  MonthRecord& january = v->months[0];
+  january.odometer = 0;
+  january.classMiles = {5, 2147483647, NO_VALUE, 10};
+  january.gallons = 2147483647;
+  january.expense[0] = 5;
+  january.expense[1] = 2147483647;
+  january.expense[2] = 100;
+  january.expense[3] = 0;
+  RecomputeAll(*v);
+  const std::string csv = WriteMonthCsv(*v, 0, 0);
+  EXPECT_NE(csv.find("\r\n1975-01,0.0,0.5,214748364.7,,1.0,2147483647,0.05,21474836.47,1.00,0.00,,"),
+            std::string::npos)
+      << csv;
+}
+
 TEST(VehicleCsvTest, BothCsvFilesReadIntoANewVehicleGiveTheSameFileBack) {
   auto original = AwkwardVehicle();
   const std::string months = WriteMonthCsv(*original, original->firstDataMonth, original->lastDataMonth);
