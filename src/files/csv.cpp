@@ -22,69 +22,117 @@ bool IsSpecial(char c) { return kSpecial[static_cast<unsigned char>(c)]; }
 
 bool NeedsQuotes(std::string_view text) { return std::any_of(text.begin(), text.end(), IsSpecial); }
 
-
 // Reads text one character at a time, counting lines.
 class CsvScanner {
  public:
-  explicit CsvScanner(std::string_view text) : text_(text) {}
+  explicit CsvScanner(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  char Peek() const { return text_[pos_]; }
+  bool AtEnd() const { return at_ == end_; }
+  char Peek() const { return *at_; }
   int line() const { return line_; }
+  const char* here() const { return at_; }
+  // The text from start up to where the scanner stands.
+  std::string_view From(const char* start) const { return {start, static_cast<std::size_t>(at_ - start)}; }
   // True at the end of a record: LF, or CR LF.
   bool AtRecordEnd() const {
-    return !AtEnd() && (Peek() == '\n' || (Peek() == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n'));
+    return !AtEnd() && (*at_ == '\n' || (*at_ == '\r' && at_ + 1 != end_ && at_[1] == '\n'));
   }
+  // True where a field ends: at the end of the text, a comma or a record end.
+  bool AtFieldEnd() const { return AtEnd() || *at_ == ',' || AtRecordEnd(); }
   void SkipRecordEnd() {
-    if (Peek() == '\r') ++pos_;
-    ++pos_;
+    if (*at_ == '\r') ++at_;
+    ++at_;
     ++line_;
   }
+  // Over characters that are none of the special ones, which hold no line
+  // break.
+  void SkipPlain() {
+    while (at_ != end_ && !IsSpecial(*at_)) ++at_;
+  }
+  // Past the end of a field, which stands at a comma, a record end or the
+  // end of the text: true when another field of the record follows.
+  bool NextField() {
+    if (AtEnd()) return false;
+    if (*at_ == ',') {
+      ++at_;
+      return true;
+    }
+    SkipRecordEnd();
+    return false;
+  }
   char Take() {
-    const char c = text_[pos_++];
+    const char c = *at_++;
     if (c == '\n') ++line_;
     return c;
   }
 
  private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
+  const char* at_;
+  const char* end_;
   int line_ = 1;
 };
 
-// A quoted field, from its opening quote to its closing one.
-bool ReadQuoted(CsvScanner& in, std::string& text, CsvSyntaxError& error, int column) {
+// A quoted field, from its opening quote to its closing one. Its text is
+// the bytes between the quotes, unless it holds doubled quotes: then a copy
+// with them made single, kept in copies.
+bool ReadQuoted(CsvScanner& in, std::forward_list<std::string>& copies, std::string_view& text,
+                CsvSyntaxError& error, int column) {
   const int startLine = in.line();
   in.Take();
+  const char* const start = in.here();
+  bool doubled = false;
   while (true) {
     if (in.AtEnd()) {
       error = {startLine, column, "the quoted field that starts here is never closed"};
       return false;
     }
-    const char c = in.Take();
-    if (c != '"') {
-      text += c;
-      continue;
-    }
-    if (!in.AtEnd() && in.Peek() == '"') {
-      text += in.Take();
-      continue;
-    }
-    if (in.AtEnd() || in.Peek() == ',' || in.AtRecordEnd()) return true;
+    if (in.Take() != '"') continue;
+    if (in.AtEnd() || in.Peek() != '"') break;
+    in.Take();
+    doubled = true;
+  }
+  const std::string_view quoted = in.From(start);
+  text = quoted.substr(0, quoted.size() - 1);  // without the closing quote
+  if (!in.AtFieldEnd()) {
     error = {in.line(), column, "text after the closing quote of a quoted field"};
     return false;
   }
+  if (doubled) {
+    std::string& copy = copies.emplace_front();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      copy += text[i];
+      if (text[i] == '"') ++i;  // the second of the pair
+    }
+    text = copy;
+  }
+  return true;
 }
 
-bool ReadUnquoted(CsvScanner& in, std::string& text, CsvSyntaxError& error, int column) {
-  while (!in.AtEnd() && in.Peek() != ',' && !in.AtRecordEnd()) {
+bool ReadUnquoted(CsvScanner& in, std::string_view& text, CsvSyntaxError& error, int column) {
+  const char* const start = in.here();
+  while (true) {
+    in.SkipPlain();
+    if (in.AtFieldEnd()) break;
     if (in.Peek() == '"') {
       error = {in.line(), column, "a quote inside a field that does not start with one"};
       return false;
     }
-    text += in.Take();
+    in.Take();  // a CR without an LF after it, which is text
   }
+  text = in.From(start);
   return true;
+}
+
+// Room for the records of text, so that the fields are not moved again and
+// again while they are read: a record for each line, each with as many
+// fields as the first line has, but never more fields than characters.
+void ReserveRecords(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvField>& fields) {
+  std::size_t lines = 1;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+  const std::string_view firstLine = text.substr(0, text.find('\n'));
+  const auto firstFields = static_cast<std::size_t>(std::count(firstLine.begin(), firstLine.end(), ',')) + 1;
+  rows.reserve(lines);
+  fields.reserve(std::min(lines * firstFields, text.size() + 1));
 }
 
 }  // namespace
@@ -126,33 +174,40 @@ std::string CsvWriter::Take() {
   return text;
 }
 
-bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, CsvSyntaxError& error) {
-  rows.clear();
+bool ReadCsv(std::string_view text, CsvTable& table, CsvSyntaxError& error) {
+  table = CsvTable();
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  // The rows take their fields once every field is read, since the fields
+  // move while their vector grows.
+  std::vector<std::size_t> fieldCounts;
+  ReserveRecords(text, table.rows_, table.fields_);
   CsvScanner in(text);
   while (!in.AtEnd()) {
     if (in.AtRecordEnd()) {
       in.SkipRecordEnd();
       continue;
     }
-    CsvRow row;
-    row.line = in.line();
-    while (true) {
+    table.rows_.push_back({{}, in.line()});
+    int column = 0;
+    do {
       CsvField field;
       field.line = in.line();
-      const int column = static_cast<int>(row.fields.size()) + 1;
-      const bool ok = !in.AtEnd() && in.Peek() == '"' ? ReadQuoted(in, field.text, error, column)
-                                                       : ReadUnquoted(in, field.text, error, column);
-      if (!ok) return false;
-      row.fields.push_back(std::move(field));
-      if (in.AtEnd()) break;
-      if (in.AtRecordEnd()) {
-        in.SkipRecordEnd();
-        break;
+      ++column;
+      const bool ok = !in.AtEnd() && in.Peek() == '"'
+                          ? ReadQuoted(in, table.copies_, field.text, error, column)
+                          : ReadUnquoted(in, field.text, error, column);
+      if (!ok) {
+        table = CsvTable();
+        return false;
       }
-      in.Take();  // the comma
-    }
-    rows.push_back(std::move(row));
+      table.fields_.push_back(field);
+    } while (in.NextField());
+    fieldCounts.push_back(static_cast<std::size_t>(column));
+  }
+  const CsvField* next = table.fields_.data();
+  for (std::size_t r = 0; r < table.rows_.size(); ++r) {
+    table.rows_[r].fields = {next, fieldCounts[r]};
+    next += fieldCounts[r];
   }
   return true;
 }

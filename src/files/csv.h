@@ -1,4 +1,6 @@
 #pragma once
+#include <forward_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,16 +54,6 @@ class CsvWriter {
   bool inRecord_ = false;
 };
 
-struct CsvField {
-  std::string text;
-  int line = 0;  // where the field starts, from 1
-};
-
-struct CsvRow {
-  std::vector<CsvField> fields;
-  int line = 0;  // where the record starts, from 1
-};
-
 // Where and why a text is not CSV.
 struct CsvSyntaxError {
   int line = 0;
@@ -69,10 +61,44 @@ struct CsvSyntaxError {
   std::string what;
 };
 
+struct CsvField {
+  // The text read, without its quotes; it lies in the text that was read,
+  // or for a field with doubled quotes in the table.
+  std::string_view text;
+  int line = 0;  // where the field starts, from 1
+};
+
+struct CsvRow {
+  std::span<const CsvField> fields;
+  int line = 0;  // where the record starts, from 1
+};
+
+// The records of one text. Its fields point into that text, which must
+// outlive the table; the table cannot be copied, as its rows point into it.
+class CsvTable {
+ public:
+  CsvTable() = default;
+  CsvTable(const CsvTable&) = delete;
+  CsvTable& operator=(const CsvTable&) = delete;
+  CsvTable(CsvTable&&) = default;
+  CsvTable& operator=(CsvTable&&) = default;
+
+  const std::vector<CsvRow>& rows() const { return rows_; }
+
+ private:
+  friend bool ReadCsv(std::string_view text, CsvTable& table, CsvSyntaxError& error);
+
+  std::vector<CsvRow> rows_;
+  std::vector<CsvField> fields_;  // those of every row, in order
+  // Quoted fields whose doubled quotes were made single; a list, so that
+  // adding one never moves another.
+  std::forward_list<std::string> copies_;
+};
+
 // Splits text into records. Records may end in CR LF or LF alone; an empty
 // line holds no record and is skipped, and a leading byte-order mark is
 // ignored. False, with error filled, at a quote that is never closed or at
-// a quote where no quote may stand.
-bool ReadCsv(std::string_view text, std::vector<CsvRow>& rows, CsvSyntaxError& error);
+// a quote where no quote may stand, and then table is empty.
+bool ReadCsv(std::string_view text, CsvTable& table, CsvSyntaxError& error);
 
 }  // namespace vantrell

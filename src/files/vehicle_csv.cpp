@@ -15,15 +15,14 @@ namespace vantrell {
 
 namespace {
 
-// How a value is written: it is held in units of 1 / divisor (tenths of a
-// mile, cents), written with the decimals that takes.
+// How a value is written: it is held in units of 10^-decimals (tenths of a
+// mile, cents), written with exactly that many decimals.
 struct Unit {
-  int divisor;
   int decimals;
 };
-constexpr Unit kDistance{10, 1};
-constexpr Unit kGallons{1, 0};
-constexpr Unit kMoney{100, 2};
+constexpr Unit kDistance{1};
+constexpr Unit kGallons{0};
+constexpr Unit kMoney{2};
 
 constexpr std::string_view kMonthColumn = "Month";
 constexpr std::string_view kOdometerColumn = "Odometer";
@@ -119,56 +118,69 @@ void TrimBlanks(std::string_view& text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
 }
 
-// A value in its natural unit; empty gives NO_VALUE. On a fault, what says
-// what is wrong.
-bool ParseValue(std::string_view field, const Unit& unit, std::int32_t& value, std::string& what) {
+// What can be wrong with a value, in the order it is looked for.
+enum class ValueFault { None, NotANumber, Negative, TooManyDecimals, TooLarge };
+
+// A value in its natural unit; empty gives NO_VALUE. Inline, as it reads
+// every field of a month file.
+inline ValueFault ParseValue(std::string_view field, const Unit& unit, std::int32_t& value) {
   std::string_view text = field;
   TrimBlanks(text);
   if (text.empty()) {
     value = NO_VALUE;
-    return true;
+    return ValueFault::None;
   }
   const bool negative = text.front() == '-';
-  std::string_view number = negative ? text.substr(1) : text;
-  const std::size_t point = number.find('.');
-  const std::string_view whole = number.substr(0, point);
-  const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view{} : number.substr(point + 1);
-  const auto allDigits = [](std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  if (whole.empty() || !allDigits(whole) || !allDigits(fraction)) {
-    what = Quoted(field) + " is not a number";
-    return false;
-  }
-  if (negative) {
-    what = Quoted(field) + " is negative";
-    return false;
-  }
-  if (fraction.size() > static_cast<std::size_t>(unit.decimals)) {
-    what = Quoted(field) + (unit.decimals == 0 ? " has decimals; this column takes whole numbers"
-                                               : " has more than " + std::to_string(unit.decimals) +
-                                                     (unit.decimals == 1 ? " decimal" : " decimals"));
-    return false;
-  }
+  if (negative) text.remove_prefix(1);
+  // Every digit, the fraction's too, goes into one integer; once that is
+  // past the limit it only grows, so it stops there rather than overflow.
   constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
-  std::int64_t units = 0;
-  for (const char c : whole) {
-    units = units * 10 + (c - '0');
-    if (units > kLargest) break;
+  std::int64_t digits = 0;
+  std::size_t point = std::string_view::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      if (digits <= kLargest) digits = digits * 10 + (c - '0');
+    } else if (c == '.' && point == std::string_view::npos) {
+      point = i;
+    } else {
+      return ValueFault::NotANumber;
+    }
   }
-  units *= unit.divisor;
-  int scale = unit.divisor;
-  for (const char c : fraction) {
-    scale /= 10;
-    units += (c - '0') * scale;
+  const bool hasPoint = point != std::string_view::npos;
+  if ((hasPoint ? point : text.size()) == 0) return ValueFault::NotANumber;  // no whole digits
+  if (negative) return ValueFault::Negative;
+  const std::size_t decimals = hasPoint ? text.size() - point - 1 : 0;
+  if (decimals > static_cast<std::size_t>(unit.decimals)) return ValueFault::TooManyDecimals;
+  for (std::size_t i = decimals; i < static_cast<std::size_t>(unit.decimals); ++i) digits *= 10;
+  if (digits > kLargest) return ValueFault::TooLarge;
+  value = static_cast<std::int32_t>(digits);
+  return ValueFault::None;
+}
+
+// The message for a value's fault. Apart from ParseValue so that the
+// routine run on every field stays small.
+std::string ValueFaultText(std::string_view field, const Unit& unit, ValueFault fault) {
+  switch (fault) {
+    case ValueFault::None: break;
+    case ValueFault::NotANumber: return Quoted(field) + " is not a number";
+    case ValueFault::Negative: return Quoted(field) + " is negative";
+    case ValueFault::TooManyDecimals:
+      return Quoted(field) + (unit.decimals == 0 ? " has decimals; this column takes whole numbers"
+                                                 : " has more than " + std::to_string(unit.decimals) +
+                                                       (unit.decimals == 1 ? " decimal" : " decimals"));
+    case ValueFault::TooLarge: return Quoted(field) + " is too large";
   }
-  if (units > kLargest) {
-    what = Quoted(field) + " is too large";
-    return false;
-  }
-  value = static_cast<std::int32_t>(units);
-  return true;
+  return {};
+}
+
+// A value in its natural unit; empty gives NO_VALUE. On a fault, what says
+// what is wrong.
+bool ReadValue(std::string_view field, const Unit& unit, std::int32_t& value, std::string& what) {
+  const ValueFault fault = ParseValue(field, unit, value);
+  if (fault == ValueFault::None) return true;
+  what = ValueFaultText(field, unit, fault);
+  return false;
 }
 
 }  // namespace
@@ -182,8 +194,13 @@ bool ReadCsvMonth(std::string_view field, MonthIndex& month, std::string& what) 
     what = Quoted(field) + " is not a month written YYYY-MM";
     return false;
   }
-  const int year = std::stoi(std::string(text.substr(0, 4)));
-  const int monthOfYear = std::stoi(std::string(text.substr(5, 2)));
+  const auto number = [&](std::size_t first, std::size_t count) {
+    int n = 0;
+    for (std::size_t i = first; i < first + count; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+  };
+  const int year = number(0, 4);
+  const int monthOfYear = number(5, 2);
   if (monthOfYear < 1 || monthOfYear > 12) {
     what = Quoted(field) + " is not a month written YYYY-MM";
     return false;
@@ -223,13 +240,20 @@ bool Fail(CsvProblem& problem, int line, int column, std::string what) {
 // A fault in a value names its column's header too.
 bool FailInColumn(CsvProblem& problem, const CsvRow& header, const CsvField& field, int column,
                   std::string what) {
-  problem = {field.line, column, header.fields[static_cast<std::size_t>(column - 1)].text, std::move(what)};
+  problem = {field.line, column, std::string(header.fields[static_cast<std::size_t>(column - 1)].text),
+             std::move(what)};
   return false;
 }
 
-bool ReadRows(std::string_view text, std::vector<CsvRow>& rows, CsvProblem& problem) {
+// The column of one of a row's fields, from 1.
+int ColumnOf(const CsvRow& row, const CsvField& field) {
+  return static_cast<int>(&field - row.fields.data()) + 1;
+}
+
+bool ReadRows(std::string_view text, CsvTable& table, CsvProblem& problem) {
   CsvSyntaxError error;
-  if (!ReadCsv(text, rows, error)) return Fail(problem, error.line, error.column, error.what);
+  if (!ReadCsv(text, table, error)) return Fail(problem, error.line, error.column, error.what);
+  const std::vector<CsvRow>& rows = table.rows();
   if (rows.empty()) return Fail(problem, 1, 0, "no header row");
   for (const CsvRow& row : rows) {
     if (row.fields.size() != rows.front().fields.size()) {
@@ -245,6 +269,7 @@ bool ReadRows(std::string_view text, std::vector<CsvRow>& rows, CsvProblem& prob
 struct MonthColumn {
   enum class Kind { Month, Value, Derived } kind = Kind::Derived;
   int position = 0;  // MonthRecord position for a value
+  Unit unit{};       // and its unit
 };
 
 bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vector<MonthColumn>& columns,
@@ -289,6 +314,7 @@ bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vec
       if (key < 0) return Fail(problem, header.line, column, "unknown column " + Quoted(header.fields[c].text));
       described.kind = MonthColumn::Kind::Value;
       described.position = key;
+      described.unit = RecordUnit(key);
     }
     if (const auto seen = taken.find(key); seen != taken.end()) {
       return Fail(problem, header.line, column,
@@ -371,48 +397,57 @@ std::string WriteBackgroundCsv(const VehicleData& vehicle) {
 bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector<CsvMonth>& months,
                   CsvProblem& problem) {
   months.clear();
-  std::vector<CsvRow> rows;
-  if (!ReadRows(text, rows, problem)) return false;
+  CsvTable table;
+  if (!ReadRows(text, table, problem)) return false;
+  const std::vector<CsvRow>& rows = table.rows();
   std::vector<MonthColumn> columns;
   if (!MatchMonthHeader(rows.front(), names, columns, problem)) return false;
-  std::map<MonthIndex, int> lineOfMonth;
+  std::array<int, kMonthCount> lineOfMonth{};  // 0 for a month not read yet
+  months.reserve(rows.size() - 1);
+  std::string what;  // filled only at a fault
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const CsvRow& row = rows[r];
     CsvMonth month;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      const CsvField& field = row.fields[c];
-      const int column = static_cast<int>(c) + 1;
-      std::string what;
-      switch (columns[c].kind) {
+    const CsvField* field = row.fields.data();
+    for (const MonthColumn& described : columns) {
+      switch (described.kind) {
         case MonthColumn::Kind::Month:
-          if (!ReadCsvMonth(field.text, month.month, what)) return FailInColumn(problem, rows[0], field, column, what);
+          if (!ReadCsvMonth(field->text, month.month, what)) {
+            return FailInColumn(problem, rows[0], *field, ColumnOf(row, *field), what);
+          }
           break;
         case MonthColumn::Kind::Value:
-          if (!ParseValue(field.text, RecordUnit(columns[c].position), month.record.Value(columns[c].position),
-                          what)) {
-            return FailInColumn(problem, rows[0], field, column, what);
+          if (const ValueFault fault =
+                  ParseValue(field->text, described.unit, month.record.Value(described.position));
+              fault != ValueFault::None) {
+            return FailInColumn(problem, rows[0], *field, ColumnOf(row, *field),
+                                ValueFaultText(field->text, described.unit, fault));
           }
           break;
         case MonthColumn::Kind::Derived: break;
       }
+      ++field;
     }
-    if (const auto [seen, added] = lineOfMonth.emplace(month.month, row.line); !added) {
+    int& seen = lineOfMonth[static_cast<std::size_t>(month.month)];
+    if (seen != 0) {
       const auto monthColumn = std::find_if(columns.begin(), columns.end(), [](const MonthColumn& c) {
         return c.kind == MonthColumn::Kind::Month;
       });
       const int column = static_cast<int>(monthColumn - columns.begin()) + 1;
       return FailInColumn(problem, rows[0], row.fields[static_cast<std::size_t>(column - 1)], column,
-                          "month " + CsvMonthText(month.month) + " stands on line " +
-                              std::to_string(seen->second) + " already");
+                          "month " + CsvMonthText(month.month) + " stands on line " + std::to_string(seen) +
+                              " already");
     }
+    seen = row.line;
     months.push_back(month);
   }
   return true;
 }
 
 bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& problem) {
-  std::vector<CsvRow> rows;
-  if (!ReadRows(text, rows, problem)) return false;
+  CsvTable table;
+  if (!ReadRows(text, table, problem)) return false;
+  const std::vector<CsvRow>& rows = table.rows();
   if (rows.size() != 2) {
     return Fail(problem, rows.back().line, 0,
                 "the background is a header and one row of values; this has " +
@@ -420,10 +455,10 @@ bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& 
   }
   const CsvRow& header = rows[0];
   const CsvRow& values = rows[1];
-  std::map<std::string, int> seen;
+  std::map<std::string_view, int> seen;
   for (std::size_t c = 0; c < header.fields.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
-    const std::string& name = header.fields[c].text;
+    const std::string_view name = header.fields[c].text;
     const CsvField& field = values.fields[c];
     if (const auto [first, added] = seen.emplace(name, column); !added) {
       return Fail(problem, header.line, column,
@@ -434,11 +469,11 @@ bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& 
     if (name == kDescriptionColumn) {
       ok = ParseText(field, kDescriptionLength, vehicle.description, what);
     } else if (name == kPriceColumn) {
-      ok = ParseValue(field.text, kMoney, vehicle.purchasePrice, what);
+      ok = ReadValue(field.text, kMoney, vehicle.purchasePrice, what);
     } else if (name == kPurchaseMonthColumn) {
       ok = ReadCsvMonth(field.text, vehicle.purchaseDate, what);
     } else if (name == kPurchaseOdometerColumn) {
-      ok = ParseValue(field.text, kDistance, vehicle.purchaseOdometer, what);
+      ok = ReadValue(field.text, kDistance, vehicle.purchaseOdometer, what);
     } else if (const std::optional<int> k = FallbackCategory(name)) {
       std::string categoryName;
       ok = ParseText(field, kCategoryNameLength, categoryName, what);

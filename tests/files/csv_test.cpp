@@ -9,11 +9,11 @@
 namespace vantrell {
 namespace {
 
-std::vector<std::vector<std::string>> Texts(const std::vector<CsvRow>& rows) {
+std::vector<std::vector<std::string>> Texts(const CsvTable& table) {
   std::vector<std::vector<std::string>> texts;
-  for (const CsvRow& row : rows) {
+  for (const CsvRow& row : table.rows()) {
     texts.emplace_back();
-    for (const CsvField& field : row.fields) texts.back().push_back(field.text);
+    for (const CsvField& field : row.fields) texts.back().emplace_back(field.text);
   }
   return texts;
 }
@@ -67,10 +67,10 @@ TEST(CsvTest, WrittenRecordsReadBackAsTheyWere) {
       {"Month", "Fuel, oil", "\"Quoted\""}, {"a\r\nb", "", "é"}, {"", "", ""}};
   std::string text;
   for (const auto& r : records) text += Record(r);
-  std::vector<CsvRow> rows;
+  CsvTable table;
   CsvSyntaxError error;
-  ASSERT_TRUE(ReadCsv(text, rows, error)) << error.what;
-  EXPECT_EQ(Texts(rows), records);
+  ASSERT_TRUE(ReadCsv(text, table, error)) << error.what;
+  EXPECT_EQ(Texts(table), records);
 }
 
 TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
@@ -90,14 +90,34 @@ TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
       {"lone CR is text", "a\rb,c\n", {{"a\rb", "c"}}, {1}},
   };
   for (const Case& c : cases) {
-    std::vector<CsvRow> rows;
+    CsvTable table;
     CsvSyntaxError error;
-    ASSERT_TRUE(ReadCsv(c.text, rows, error)) << c.name << ": " << error.what;
-    EXPECT_EQ(Texts(rows), c.fields) << c.name;
+    ASSERT_TRUE(ReadCsv(c.text, table, error)) << c.name << ": " << error.what;
+    EXPECT_EQ(Texts(table), c.fields) << c.name;
     std::vector<int> lines;
-    for (const CsvRow& row : rows) lines.push_back(row.line);
+    for (const CsvRow& row : table.rows()) lines.push_back(row.line);
     EXPECT_EQ(lines, c.lines) << c.name;
   }
+}
+
+// The first line is short, so the fields outgrow the room the reader set
+// aside for them; the doubled quotes make copies of their own.
+TEST(CsvTest, LaterRecordsMayBeLongerAndHoldManyDoubledQuotes) {
+  std::vector<std::vector<std::string>> records = {{"a"}};
+  std::string text = "a\n";
+  for (int r = 0; r < 3; ++r) {
+    records.emplace_back();
+    for (int f = 0; f < 300; ++f) {
+      const std::string n = std::to_string(f);
+      records.back().push_back(f % 2 == 0 ? n : "say \"" + n + "\"");
+      text += f % 2 == 0 ? n : "\"say \"\"" + n + "\"\"\"";
+      text += f < 299 ? "," : "\r\n";
+    }
+  }
+  CsvTable table;
+  CsvSyntaxError error;
+  ASSERT_TRUE(ReadCsv(text, table, error)) << error.what;
+  EXPECT_EQ(Texts(table), records);
 }
 
 TEST(CsvTest, BrokenQuotingIsRefusedWithItsLineAndField) {
@@ -113,9 +133,10 @@ TEST(CsvTest, BrokenQuotingIsRefusedWithItsLineAndField) {
       {"a\n\"x\"y,b\n", 2, 1, "text after the closing quote"},
   };
   for (const Case& c : cases) {
-    std::vector<CsvRow> rows;
+    CsvTable table;
     CsvSyntaxError error;
-    EXPECT_FALSE(ReadCsv(c.text, rows, error)) << c.text;
+    EXPECT_FALSE(ReadCsv(c.text, table, error)) << c.text;
+    EXPECT_TRUE(table.rows().empty()) << c.text;
     EXPECT_EQ(error.line, c.line) << c.text;
     EXPECT_EQ(error.column, c.column) << c.text;
     EXPECT_NE(error.what.find(c.what), std::string::npos) << c.text << ": " << error.what;

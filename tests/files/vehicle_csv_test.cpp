@@ -101,6 +101,37 @@ TEST(VehicleCsvTest, ValuesAreWrittenWithEveryDecimalOfTheirUnit) {
       << csv;
 }
 
+TEST(VehicleCsvTest, ValuesAreReadInTheUnitsOfTheirColumns) {
+  struct Case {
+    const char* name;
+    std::string odometer, gallons, fuel;
+    std::int32_t tenths, wholeGallons, cents;
+  };
+  const Case cases[] = {
+      {"zeros", "0", "0", "0", 0, 0, 0},
+      {"zeros with decimals", "0.0", "0", "0.00", 0, 0, 0},
+      {"empty fields", "", "", "", NO_VALUE, NO_VALUE, NO_VALUE},
+      {"blanks only", " ", "\t", "  ", NO_VALUE, NO_VALUE, NO_VALUE},
+      {"blanks around", " 12.5", "3\t", " 4.05 ", 125, 3, 405},
+      {"fewer decimals than the unit", "12", "3", "4.5", 120, 3, 450},
+      {"a point without decimals", "12.", "3.", "4.", 120, 3, 400},
+      {"leading zeros", "007.5", "0003", "0000000000000000000001.01", 75, 3, 101},
+      {"largest", "214748364.7", "2147483647", "21474836.47", 2147483647, 2147483647, 2147483647},
+  };
+  for (const Case& c : cases) {
+    auto v = NewVehicle();
+    const std::string csv =
+        "Month,Odometer,Gallons,Fuel\r\n1990-01," + c.odometer + "," + c.gallons + "," + c.fuel + "\r\n";
+    std::vector<CsvMonth> rows;
+    CsvProblem problem;
+    ASSERT_TRUE(ReadMonthCsv(csv, v->categoryNames, rows, problem)) << c.name << ": " << problem.what;
+    ASSERT_EQ(rows.size(), 1u) << c.name;
+    EXPECT_EQ(rows[0].record.odometer, c.tenths) << c.name;
+    EXPECT_EQ(rows[0].record.gallons, c.wholeGallons) << c.name;
+    EXPECT_EQ(rows[0].record.expense[0], c.cents) << c.name;
+  }
+}
+
 TEST(VehicleCsvTest, BothCsvFilesReadIntoANewVehicleGiveTheSameFileBack) {
   auto original = AwkwardVehicle();
   const std::string months = WriteMonthCsv(*original, original->firstDataMonth, original->lastDataMonth);
@@ -170,6 +201,18 @@ TEST(VehicleCsvTest, BadMonthRowsAreRefusedNamingLineColumnAndFault) {
       {"part of a gallon", header + "1990-01,1,1.5,1\r\n", 2, 3, "whole numbers"},
       {"too large for the file", header + "1990-01,1,1,21474836.48\r\n", 2, 4, "too large"},
       {"very long number", header + "1990-01,1,99999999999999999999999,1\r\n", 2, 3, "too large"},
+      {"one tenth of a mile too far", header + "1990-01,214748364.8,1,1\r\n", 2, 2,
+       "\"214748364.8\" is too large"},
+      {"one gallon too many", header + "1990-01,1,2147483648,1\r\n", 2, 3, "\"2147483648\" is too large"},
+      {"decimals only", header + "1990-01,.5,1,1\r\n", 2, 2, "\".5\" is not a number"},
+      {"a minus only", header + "1990-01,-,1,1\r\n", 2, 2, "\"-\" is not a number"},
+      {"minus zero", header + "1990-01,1,-0,1\r\n", 2, 3, "\"-0\" is negative"},
+      {"negative with too many decimals", header + "1990-01,1,1,-1.234\r\n", 2, 4, "\"-1.234\" is negative"},
+      {"exponent", header + "1990-01,1,1,1e3\r\n", 2, 4, "\"1e3\" is not a number"},
+      {"blank inside", header + "1990-01,1 2,1,1\r\n", 2, 2, "\"1 2\" is not a number"},
+      {"plus sign", header + "1990-01,+1,1,1\r\n", 2, 2, "\"+1\" is not a number"},
+      {"month with blanks kept in the message", header + " 1990-1 ,1,1,1\r\n", 2, 1,
+       "\" 1990-1 \" is not a month written YYYY-MM"},
       {"unknown column", "Month,Odometer,Fual\r\n1990-01,1,1\r\n", 1, 3, "unknown column \"Fual\""},
       {"a category twice", "Month,Fuel,Category 1\r\n1990-01,1,1\r\n", 1, 3, "same values as column 2"},
       {"no month column", "Odometer,Fuel\r\n1,1\r\n", 1, 0, "no \"Month\" column"},
