@@ -64,8 +64,9 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view base, std::string
   return letters.find_first_not_of(kLetters) == std::string_view::npos;
 }
 
-int PosixFileIo::OpenForReading(const std::string& path, int& fd) {
+int PosixFileIo::OpenForReading(const std::string& path, int& fd, std::uint64_t& size) {
   fd = -1;
+  size = 0;
   // O_NONBLOCK so that a FIFO in place of a file cannot hang the open; the
   // check below then refuses it.
   int opened;
@@ -86,6 +87,7 @@ int PosixFileIo::OpenForReading(const std::string& path, int& fd) {
   const int flags = ::fcntl(opened, F_GETFL);
   if (flags >= 0) ::fcntl(opened, F_SETFL, flags & ~O_NONBLOCK);
   fd = opened;
+  size = static_cast<std::uint64_t>(status.st_size);
   return IO_OK;
 }
 

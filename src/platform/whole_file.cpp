@@ -8,25 +8,26 @@ namespace vantrell {
 
 namespace {
 
-// The first read's room: a vehicle file of forty years fits it whole.
-constexpr std::size_t kFirstRead = 65536;
-
 // Reads until the end of the file or until more than limit bytes are there;
-// overflow tells which. The bytes are read straight into their string,
-// which grows by doubling: each page of it is touched once.
+// overflow tells which. The bytes are read straight into their string, made
+// as large as the file was when opened and one byte more, so that the read
+// that finds the end needs no more room; a file that grows meanwhile makes
+// the string double.
 int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string& bytes,
              bool& overflow) {
   bytes.clear();
   overflow = false;
   int fd = -1;
-  if (const int result = io.OpenForReading(path, fd); result != IO_OK) return result;
+  std::uint64_t size = 0;
+  if (const int result = io.OpenForReading(path, fd, size); result != IO_OK) return result;
   OpenFile file(io, fd);
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) {
       // Room for one byte beyond the limit, so that a larger file is noticed.
-      const std::size_t most = limit + 1 - filled;
-      bytes.resize(filled + std::min(most, std::max(kFirstRead, filled)));
+      const std::uint64_t most = limit + 1 - filled;
+      const std::uint64_t wanted = filled == 0 ? size + 1 : filled;
+      bytes.resize(filled + static_cast<std::size_t>(std::min(most, wanted)));
     }
     std::size_t got = 0;
     if (const int result = io.Read(file.fd(), std::span(bytes.data() + filled, bytes.size() - filled), got);

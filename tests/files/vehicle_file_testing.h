@@ -132,6 +132,9 @@ class FaultyFileIo final : public FileIo {
   int failAtOccurrence = 1;
   bool failOnce = false;
   std::vector<IoStep> steps;
+  // When set, every file opened for reading reports this size, as a file
+  // that has grown or shrunk since would.
+  std::optional<std::uint64_t> reportedSize;
   std::optional<unsigned> reportedOwner;
   std::optional<unsigned> reportedGroup;
   // When set, ChangeOwner does not reach the system: 0 allows it, an errno
@@ -150,9 +153,11 @@ class FaultyFileIo final : public FileIo {
   const Screen* watchedScreen = nullptr;
   std::optional<Screen> screenWhileWriting;
 
-  int OpenForReading(const std::string& path, int& fd) override {
+  int OpenForReading(const std::string& path, int& fd, std::uint64_t& size) override {
     if (Fails(IoStep::OpenForReading)) return Failure();
-    return real_.OpenForReading(path, fd);
+    const int result = real_.OpenForReading(path, fd, size);
+    if (reportedSize) size = *reportedSize;
+    return result;
   }
   int Read(int fd, std::span<char> buffer, std::size_t& count) override {
     if (Fails(IoStep::Read)) return Failure();
