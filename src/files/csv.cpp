@@ -25,7 +25,7 @@ bool NeedsQuotes(std::string_view text) { return std::any_of(text.begin(), text.
 // Reads text one character at a time, counting lines.
 class CsvScanner {
  public:
-  explicit CsvScanner(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+  CsvScanner(const char* at, const char* end, int line) : at_(at), end_(end), line_(line) {}
 
   bool AtEnd() const { return at_ == end_; }
   char Peek() const { return *at_; }
@@ -69,13 +69,13 @@ class CsvScanner {
  private:
   const char* at_;
   const char* end_;
-  int line_ = 1;
+  int line_;
 };
 
 // A quoted field, from its opening quote to its closing one. Its text is
-// the bytes between the quotes, unless it holds doubled quotes: then a copy
-// with them made single, kept in copies.
-bool ReadQuoted(CsvScanner& in, std::forward_list<std::string>& copies, std::string_view& text,
+// the bytes between the quotes, unless it holds doubled quotes: then copied
+// is set and the text, with them made single, is appended to copies.
+bool ReadQuoted(CsvScanner& in, std::string& copies, std::string_view& text, bool& copied,
                 CsvSyntaxError& error, int column) {
   const int startLine = in.line();
   in.Take();
@@ -97,13 +97,12 @@ bool ReadQuoted(CsvScanner& in, std::forward_list<std::string>& copies, std::str
     error = {in.line(), column, "text after the closing quote of a quoted field"};
     return false;
   }
+  copied = doubled;
   if (doubled) {
-    std::string& copy = copies.emplace_front();
     for (std::size_t i = 0; i < text.size(); ++i) {
-      copy += text[i];
+      copies += text[i];
       if (text[i] == '"') ++i;  // the second of the pair
     }
-    text = copy;
   }
   return true;
 }
@@ -121,18 +120,6 @@ bool ReadUnquoted(CsvScanner& in, std::string_view& text, CsvSyntaxError& error,
   }
   text = in.From(start);
   return true;
-}
-
-// Room for the records of text, so that the fields are not moved again and
-// again while they are read: a record for each line, each with as many
-// fields as the first line has, but never more fields than characters.
-void ReserveRecords(std::string_view text, std::vector<CsvRow>& rows, std::vector<CsvField>& fields) {
-  std::size_t lines = 1;
-  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
-  const std::string_view firstLine = text.substr(0, text.find('\n'));
-  const auto firstFields = static_cast<std::size_t>(std::count(firstLine.begin(), firstLine.end(), ',')) + 1;
-  rows.reserve(lines);
-  fields.reserve(std::min(lines * firstFields, text.size() + 1));
 }
 
 }  // namespace
@@ -174,41 +161,51 @@ std::string CsvWriter::Take() {
   return text;
 }
 
-bool ReadCsv(std::string_view text, CsvTable& table, CsvSyntaxError& error) {
-  table = CsvTable();
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  // The rows take their fields once every field is read, since the fields
-  // move while their vector grows.
-  std::vector<std::size_t> fieldCounts;
-  ReserveRecords(text, table.rows_, table.fields_);
-  CsvScanner in(text);
-  while (!in.AtEnd()) {
-    if (in.AtRecordEnd()) {
-      in.SkipRecordEnd();
-      continue;
+CsvReader::CsvReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {
+  if (text.starts_with(kByteOrderMark)) at_ += kByteOrderMark.size();
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+  fields_.clear();
+  copies_.clear();
+  copied_.clear();
+  record = {};
+  if (error_) return false;
+  CsvScanner in(at_, end_, line_);
+  while (!in.AtEnd() && in.AtRecordEnd()) in.SkipRecordEnd();
+  if (in.AtEnd()) {
+    at_ = in.here();
+    line_ = in.line();
+    return false;
+  }
+  const int recordLine = in.line();
+  int column = 0;
+  CsvSyntaxError error;
+  do {
+    CsvField field;
+    field.line = in.line();
+    ++column;
+    bool ok = true;
+    if (!in.AtEnd() && in.Peek() == '"') {
+      const std::size_t start = copies_.size();
+      bool copied = false;
+      ok = ReadQuoted(in, copies_, field.text, copied, error, column);
+      if (copied) copied_.push_back({fields_.size(), start, copies_.size() - start});
+    } else {
+      ok = ReadUnquoted(in, field.text, error, column);
     }
-    table.rows_.push_back({{}, in.line()});
-    int column = 0;
-    do {
-      CsvField field;
-      field.line = in.line();
-      ++column;
-      const bool ok = !in.AtEnd() && in.Peek() == '"'
-                          ? ReadQuoted(in, table.copies_, field.text, error, column)
-                          : ReadUnquoted(in, field.text, error, column);
-      if (!ok) {
-        table = CsvTable();
-        return false;
-      }
-      table.fields_.push_back(field);
-    } while (in.NextField());
-    fieldCounts.push_back(static_cast<std::size_t>(column));
-  }
-  const CsvField* next = table.fields_.data();
-  for (std::size_t r = 0; r < table.rows_.size(); ++r) {
-    table.rows_[r].fields = {next, fieldCounts[r]};
-    next += fieldCounts[r];
-  }
+    if (!ok) {
+      error_ = std::move(error);
+      fields_.clear();
+      at_ = end_;
+      return false;
+    }
+    fields_.push_back(field);
+  } while (in.NextField());
+  at_ = in.here();
+  line_ = in.line();
+  for (const Copied& c : copied_) fields_[c.field].text = std::string_view(copies_).substr(c.start, c.length);
+  record = {fields_, recordLine};
   return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <forward_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,42 +63,50 @@ struct CsvSyntaxError {
 
 struct CsvField {
   // The text read, without its quotes; it lies in the text that was read,
-  // or for a field with doubled quotes in the table.
+  // or for a field with doubled quotes in the reader.
   std::string_view text;
   int line = 0;  // where the field starts, from 1
 };
 
-struct CsvRow {
+struct CsvRecord {
   std::span<const CsvField> fields;
   int line = 0;  // where the record starts, from 1
 };
 
-// The records of one text. Its fields point into that text, which must
-// outlive the table; the table cannot be copied, as its rows point into it.
-class CsvTable {
+// Splits a text into records, one at a time, so that only one record's
+// fields are held however long the text is. Records may end in CR LF or LF
+// alone; an empty line holds no record and is skipped, and a leading
+// byte-order mark is ignored. The text must outlive the reader.
+class CsvReader {
  public:
-  CsvTable() = default;
-  CsvTable(const CsvTable&) = delete;
-  CsvTable& operator=(const CsvTable&) = delete;
-  CsvTable(CsvTable&&) = default;
-  CsvTable& operator=(CsvTable&&) = default;
+  explicit CsvReader(std::string_view text);
+  CsvReader(const CsvReader&) = delete;
+  CsvReader& operator=(const CsvReader&) = delete;
 
-  const std::vector<CsvRow>& rows() const { return rows_; }
+  // The next record. Its fields stay as they are until the next call. False
+  // at the end of the text, or at a quote that is never closed or a quote
+  // where no quote may stand: then error() says where, and no record
+  // follows.
+  bool Next(CsvRecord& record);
+  const std::optional<CsvSyntaxError>& error() const { return error_; }
 
  private:
-  friend bool ReadCsv(std::string_view text, CsvTable& table, CsvSyntaxError& error);
+  // A field whose doubled quotes were made single: its text is copies_
+  // from start on, set once the record is read, as copies_ may move while
+  // it grows.
+  struct Copied {
+    std::size_t field;
+    std::size_t start;
+    std::size_t length;
+  };
 
-  std::vector<CsvRow> rows_;
-  std::vector<CsvField> fields_;  // those of every row, in order
-  // Quoted fields whose doubled quotes were made single; a list, so that
-  // adding one never moves another.
-  std::forward_list<std::string> copies_;
+  const char* at_;
+  const char* end_;
+  int line_ = 1;
+  std::optional<CsvSyntaxError> error_;
+  std::vector<CsvField> fields_;  // those of the record last read
+  std::string copies_;
+  std::vector<Copied> copied_;
 };
-
-// Splits text into records. Records may end in CR LF or LF alone; an empty
-// line holds no record and is skipped, and a leading byte-order mark is
-// ignored. False, with error filled, at a quote that is never closed or at
-// a quote where no quote may stand, and then table is empty.
-bool ReadCsv(std::string_view text, CsvTable& table, CsvSyntaxError& error);
 
 }  // namespace vantrell

@@ -238,29 +238,63 @@ bool Fail(CsvProblem& problem, int line, int column, std::string what) {
 }
 
 // A fault in a value names its column's header too.
-bool FailInColumn(CsvProblem& problem, const CsvRow& header, const CsvField& field, int column,
-                  std::string what) {
-  problem = {field.line, column, std::string(header.fields[static_cast<std::size_t>(column - 1)].text),
-             std::move(what)};
+bool FailInColumn(CsvProblem& problem, const std::vector<std::string>& header, const CsvField& field,
+                  int column, std::string what) {
+  problem = {field.line, column, header[static_cast<std::size_t>(column - 1)], std::move(what)};
   return false;
 }
 
-// The column of one of a row's fields, from 1.
-int ColumnOf(const CsvRow& row, const CsvField& field) {
-  return static_cast<int>(&field - row.fields.data()) + 1;
+// The column of one of a record's fields, from 1.
+int ColumnOf(const CsvRecord& record, const CsvField& field) {
+  return static_cast<int>(&field - record.fields.data()) + 1;
 }
 
-bool ReadRows(std::string_view text, CsvTable& table, CsvProblem& problem) {
-  CsvSyntaxError error;
-  if (!ReadCsv(text, table, error)) return Fail(problem, error.line, error.column, error.what);
-  const std::vector<CsvRow>& rows = table.rows();
-  if (rows.empty()) return Fail(problem, 1, 0, "no header row");
-  for (const CsvRow& row : rows) {
-    if (row.fields.size() != rows.front().fields.size()) {
-      return Fail(problem, row.line, 0,
-                  "the row has " + std::to_string(row.fields.size()) + " fields, the header " +
-                      std::to_string(rows.front().fields.size()));
+std::vector<std::string> FieldTexts(const CsvRecord& record) {
+  std::vector<std::string> texts;
+  texts.reserve(record.fields.size());
+  for (const CsvField& field : record.fields) texts.emplace_back(field.text);
+  return texts;
+}
+
+// Reads the records of text in one pass, handing each to readRecord(record,
+// problem), the header first, while no fault is found. The faults are
+// reported in this order, wherever in the text they stand: one in the CSV
+// itself, then a row whose count of fields is not the header's, then the
+// first fault readRecord finds. So the pass remembers the first of each
+// kind and goes on to the end of the text for the ones that would win.
+template <typename ReadRecord>
+bool ReadRows(std::string_view text, CsvProblem& problem, ReadRecord readRecord) {
+  CsvReader reader(text);
+  CsvRecord record;
+  bool haveHeader = false;
+  std::size_t headerFields = 0;
+  bool countFault = false;
+  bool recordFault = false;
+  CsvProblem countProblem;
+  CsvProblem recordProblem;
+  while (reader.Next(record)) {
+    if (!haveHeader) {
+      haveHeader = true;
+      headerFields = record.fields.size();
+    } else if (!countFault && record.fields.size() != headerFields) {
+      countFault = true;
+      Fail(countProblem, record.line, 0,
+           "the row has " + std::to_string(record.fields.size()) + " fields, the header " +
+               std::to_string(headerFields));
     }
+    if (!countFault && !recordFault) recordFault = !readRecord(record, recordProblem);
+  }
+  if (const std::optional<CsvSyntaxError>& error = reader.error()) {
+    return Fail(problem, error->line, error->column, error->what);
+  }
+  if (!haveHeader) return Fail(problem, 1, 0, "no header row");
+  if (countFault) {
+    problem = std::move(countProblem);
+    return false;
+  }
+  if (recordFault) {
+    problem = std::move(recordProblem);
+    return false;
   }
   return true;
 }
@@ -272,7 +306,7 @@ struct MonthColumn {
   Unit unit{};       // and its unit
 };
 
-bool MatchMonthHeader(const CsvRow& header, const CategoryNames& names, std::vector<MonthColumn>& columns,
+bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, std::vector<MonthColumn>& columns,
                       CsvProblem& problem) {
   // A category is found under the name the export gives it, so that names
   // which repeat or look like another's "Category N" still come back to
@@ -397,31 +431,44 @@ std::string WriteBackgroundCsv(const VehicleData& vehicle) {
 bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector<CsvMonth>& months,
                   CsvProblem& problem) {
   months.clear();
-  CsvTable table;
-  if (!ReadRows(text, table, problem)) return false;
-  const std::vector<CsvRow>& rows = table.rows();
+  // Room for a month a line, found by memchr (std::count goes a byte at a
+  // time); a month stands once, so a text with more rows than the calendar
+  // has months is refused anyway.
+  std::size_t lines = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+  months.reserve(std::min(lines, static_cast<std::size_t>(kMonthCount)));
+  bool atHeader = true;
+  std::vector<std::string> header;
   std::vector<MonthColumn> columns;
-  if (!MatchMonthHeader(rows.front(), names, columns, problem)) return false;
+  std::size_t monthColumn = 0;
   std::array<int, kMonthCount> lineOfMonth{};  // 0 for a month not read yet
-  months.reserve(rows.size() - 1);
   std::string what;  // filled only at a fault
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    const CsvRow& row = rows[r];
+  const auto readRecord = [&](const CsvRecord& row, CsvProblem& fault) {
+    if (atHeader) {
+      atHeader = false;
+      header = FieldTexts(row);
+      if (!MatchMonthHeader(row, names, columns, fault)) return false;
+      monthColumn = static_cast<std::size_t>(
+          std::find_if(columns.begin(), columns.end(),
+                       [](const MonthColumn& c) { return c.kind == MonthColumn::Kind::Month; }) -
+          columns.begin());
+      return true;
+    }
     CsvMonth month;
     const CsvField* field = row.fields.data();
     for (const MonthColumn& described : columns) {
       switch (described.kind) {
         case MonthColumn::Kind::Month:
           if (!ReadCsvMonth(field->text, month.month, what)) {
-            return FailInColumn(problem, rows[0], *field, ColumnOf(row, *field), what);
+            return FailInColumn(fault, header, *field, ColumnOf(row, *field), what);
           }
           break;
         case MonthColumn::Kind::Value:
-          if (const ValueFault fault =
+          if (const ValueFault valueFault =
                   ParseValue(field->text, described.unit, month.record.Value(described.position));
-              fault != ValueFault::None) {
-            return FailInColumn(problem, rows[0], *field, ColumnOf(row, *field),
-                                ValueFaultText(field->text, described.unit, fault));
+              valueFault != ValueFault::None) {
+            return FailInColumn(fault, header, *field, ColumnOf(row, *field),
+                                ValueFaultText(field->text, described.unit, valueFault));
           }
           break;
         case MonthColumn::Kind::Derived: break;
@@ -430,38 +477,54 @@ bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector
     }
     int& seen = lineOfMonth[static_cast<std::size_t>(month.month)];
     if (seen != 0) {
-      const auto monthColumn = std::find_if(columns.begin(), columns.end(), [](const MonthColumn& c) {
-        return c.kind == MonthColumn::Kind::Month;
-      });
-      const int column = static_cast<int>(monthColumn - columns.begin()) + 1;
-      return FailInColumn(problem, rows[0], row.fields[static_cast<std::size_t>(column - 1)], column,
+      return FailInColumn(fault, header, row.fields[monthColumn], static_cast<int>(monthColumn) + 1,
                           "month " + CsvMonthText(month.month) + " stands on line " + std::to_string(seen) +
                               " already");
     }
     seen = row.line;
     months.push_back(month);
-  }
-  return true;
+    return true;
+  };
+  if (ReadRows(text, problem, readRecord)) return true;
+  months.clear();
+  return false;
 }
 
 bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& problem) {
-  CsvTable table;
-  if (!ReadRows(text, table, problem)) return false;
-  const std::vector<CsvRow>& rows = table.rows();
-  if (rows.size() != 2) {
-    return Fail(problem, rows.back().line, 0,
-                "the background is a header and one row of values; this has " +
-                    std::to_string(rows.size() - 1) + " rows of values");
+  // Two records, kept whole: what they say is read only once the text is
+  // known to be a header and one row.
+  std::vector<std::string> header;
+  std::vector<CsvField> values;
+  std::vector<std::string> valueTexts;
+  int headerLine = 0;
+  int rows = 0;
+  int lastLine = 0;
+  const auto keepRecord = [&](const CsvRecord& record, CsvProblem&) {
+    if (rows == 0) {
+      header = FieldTexts(record);
+      headerLine = record.line;
+    } else if (rows == 1) {
+      valueTexts = FieldTexts(record);
+      values.assign(record.fields.begin(), record.fields.end());
+    }
+    ++rows;
+    lastLine = record.line;
+    return true;
+  };
+  if (!ReadRows(text, problem, keepRecord)) return false;
+  if (rows != 2) {
+    return Fail(problem, lastLine, 0,
+                "the background is a header and one row of values; this has " + std::to_string(rows - 1) +
+                    " rows of values");
   }
-  const CsvRow& header = rows[0];
-  const CsvRow& values = rows[1];
+  for (std::size_t c = 0; c < values.size(); ++c) values[c].text = valueTexts[c];
   std::map<std::string_view, int> seen;
-  for (std::size_t c = 0; c < header.fields.size(); ++c) {
+  for (std::size_t c = 0; c < header.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
-    const std::string_view name = header.fields[c].text;
-    const CsvField& field = values.fields[c];
+    const std::string_view name = header[c];
+    const CsvField& field = values[c];
     if (const auto [first, added] = seen.emplace(name, column); !added) {
-      return Fail(problem, header.line, column,
+      return Fail(problem, headerLine, column,
                   "column " + Quoted(name) + " repeats column " + std::to_string(first->second));
     }
     std::string what;
@@ -479,7 +542,7 @@ bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& 
       ok = ParseText(field, kCategoryNameLength, categoryName, what);
       if (ok) vehicle.categoryNames[static_cast<std::size_t>(*k - 1)].Set(categoryName);
     } else {
-      return Fail(problem, header.line, column, "unknown column " + Quoted(name));
+      return Fail(problem, headerLine, column, "unknown column " + Quoted(name));
     }
     if (!ok) return FailInColumn(problem, header, field, column, what);
   }

@@ -52,7 +52,7 @@ struct CsvMonth {
 
 // Reads month rows. A column is matched by its name: the fixed columns,
 // then a category of that name, then "Category N". Each month may stand
-// once. False, with problem filled, at the first fault.
+// once. False, with problem filled and months empty, at the first fault.
 bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector<CsvMonth>& months,
                   CsvProblem& problem);
 

@@ -3,19 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace vantrell {
 namespace {
 
-std::vector<std::vector<std::string>> Texts(const CsvTable& table) {
+// Every record of a text, each copied as it comes, since the reader reuses
+// its room for the next.
+struct ReadBack {
   std::vector<std::vector<std::string>> texts;
-  for (const CsvRow& row : table.rows()) {
-    texts.emplace_back();
-    for (const CsvField& field : row.fields) texts.back().emplace_back(field.text);
+  std::vector<int> lines;
+  std::optional<CsvSyntaxError> error;
+};
+
+ReadBack ReadAll(std::string_view text) {
+  ReadBack read;
+  CsvReader reader(text);
+  CsvRecord record;
+  while (reader.Next(record)) {
+    read.texts.emplace_back();
+    for (const CsvField& field : record.fields) read.texts.back().emplace_back(field.text);
+    read.lines.push_back(record.line);
   }
-  return texts;
+  read.error = reader.error();
+  // Once the reader has stopped, it stays stopped.
+  EXPECT_FALSE(reader.Next(record));
+  EXPECT_TRUE(record.fields.empty());
+  return read;
 }
 
 std::string Record(const std::vector<std::string>& fields) {
@@ -67,10 +83,9 @@ TEST(CsvTest, WrittenRecordsReadBackAsTheyWere) {
       {"Month", "Fuel, oil", "\"Quoted\""}, {"a\r\nb", "", "é"}, {"", "", ""}};
   std::string text;
   for (const auto& r : records) text += Record(r);
-  CsvTable table;
-  CsvSyntaxError error;
-  ASSERT_TRUE(ReadCsv(text, table, error)) << error.what;
-  EXPECT_EQ(Texts(table), records);
+  const ReadBack read = ReadAll(text);
+  ASSERT_FALSE(read.error) << read.error->what;
+  EXPECT_EQ(read.texts, records);
 }
 
 TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
@@ -90,18 +105,16 @@ TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
       {"lone CR is text", "a\rb,c\n", {{"a\rb", "c"}}, {1}},
   };
   for (const Case& c : cases) {
-    CsvTable table;
-    CsvSyntaxError error;
-    ASSERT_TRUE(ReadCsv(c.text, table, error)) << c.name << ": " << error.what;
-    EXPECT_EQ(Texts(table), c.fields) << c.name;
-    std::vector<int> lines;
-    for (const CsvRow& row : table.rows()) lines.push_back(row.line);
-    EXPECT_EQ(lines, c.lines) << c.name;
+    const ReadBack read = ReadAll(c.text);
+    ASSERT_FALSE(read.error) << c.name << ": " << read.error->what;
+    EXPECT_EQ(read.texts, c.fields) << c.name;
+    EXPECT_EQ(read.lines, c.lines) << c.name;
   }
 }
 
-// The first line is short, so the fields outgrow the room the reader set
-// aside for them; the doubled quotes make copies of their own.
+// The first line is short, so the fields outgrow the room the reader kept
+// from it; the doubled quotes make copies of their own, and their room
+// grows while the record's earlier copies are in it.
 TEST(CsvTest, LaterRecordsMayBeLongerAndHoldManyDoubledQuotes) {
   std::vector<std::vector<std::string>> records = {{"a"}};
   std::string text = "a\n";
@@ -114,32 +127,32 @@ TEST(CsvTest, LaterRecordsMayBeLongerAndHoldManyDoubledQuotes) {
       text += f < 299 ? "," : "\r\n";
     }
   }
-  CsvTable table;
-  CsvSyntaxError error;
-  ASSERT_TRUE(ReadCsv(text, table, error)) << error.what;
-  EXPECT_EQ(Texts(table), records);
+  const ReadBack read = ReadAll(text);
+  ASSERT_FALSE(read.error) << read.error->what;
+  EXPECT_EQ(read.texts, records);
 }
 
 TEST(CsvTest, BrokenQuotingIsRefusedWithItsLineAndField) {
   struct Case {
     std::string text;
+    int records;  // read whole before the fault
     int line;
     int column;
     std::string what;
   };
   const Case cases[] = {
-      {"a,b\nc,\"open\nnever closed\n", 2, 2, "never closed"},
-      {"a,b\"c\n", 1, 2, "a quote inside a field"},
-      {"a\n\"x\"y,b\n", 2, 1, "text after the closing quote"},
+      {"a,b\nc,\"open\nnever closed\n", 1, 2, 2, "never closed"},
+      {"a,b\"c\n", 0, 1, 2, "a quote inside a field"},
+      {"a\n\"x\"y,b\n", 1, 2, 1, "text after the closing quote"},
+      {"a\nb\n\"x\",\"y\"\"\"z\nc\n", 2, 3, 2, "text after the closing quote"},
   };
   for (const Case& c : cases) {
-    CsvTable table;
-    CsvSyntaxError error;
-    EXPECT_FALSE(ReadCsv(c.text, table, error)) << c.text;
-    EXPECT_TRUE(table.rows().empty()) << c.text;
-    EXPECT_EQ(error.line, c.line) << c.text;
-    EXPECT_EQ(error.column, c.column) << c.text;
-    EXPECT_NE(error.what.find(c.what), std::string::npos) << c.text << ": " << error.what;
+    const ReadBack read = ReadAll(c.text);
+    ASSERT_TRUE(read.error) << c.text;
+    EXPECT_EQ(read.texts.size(), static_cast<std::size_t>(c.records)) << c.text;
+    EXPECT_EQ(read.error->line, c.line) << c.text;
+    EXPECT_EQ(read.error->column, c.column) << c.text;
+    EXPECT_NE(read.error->what.find(c.what), std::string::npos) << c.text << ": " << read.error->what;
   }
 }
 

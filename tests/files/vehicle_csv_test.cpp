@@ -223,6 +223,23 @@ TEST(VehicleCsvTest, BadMonthRowsAreRefusedNamingLineColumnAndFault) {
       {"header not UTF-8", "Month,\xFF\r\n1990-01,1\r\n", 1, 2, "not UTF-8"},
       {"open quote", header + "1990-01,\"1,1,1\r\n", 2, 2, "never closed"},
       {"empty file", "", 1, 0, "no header row"},
+      // A fault in the CSV itself is named before any in what the fields
+      // say, and a row of the wrong length before a bad value, wherever
+      // each stands.
+      {"bad value, then an open quote", header + "1990-01,ten,1,1\r\n1990-02,1,1,1\r\n1990-03,\"1,1,1\r\n", 4, 2,
+       "never closed"},
+      {"bad value, then a quote inside a field", header + "1990-01,ten,1,1\r\n1990-02,1,1\"2,1\r\n", 3, 3,
+       "a quote inside a field"},
+      {"unknown column, then text after a closing quote", "Month,Fual\r\n1990-01,1\r\n\"1990-02\"x,1\r\n", 3, 1,
+       "text after the closing quote"},
+      {"bad value, then a short row", header + "1990-01,ten,1,1\r\n1990-02,1,1\r\n", 3, 0,
+       "the row has 3 fields, the header 4"},
+      {"unknown column, then a long row", "Month,Fual\r\n1990-01,1\r\n1990-02,1,1\r\n", 3, 0,
+       "the row has 3 fields, the header 2"},
+      {"short row, then an open quote", header + "1990-01,1,1\r\n1990-02,\"1,1,1\r\n", 3, 2, "never closed"},
+      {"two bad values: the first is named", header + "1990-01,1,1,ten\r\n1990-02,-5,1,1\r\n", 2, 4,
+       "\"ten\" is not a number"},
+      {"bad value, then a month twice", header + "1990-01,1,1.5,1\r\n1990-01,1,1,1\r\n", 2, 3, "whole numbers"},
   };
   for (const BadCsv& c : cases) ExpectRefused(c, false);
 }
@@ -239,6 +256,9 @@ TEST(VehicleCsvTest, BadBackgroundsAreRefusedNamingLineColumnAndFault) {
       {"no row of values", header, 1, 0, "one row of values"},
       {"unknown column", "Description,Colour\r\nx,red\r\n", 1, 2, "unknown column \"Colour\""},
       {"column twice", "Description,Description\r\nx,y\r\n", 1, 2, "repeats column 1"},
+      {"bad price, then a second row", header + "x,-1,1990-01,x\r\ny,1,1990-01,x\r\n", 3, 0, "one row of values"},
+      {"bad price, then an open quote", header + "x,-1,1990-01,x\r\n\"y\r\n", 3, 1, "never closed"},
+      {"unknown column, then a short row", "Description,Colour\r\nx\r\n", 2, 0, "the row has 1 fields"},
   };
   for (const BadCsv& c : cases) ExpectRefused(c, true);
 }
