@@ -46,14 +46,20 @@ bool ScanVehicleFiles(const std::string& directory, FileIo& io, DirectorySearch&
   for (const DirectoryEntry& file : found) {
     if (entries.size() == kMaxListedFiles) break;
     const std::string path = directory + file.name;
-    const std::optional<FileStatus> status = directories.StatFile(path);
-    if (!status || !status->regularFile) continue;
+    // An entry the directory calls a regular file is opened at once, and its
+    // time comes with the open. A link or an entry of unknown kind is looked
+    // at first, so that no device or FIFO is ever opened.
+    if (file.kind != EntryKind::RegularFile) {
+      const std::optional<FileStatus> status = directories.StatFile(path);
+      if (!status || !status->regularFile) continue;
+    }
     std::string start;
-    if (ReadRegularFileStart(io, FileSystemPath(path), kFileHeaderSize, start) != IO_OK) continue;
+    FileStamp opened;
+    if (ReadRegularFileStart(io, FileSystemPath(path), kFileHeaderSize, start, opened) != IO_OK) continue;
     const FileHeaderLines lines = ReadHeaderLines(start);
     if (!HasVehicleSignature(lines)) continue;
     entries.push_back(FileEntry{file.name.substr(0, file.name.size() - kExtension.size()),
-                                lines.description, status->modified});
+                                lines.description, LocalTimeOf(opened.modifiedNs)});
   }
   return true;
 }

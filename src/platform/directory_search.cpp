@@ -22,12 +22,6 @@ DirHandle OpenDirectory(const std::string& directory) {
   return DirHandle(opendir(Cp437ToUtf8(directory).c_str()));
 }
 
-LocalTimeStamp ToLocalTime(std::time_t time) {
-  std::tm local{};
-  if (localtime_r(&time, &local) == nullptr) return LocalTimeStamp{};
-  return LocalTimeStamp{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                        local.tm_hour,        local.tm_min,     local.tm_wday};
-}
 
 bool IsDotEntry(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
@@ -62,6 +56,17 @@ EntryKind KindOf(const dirent& found) {
 }
 
 }  // namespace
+
+LocalTimeStamp LocalTimeOf(std::int64_t modifiedNs) {
+  // Floor division: a time before 1970 still falls in its own second.
+  std::int64_t seconds = modifiedNs / 1'000'000'000;
+  if (modifiedNs % 1'000'000'000 < 0) --seconds;
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  if (localtime_r(&time, &local) == nullptr) return LocalTimeStamp{};
+  return LocalTimeStamp{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour,        local.tm_min,     local.tm_wday};
+}
 
 bool SystemDirectorySearch::ListDirectory(const std::string& directory, std::string_view nameEnding,
                                           std::vector<DirectoryEntry>& entries) {
@@ -98,7 +103,7 @@ std::optional<FileStatus> SystemDirectorySearch::StatFile(const std::string& pat
   // an entry never opens it, so a FIFO or a device cannot block here.
   struct stat status {};
   if (stat(Cp437ToUtf8(path).c_str(), &status) != 0) return std::nullopt;
-  return FileStatus{S_ISREG(status.st_mode), ToLocalTime(status.st_mtime)};
+  return FileStatus{S_ISREG(status.st_mode), LocalTimeOf(static_cast<std::int64_t>(status.st_mtime) * 1'000'000'000)};
 }
 
 }  // namespace vantrell

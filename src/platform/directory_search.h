@@ -30,6 +30,10 @@ struct DirectoryEntry {
 };
 
 // What a look at a file (following links, never opening it) tells.
+// A modification time (nanoseconds since the epoch, as FileStamp holds it)
+// in local time.
+LocalTimeStamp LocalTimeOf(std::int64_t modifiedNs);
+
 struct FileStatus {
   bool regularFile = false;
   LocalTimeStamp modified;

@@ -32,6 +32,15 @@ std::int64_t Nanoseconds(const timespec& time) {
   return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
+FileStamp StampOf(const struct stat& status) {
+  FileStamp stamp;
+  stamp.device = static_cast<std::uint64_t>(status.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(status.st_ino);
+  stamp.size = static_cast<std::int64_t>(status.st_size);
+  stamp.modifiedNs = Nanoseconds(status.st_mtim);
+  return stamp;
+}
+
 int OpenRetrying(const std::string& path, int flags, mode_t mode = 0) {
   int opened;
   do {
@@ -64,9 +73,9 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view base, std::string
   return letters.find_first_not_of(kLetters) == std::string_view::npos;
 }
 
-int PosixFileIo::OpenForReading(const std::string& path, int& fd, std::uint64_t& size) {
+int PosixFileIo::OpenForReading(const std::string& path, int& fd, FileStamp& stamp) {
   fd = -1;
-  size = 0;
+  stamp = FileStamp{};
   // O_NONBLOCK so that a FIFO in place of a file cannot hang the open; the
   // check below then refuses it.
   int opened;
@@ -87,7 +96,7 @@ int PosixFileIo::OpenForReading(const std::string& path, int& fd, std::uint64_t&
   const int flags = ::fcntl(opened, F_GETFL);
   if (flags >= 0) ::fcntl(opened, F_SETFL, flags & ~O_NONBLOCK);
   fd = opened;
-  size = static_cast<std::uint64_t>(status.st_size);
+  stamp = StampOf(status);
   return IO_OK;
 }
 
@@ -227,10 +236,7 @@ int PosixFileIo::Inspect(const std::string& path, ExistingFile& file) {
   file.owner = static_cast<unsigned>(status.st_uid);
   file.group = static_cast<unsigned>(status.st_gid);
   file.links = static_cast<unsigned>(status.st_nlink);
-  file.stamp.device = static_cast<std::uint64_t>(status.st_dev);
-  file.stamp.inode = static_cast<std::uint64_t>(status.st_ino);
-  file.stamp.size = static_cast<std::int64_t>(status.st_size);
-  file.stamp.modifiedNs = Nanoseconds(status.st_mtim);
+  file.stamp = StampOf(status);
   // Only a refusal by the file's permissions counts here; a read-only file
   // system shows up when the new file is created.
   file.writable = ::access(path.c_str(), W_OK) == 0 || errno != EACCES;

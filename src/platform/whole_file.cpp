@@ -14,12 +14,12 @@ namespace {
 // that finds the end needs no more room; a file that grows meanwhile makes
 // the string double.
 int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string& bytes,
-             bool& overflow) {
+             bool& overflow, FileStamp& opened) {
   bytes.clear();
   overflow = false;
   int fd = -1;
-  std::uint64_t size = 0;
-  if (const int result = io.OpenForReading(path, fd, size); result != IO_OK) return result;
+  if (const int result = io.OpenForReading(path, fd, opened); result != IO_OK) return result;
+  const std::uint64_t size = static_cast<std::uint64_t>(std::max<std::int64_t>(opened.size, 0));
   OpenFile file(io, fd);
   std::size_t filled = 0;
   for (;;) {
@@ -52,16 +52,17 @@ int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string
 int ReadRegularFile(FileIo& io, const std::string& path, std::size_t maxSize,
                     std::string& bytes) {
   bool overflow = false;
-  int result = ReadUpTo(io, path, maxSize, bytes, overflow);
+  FileStamp opened;
+  int result = ReadUpTo(io, path, maxSize, bytes, overflow, opened);
   if (result == IO_OK && overflow) result = IO_FILE_TOO_LARGE;
   if (result != IO_OK) bytes.clear();
   return result;
 }
 
 int ReadRegularFileStart(FileIo& io, const std::string& path, std::size_t count,
-                         std::string& bytes) {
+                         std::string& bytes, FileStamp& opened) {
   bool overflow = false;
-  const int result = ReadUpTo(io, path, count, bytes, overflow);
+  const int result = ReadUpTo(io, path, count, bytes, overflow, opened);
   if (result != IO_OK) bytes.clear();
   return result;
 }

@@ -13,8 +13,9 @@ int ReadRegularFile(FileIo& io, const std::string& path, std::size_t maxSize,
                     std::string& bytes);
 
 // Reads at most count bytes from the start of a regular file (fewer when the
-// file is shorter); a larger file is not an error.
+// file is shorter); a larger file is not an error. opened is the file as it
+// was opened.
 int ReadRegularFileStart(FileIo& io, const std::string& path, std::size_t count,
-                         std::string& bytes);
+                         std::string& bytes, FileStamp& opened);
 
 }  // namespace vantrell

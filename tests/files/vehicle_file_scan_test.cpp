@@ -47,6 +47,7 @@ TEST(VehicleFileScanTest, SignatureDecidesAndOtherEntriesAreLeftAlone) {
   std::filesystem::create_directory(scratch.path() / "FOLDER.VTL");
   std::filesystem::create_symlink(scratch.path() / "GOOD.VTL", scratch.path() / "LINK.VTL");
   std::filesystem::create_symlink(scratch.path() / "GONE.VTL", scratch.path() / "DANGLE.VTL");
+  std::filesystem::create_symlink(scratch.path() / "FIFO.VTL", scratch.path() / "TOFIFO.VTL");
   PosixFileIo io;
   SystemDirectorySearch directories;
   std::vector<FileEntry> entries;

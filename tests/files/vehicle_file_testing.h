@@ -134,7 +134,7 @@ class FaultyFileIo final : public FileIo {
   std::vector<IoStep> steps;
   // When set, every file opened for reading reports this size, as a file
   // that has grown or shrunk since would.
-  std::optional<std::uint64_t> reportedSize;
+  std::optional<std::int64_t> reportedSize;
   std::optional<unsigned> reportedOwner;
   std::optional<unsigned> reportedGroup;
   // When set, ChangeOwner does not reach the system: 0 allows it, an errno
@@ -153,10 +153,10 @@ class FaultyFileIo final : public FileIo {
   const Screen* watchedScreen = nullptr;
   std::optional<Screen> screenWhileWriting;
 
-  int OpenForReading(const std::string& path, int& fd, std::uint64_t& size) override {
+  int OpenForReading(const std::string& path, int& fd, FileStamp& opened) override {
     if (Fails(IoStep::OpenForReading)) return Failure();
-    const int result = real_.OpenForReading(path, fd, size);
-    if (reportedSize) size = *reportedSize;
+    const int result = real_.OpenForReading(path, fd, opened);
+    if (reportedSize) opened.size = *reportedSize;
     return result;
   }
   int Read(int fd, std::span<char> buffer, std::size_t& count) override {

@@ -20,7 +20,7 @@ TEST(WholeFileReadTest, TheSizeAtOpeningIsOnlyAHint) {
   struct Case {
     const char* name;
     std::size_t size;      // the file's real size
-    std::uint64_t told;    // the size the opening reports
+    std::int64_t told;     // the size the opening reports
     std::size_t cap;
     int result;
   };

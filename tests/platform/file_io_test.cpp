@@ -59,9 +59,11 @@ TEST_F(WholeFileTest, ReadsUpToTheCapAndRefusesLargerFiles) {
 TEST_F(WholeFileTest, ReadsTheStartOfAnyLengthOfFile) {
   const std::string path = Make("f", "0123456789");
   std::string bytes;
-  EXPECT_EQ(ReadRegularFileStart(io, path, 4, bytes), IO_OK);
+  FileStamp opened;
+  EXPECT_EQ(ReadRegularFileStart(io, path, 4, bytes, opened), IO_OK);
+  EXPECT_EQ(opened.size, 10) << "the file as it was opened, not the part read";
   EXPECT_EQ(bytes, "0123");
-  EXPECT_EQ(ReadRegularFileStart(io, path, 128, bytes), IO_OK);
+  EXPECT_EQ(ReadRegularFileStart(io, path, 128, bytes, opened), IO_OK);
   EXPECT_EQ(bytes, "0123456789");
 }
 
