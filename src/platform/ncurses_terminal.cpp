@@ -23,6 +23,8 @@ constexpr std::chrono::milliseconds kLongestFrameGap{100};
 
 // How often a poll for a key looks at the input, at most.
 constexpr std::chrono::milliseconds kShortestPollInterval{1};
+// How many polls share one reading of the clock.
+constexpr int kPollsPerClockRead = 16;
 
 struct TerminfoKey {
   const char* capability;
@@ -375,10 +377,15 @@ Key NcursesTerminal::WaitKey() { return *TakeKey(Wait::Forever); }
 std::optional<Key> NcursesTerminal::PollKey() {
   // A report asks for a key thousands of times a second. Looking at the
   // input once a millisecond at most is as quick for a typist and spares a
-  // system call per line.
-  const auto now = std::chrono::steady_clock::now();
-  if (!decoder_.HoldsBytes() && now - lastInputLook_ < kShortestPollInterval) return std::nullopt;
-  lastInputLook_ = now;
+  // system call per line; even the clock is read only every few polls, as
+  // a report's lines come far faster than that.
+  if (!decoder_.HoldsBytes()) {
+    if (++pollsSinceClock_ < kPollsPerClockRead) return std::nullopt;
+    pollsSinceClock_ = 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastInputLook_ < kShortestPollInterval) return std::nullopt;
+    lastInputLook_ = now;
+  }
   return TakeKey(Wait::None);
 }
 

@@ -110,6 +110,7 @@ class NcursesTerminal : public Terminal {
   bool framePending_ = false;  // shown_ holds a frame the terminal has not seen
   std::chrono::steady_clock::time_point pendingSince_{};  // when the terminal fell behind
   std::chrono::steady_clock::time_point lastInputLook_{};  // the last poll that read the input
+  int pollsSinceClock_ = 0;  // polls since PollKey last read the clock
   Screen drawn_{};           // what ncurses' window holds
   bool drawnValid_ = false;  // false: the window holds something else
   std::optional<CursorShape> styledShape_;  // the shape last sent by sequence
