@@ -17,6 +17,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_directory.h"
@@ -58,7 +59,10 @@ long long FileSize(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
 }
 
-double RoutineAloneMs(const std::string& directory, const std::string& printed) {
+// With idleFirst the routine starts after the wait the program has before
+// its key P, kQuiet of doing nothing: a processor that has been idle runs
+// the first fraction of a millisecond after it more slowly.
+double RoutineAloneMs(const std::string& directory, const std::string& printed, bool idleFirst) {
   SilentTerminal terminal;
   for (const Key& key : KeysOf(kRangeThenPrint)) terminal.keys.push_back(key);
   SystemWorld world;
@@ -69,17 +73,20 @@ double RoutineAloneMs(const std::string& directory, const std::string& printed) 
   RecomputeAll(app.vehicle);
   app.printerFile = printed;
   std::remove(printed.c_str());
+  if (idleFirst) std::this_thread::sleep_for(kQuiet);
   return FastestMs(1, [&] { PrintExpenseReport(app); });
 }
 
 // The routine alone as the program's first report is: the first call in a
 // fresh process, whose heap and caches hold nothing of it yet. This process
 // runs itself again for it.
-double ColdRoutineMs(const std::string& directory, const std::string& printed) {
+double ColdRoutineMs(const std::string& directory, const std::string& printed, bool idleFirst) {
   const std::string answer = directory + "routine-ms.txt";
   const std::string self = "/proc/self/exe";
+  std::string idle = idleFirst ? "idle" : "busy";
   std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>(kRoutineOnce),
-                          const_cast<char*>(directory.c_str()), const_cast<char*>(printed.c_str()), nullptr};
+                          const_cast<char*>(directory.c_str()), const_cast<char*>(printed.c_str()), idle.data(),
+                          nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, answer.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -174,8 +181,8 @@ ProgramRun ThroughAWriterOnly(const BenchDirectory& directory, const std::string
 int main(int argc, char** argv) {
   using namespace vantrell;
   using namespace vantrell::bench;
-  if (argc == 4 && std::string(argv[1]) == kRoutineOnce) {
-    std::printf("%.6f\n", RoutineAloneMs(argv[2], argv[3]));
+  if (argc == 5 && std::string(argv[1]) == kRoutineOnce) {
+    std::printf("%.6f\n", RoutineAloneMs(argv[2], argv[3], std::string(argv[4]) == "idle"));
     return 0;
   }
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
@@ -186,9 +193,11 @@ int main(int argc, char** argv) {
 
   double routineMs = 1e300;
   double coldRoutineMs = 1e300;
+  double idleRoutineMs = 1e300;
   for (int i = 0; i < runs; ++i) {
-    routineMs = std::min(routineMs, RoutineAloneMs(directory.DataDirectory(), routinePrinted));
-    coldRoutineMs = std::min(coldRoutineMs, ColdRoutineMs(directory.DataDirectory(), routinePrinted));
+    routineMs = std::min(routineMs, RoutineAloneMs(directory.DataDirectory(), routinePrinted, false));
+    coldRoutineMs = std::min(coldRoutineMs, ColdRoutineMs(directory.DataDirectory(), routinePrinted, false));
+    idleRoutineMs = std::min(idleRoutineMs, ColdRoutineMs(directory.DataDirectory(), routinePrinted, true));
   }
   const long long size = FileSize(routinePrinted);
   ProgramRun best;
@@ -208,10 +217,11 @@ int main(int argc, char** argv) {
   }
   std::printf("40-year expense report to --printer FILE (%lld bytes), fastest of %d runs\n", size, runs);
   std::printf("  floor: the routine alone, a terminal that draws nothing\n");
-  std::printf("    %-50s %7.2f ms\n", "as a first report, in a fresh process", coldRoutineMs);
-  std::printf("    %-50s %7.2f ms\n", "again and again in one process", routineMs);
-  std::printf("  %-52s %7.2f ms  %4.2fx the first, %4.2fx the repeated\n", "the program on a pseudo-terminal, from the key P",
-              best.ms, best.ms / coldRoutineMs, best.ms / routineMs);
+  std::printf("    %-50s %7.2f ms\n", "a: first report, after the idle wait before P", idleRoutineMs);
+  std::printf("    %-50s %7.2f ms\n", "b: first report, in a busy fresh process", coldRoutineMs);
+  std::printf("    %-50s %7.2f ms\n", "c: again and again, in one busy process", routineMs);
+  std::printf("  %-52s %7.2f ms  %4.2fx a, %4.2fx b, %4.2fx c\n", "the program on a pseudo-terminal, from the key P",
+              best.ms, best.ms / idleRoutineMs, best.ms / coldRoutineMs, best.ms / routineMs);
   std::printf("  %-52s %7zu bytes\n", "sent to the terminal meanwhile", best.bytesSent);
   std::printf("  %-52s %7.2f ms\n", "a process that only writes the same bytes on the key", writerMs);
   return 0;
