@@ -22,7 +22,6 @@ DirHandle OpenDirectory(const std::string& directory) {
   return DirHandle(opendir(Cp437ToUtf8(directory).c_str()));
 }
 
-
 bool IsDotEntry(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
@@ -103,7 +102,7 @@ std::optional<FileStatus> SystemDirectorySearch::StatFile(const std::string& pat
   // an entry never opens it, so a FIFO or a device cannot block here.
   struct stat status {};
   if (stat(Cp437ToUtf8(path).c_str(), &status) != 0) return std::nullopt;
-  return FileStatus{S_ISREG(status.st_mode), LocalTimeOf(static_cast<std::int64_t>(status.st_mtime) * 1'000'000'000)};
+  return FileStatus{S_ISREG(status.st_mode)};
 }
 
 }  // namespace vantrell

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +30,14 @@ struct DirectoryEntry {
   EntryKind kind = EntryKind::Unknown;
 };
 
-// What a look at a file (following links, never opening it) tells.
 // A modification time (nanoseconds since the epoch, as FileStamp holds it)
 // in local time.
 LocalTimeStamp LocalTimeOf(std::int64_t modifiedNs);
 
+// What a look at a file (following links, never opening it) tells. A file's
+// time comes with opening it (FileStamp), which a listed file needs anyway.
 struct FileStatus {
   bool regularFile = false;
-  LocalTimeStamp modified;
 };
 
 // The directory calls of the operating system. Everything above the

@@ -30,9 +30,9 @@ class FileIo {
 
   // Opens an existing regular file for reading. A directory, a FIFO or a
   // device is refused with IO_ACCESS_DENIED, and opening never waits.
-  // opened is the file as it was opened; its size is room to read it into,
+  // stamp is the file as it was opened; its size is room to read it into,
   // though the file may still grow or shrink.
-  virtual int OpenForReading(const std::string& path, int& fd, FileStamp& opened) = 0;
+  virtual int OpenForReading(const std::string& path, int& fd, FileStamp& stamp) = 0;
   // Reads up to buffer.size() bytes; count 0 means the end of the file.
   virtual int Read(int fd, std::span<char> buffer, std::size_t& count) = 0;
 
@@ -86,7 +86,7 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view base, std::string
 // The real calls (POSIX).
 class PosixFileIo final : public FileIo {
  public:
-  int OpenForReading(const std::string& path, int& fd, FileStamp& opened) override;
+  int OpenForReading(const std::string& path, int& fd, FileStamp& stamp) override;
   int Read(int fd, std::span<char> buffer, std::size_t& count) override;
   int CreateTemporary(const std::string& target, std::string_view kind, unsigned permissions,
                       std::string& path, int& fd) override;

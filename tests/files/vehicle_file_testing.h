@@ -153,10 +153,10 @@ class FaultyFileIo final : public FileIo {
   const Screen* watchedScreen = nullptr;
   std::optional<Screen> screenWhileWriting;
 
-  int OpenForReading(const std::string& path, int& fd, FileStamp& opened) override {
+  int OpenForReading(const std::string& path, int& fd, FileStamp& stamp) override {
     if (Fails(IoStep::OpenForReading)) return Failure();
-    const int result = real_.OpenForReading(path, fd, opened);
-    if (reportedSize) opened.size = *reportedSize;
+    const int result = real_.OpenForReading(path, fd, stamp);
+    if (reportedSize) stamp.size = *reportedSize;
     return result;
   }
   int Read(int fd, std::span<char> buffer, std::size_t& count) override {
