@@ -400,9 +400,11 @@ std::string WriteMonthCsv(const VehicleData& vehicle, MonthIndex first, MonthInd
   csv.EndRecord();
   for (int m = firstRow; m <= lastRow; ++m) {
     const auto index = static_cast<std::size_t>(m);
-    const MonthRecord& record = vehicle.months[index];
+    const MonthValues values = ValuesOf(vehicle.months[index]);
     csv.Field(CsvMonthText(static_cast<MonthIndex>(m)));
-    for (int p = 0; p < MonthRecord::kValueCount; ++p) ValueField(csv, record.Value(p), RecordUnit(p));
+    for (int p = 0; p < MonthRecord::kValueCount; ++p) {
+      ValueField(csv, values[static_cast<std::size_t>(p)], RecordUnit(p));
+    }
     for (const DerivedColumn& d : kDerivedColumns) {
       ValueField(csv, DerivedValue(vehicle.totals[index], d.position), d.unit);
     }

@@ -17,15 +17,8 @@ namespace {
 
 constexpr std::size_t kCategorySlotSize = 1 + kCategoryNameLength;
 
-// A month record goes to and from the file as its 26 values in file order,
-// which is the order of its members, so that a record is moved whole rather
-// than value by value.
-using RecordValues = std::array<std::int32_t, MonthRecord::kValueCount>;
-static_assert(offsetof(MonthRecord, odometer) == 4 * MonthRecord::kOdometerPosition);
-static_assert(offsetof(MonthRecord, classMiles) == 4 * MonthRecord::kFirstClassPosition);
-static_assert(offsetof(MonthRecord, gallons) == 4 * MonthRecord::kGallonsPosition);
-static_assert(offsetof(MonthRecord, expense) == 4 * MonthRecord::kFirstExpensePosition);
-static_assert(sizeof(MonthRecord) == sizeof(RecordValues));
+// A month record goes to and from the file as its 26 values in file order
+// (MonthValues), so that a record is moved whole rather than value by value.
 
 // Written out byte by byte, which the compiler makes one load.
 std::int32_t LoadInt32(const char* at) {
@@ -51,14 +44,14 @@ void PutMonthRecord(std::string& out, const MonthRecord& record) {
     const auto bytes = std::bit_cast<std::array<char, kMonthRecordSize>>(record);
     out.append(bytes.data(), bytes.size());
   } else {
-    for (const std::int32_t value : std::bit_cast<RecordValues>(record)) PutInt32(out, value);
+    for (const std::int32_t value : ValuesOf(record)) PutInt32(out, value);
   }
 }
 
 MonthRecord LoadMonthRecord(const char* at) {
-  RecordValues values;
+  MonthValues values;
   for (std::size_t p = 0; p < values.size(); ++p) values[p] = LoadInt32(at + 4 * p);
-  return std::bit_cast<MonthRecord>(values);
+  return RecordOf(values);
 }
 
 // A run of consecutive months with data.

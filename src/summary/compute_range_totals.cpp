@@ -17,14 +17,8 @@ std::int64_t SumOrNone(std::int64_t sum) { return sum > 0 ? sum : NO_VALUE; }
 
 // Adds each entered value of a month to the sum at its position.
 void AddMonthValues(const MonthRecord& record, std::array<std::int64_t, MonthRecord::kValueCount>& sums) {
-  sums[MonthRecord::kOdometerPosition] += Counted(record.odometer);
-  for (int c = 1; c <= kClassCount; ++c) {
-    sums[MonthRecord::ClassPosition(c)] += Counted(record.classMiles[static_cast<std::size_t>(c - 1)]);
-  }
-  sums[MonthRecord::kGallonsPosition] += Counted(record.gallons);
-  for (int k = 1; k <= kCategoryCount; ++k) {
-    sums[MonthRecord::CategoryPosition(k)] += Counted(record.expense[static_cast<std::size_t>(k - 1)]);
-  }
+  const MonthValues values = ValuesOf(record);
+  for (std::size_t p = 0; p < values.size(); ++p) sums[p] += Counted(values[p]);
 }
 
 // A sum over every month of the range, data or not.

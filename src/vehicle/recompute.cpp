@@ -98,11 +98,8 @@ int DaysInMonth(MonthIndex m) {
 
 bool MonthIsEmpty(const VehicleData& vehicle, MonthIndex m) {
   if (!InTable(m)) return true;
-  const MonthRecord& record = vehicle.months[static_cast<std::size_t>(m)];
-  const auto entered = [](std::int32_t value) { return value > 0; };
-  return !entered(record.odometer) && !entered(record.gallons) &&
-         std::none_of(record.classMiles.begin(), record.classMiles.end(), entered) &&
-         std::none_of(record.expense.begin(), record.expense.end(), entered);
+  const MonthValues values = ValuesOf(vehicle.months[static_cast<std::size_t>(m)]);
+  return std::none_of(values.begin(), values.end(), [](std::int32_t value) { return value > 0; });
 }
 
 MonthCosts ComputeMonthCosts(const MonthRecord& record, MonthIndex m, std::int32_t milesDriven) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -82,8 +84,18 @@ auto& MonthRecord::ValueAt(Record& record, int position) {
 
 inline std::int32_t& MonthRecord::Value(int position) { return ValueAt(*this, position); }
 inline std::int32_t MonthRecord::Value(int position) const { return ValueAt(*this, position); }
-// The file layer moves runs of months as blocks of 104 bytes each.
-static_assert(sizeof(MonthRecord) == MonthRecord::kValueCount * sizeof(std::int32_t));
+
+// A month's 26 values in Value's order as one array: the members stand in
+// that order with nothing between them, so a whole record converts at once
+// (for the file's blocks of 104 bytes, and for passes over every value).
+using MonthValues = std::array<std::int32_t, MonthRecord::kValueCount>;
+static_assert(offsetof(MonthRecord, odometer) == sizeof(std::int32_t) * MonthRecord::kOdometerPosition);
+static_assert(offsetof(MonthRecord, classMiles) == sizeof(std::int32_t) * MonthRecord::kFirstClassPosition);
+static_assert(offsetof(MonthRecord, gallons) == sizeof(std::int32_t) * MonthRecord::kGallonsPosition);
+static_assert(offsetof(MonthRecord, expense) == sizeof(std::int32_t) * MonthRecord::kFirstExpensePosition);
+static_assert(sizeof(MonthRecord) == sizeof(MonthValues));
+inline MonthValues ValuesOf(const MonthRecord& record) { return std::bit_cast<MonthValues>(record); }
+inline MonthRecord RecordOf(const MonthValues& values) { return std::bit_cast<MonthRecord>(values); }
 
 // Figures derived from one month; never stored.
 struct MonthTotals {
