@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "files/vehicle_file_format.h"
+#include "storage/vehicle_file_format.h"
 #include "forty_year_vehicle.h"
 
 extern char** environ;

@@ -11,9 +11,9 @@
 #include "context/app.h"
 #include "context/world.h"
 #include "forty_year_vehicle.h"
-#include "platform/key.h"
-#include "platform/scripted_terminal.h"
-#include "summary/compute_range_totals.h"
+#include "terminal/key.h"
+#include "terminal/scripted_terminal.h"
+#include "figures/compute_range_totals.h"
 
 namespace vantrell::bench {
 namespace {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench_directory.h"
-#include "files/vehicle_file.h"
+#include "files/vehicle_file_boxes.h"
 #include "forty_year_vehicle.h"
 #include "program_scenario.h"
 #include "report/monthly_reports.h"

@@ -12,10 +12,10 @@
 
 #include "context/app.h"
 #include "app/start_up.h"
-#include "files/vehicle_file_format.h"
+#include "storage/vehicle_file_format.h"
 #include "context/world.h"
-#include "platform/key_decoder.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/key_decoder.h"
+#include "terminal/scripted_terminal.h"
 #include "pseudo_terminal.h"
 #include "vehicle/vehicle_data.h"
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "bench_directory.h"
-#include "files/file_lookup.h"
-#include "files/vehicle_file_scan.h"
-#include "platform/directory_search.h"
-#include "platform/file_io.h"
+#include "storage/file_lookup.h"
+#include "storage/vehicle_file_scan.h"
+#include "system/directory_search.h"
+#include "system/file_io.h"
 
 extern char** environ;
 

@@ -13,7 +13,7 @@
 
 #include "bench_directory.h"
 #include "forty_year_vehicle.h"
-#include "platform/ncurses_terminal.h"
+#include "terminal/ncurses_terminal.h"
 #include "program_scenario.h"
 
 namespace vantrell::bench {

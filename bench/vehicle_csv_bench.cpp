@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/vehicle_csv.h"
+#include "storage/vehicle_csv.h"
 #include "forty_year_vehicle.h"
 
 namespace vantrell {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "files/vehicle_file_format.h"
+#include "storage/vehicle_file_format.h"
 #include "full_vehicle.h"
 #include "vehicle/recompute.h"
 

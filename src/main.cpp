@@ -13,13 +13,13 @@
 #include "cli/command.h"
 #include "cli/command_world.h"
 #include "context/app.h"
-#include "files/recovery_copy.h"
-#include "platform/clock.h"
-#include "platform/cp437.h"
-#include "platform/file_io.h"
-#include "platform/ncurses_terminal.h"
-#include "platform/output_sink.h"
-#include "platform/terminal_session.h"
+#include "storage/recovery_copy.h"
+#include "system/clock.h"
+#include "system/cp437.h"
+#include "system/file_io.h"
+#include "terminal/ncurses_terminal.h"
+#include "system/output_sink.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 

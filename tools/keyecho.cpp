@@ -20,8 +20,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/ncurses_terminal.h"
-#include "platform/terminal_session.h"
+#include "terminal/ncurses_terminal.h"
+#include "terminal/terminal_session.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "files/vehicle_csv.h"
+#include "storage/vehicle_csv.h"
 #include "plausible_vehicle.h"
 #include "vehicle/recompute.h"
 

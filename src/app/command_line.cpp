@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "context/version.h"
-#include "files/vehicle_file_version.h"
+#include "storage/vehicle_file_version.h"
 
 namespace vantrell {
 

@@ -5,7 +5,7 @@
 #include "edit/expense_grid.h"
 #include "edit/fuel_grid.h"
 #include "files/description_screen.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 
 namespace vantrell {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/command_failure.h"
-#include "files/vehicle_csv.h"
+#include "storage/vehicle_csv.h"
 
 namespace vantrell {
 

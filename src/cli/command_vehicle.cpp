@@ -1,9 +1,9 @@
 #include "cli/command_vehicle.h"
 
 #include "cli/command_failure.h"
-#include "files/vehicle_csv.h"
-#include "files/vehicle_file.h"
-#include "platform/cp437.h"
+#include "storage/vehicle_csv.h"
+#include "storage/vehicle_file.h"
+#include "system/cp437.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {

@@ -3,7 +3,7 @@
 #include "cli/command_arguments.h"
 #include "cli/command_failure.h"
 #include "cli/command_vehicle.h"
-#include "files/vehicle_csv.h"
+#include "storage/vehicle_csv.h"
 
 namespace vantrell {
 

@@ -3,10 +3,10 @@
 #include "cli/command_arguments.h"
 #include "cli/command_failure.h"
 #include "cli/command_vehicle.h"
-#include "files/vehicle_csv.h"
-#include "files/vehicle_file.h"
-#include "platform/io_result.h"
-#include "platform/whole_file.h"
+#include "storage/vehicle_csv.h"
+#include "storage/vehicle_file.h"
+#include "system/io_result.h"
+#include "system/whole_file.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/output_sink.h"
-#include "platform/printer_stream.h"
+#include "system/output_sink.h"
+#include "system/printer_stream.h"
 
 namespace vantrell {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <stdexcept>
 
-#include "platform/terminal.h"
+#include "terminal/terminal.h"
 
 namespace vantrell {
 

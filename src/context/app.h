@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "context/range_totals.h"
+#include "figures/range_totals.h"
 #include "context/topic.h"
 #include "context/world.h"
 #include "screen/cell.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/clock.h"
-#include "platform/directory_search.h"
-#include "platform/file_io.h"
-#include "platform/printer_stream.h"
+#include "system/clock.h"
+#include "system/directory_search.h"
+#include "system/file_io.h"
+#include "system/printer_stream.h"
 
 namespace vantrell {
 

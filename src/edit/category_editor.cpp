@@ -6,7 +6,7 @@
 
 #include "context/status_line.h"
 #include "context/topic.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "ui/message_box.h"

@@ -8,7 +8,7 @@
 #include "context/topic.h"
 #include "edit/fill_range.h"
 #include "edit/month_window.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "screen/cell.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"

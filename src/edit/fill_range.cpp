@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "ui/help_pager.h"

@@ -9,7 +9,7 @@
 #include "context/topic.h"
 #include "edit/fill_range.h"
 #include "edit/month_window.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "ui/help_pager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 
 namespace vantrell {
 

@@ -3,7 +3,7 @@
 
 #include "context/app.h"
 #include "context/topic.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "vehicle/vehicle_data.h"
 
 namespace vantrell {

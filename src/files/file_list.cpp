@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "files/file_screen_layout.h"
-#include "files/letter_case.h"
+#include "storage/letter_case.h"
 #include "files/time_stamp_text.h"
 #include "screen/drawing.h"
 #include "ui/keyboard.h"

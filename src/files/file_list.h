@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/vehicle_file_scan.h"
+#include "storage/vehicle_file_scan.h"
 #include "ui/console.h"
 
 namespace vantrell {

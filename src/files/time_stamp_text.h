@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/directory_search.h"
+#include "system/directory_search.h"
 
 namespace vantrell {
 

@@ -5,7 +5,7 @@
 
 #include "report/printer.h"
 #include "report/summary_reports.h"
-#include "summary/depreciation.h"
+#include "figures/depreciation.h"
 #include "ui/message_box.h"
 #include "vehicle/formatting.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "report/printer.h"
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {

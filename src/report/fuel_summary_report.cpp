@@ -6,7 +6,7 @@
 #include "report/print_fields.h"
 #include "report/printer.h"
 #include "report/summary_reports.h"
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 #include "vehicle/class_labels.h"
 #include "vehicle/formatting.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/cp437.h"
+#include "system/clock.h"
+#include "system/cp437.h"
 #include "screen/drawing.h"
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/month_range_dialog.h"

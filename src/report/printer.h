@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "context/app.h"
-#include "platform/printer_stream.h"
+#include "system/printer_stream.h"
 #include "report/print_fields.h"
 #include "screen/screen_image.h"
 

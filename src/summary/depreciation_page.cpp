@@ -8,7 +8,7 @@
 #include "context/topic.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "summary/depreciation.h"
+#include "figures/depreciation.h"
 #include "summary/summary_pages.h"
 #include "ui/help_pager.h"
 #include "ui/keyboard.h"

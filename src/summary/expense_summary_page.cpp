@@ -6,10 +6,10 @@
 
 #include "context/status_line.h"
 #include "context/topic.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 #include "summary/summary_pages.h"
 #include "vehicle/formatting.h"
 

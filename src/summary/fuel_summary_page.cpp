@@ -7,7 +7,7 @@
 #include "context/topic.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 #include "summary/summary_pages.h"
 #include "vehicle/formatting.h"
 

@@ -1,6 +1,6 @@
 #include "summary/summary_page_keys.h"
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "summary/summary_pages.h"
 #include "ui/help_pager.h"
 #include "ui/keyboard.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "context/app.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 
 namespace vantrell {
 

@@ -1,9 +1,9 @@
 #include "summary/summary_viewer.h"
 
 #include "context/status_line.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "screen/drawing.h"
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 #include "ui/month_range_dialog.h"
 #include "vehicle/formatting.h"
 

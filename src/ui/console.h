@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/terminal.h"
+#include "terminal/terminal.h"
 #include "screen/colour_scheme.h"
 #include "screen/screen.h"
 #include "screen/screen_image.h"

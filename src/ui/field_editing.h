@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "ui/console.h"
 #include "ui/keyboard.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "ui/console.h"
 
 namespace vantrell {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "ui/console.h"
 
 namespace vantrell {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "ui/month_year_field.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "ui/console.h"
 
 namespace vantrell {

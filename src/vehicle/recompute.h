@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/clock.h"
+#include "system/clock.h"
 #include "vehicle/vehicle_data.h"
 
 namespace vantrell {

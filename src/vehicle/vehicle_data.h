@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/file_stamp.h"
+#include "system/file_stamp.h"
 
 namespace vantrell {
 

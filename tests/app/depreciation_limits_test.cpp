@@ -11,7 +11,7 @@
 
 #include "app/loaded_vehicle_test_base.h"
 #include "app/start_up.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "support/scratch_directory.h"
 #include "support/screen_text.h"
 

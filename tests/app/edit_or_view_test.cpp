@@ -6,7 +6,7 @@
 
 #include "app/loaded_vehicle_test_base.h"
 #include "app/start_up.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
 
 namespace vantrell {

@@ -4,7 +4,7 @@
 
 #include "app/loaded_vehicle_test_base.h"
 #include "app/start_up.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
 

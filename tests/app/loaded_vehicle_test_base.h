@@ -5,7 +5,7 @@
 
 #include "app/start_up.h"
 #include "context/app.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "support/test_world.h"
 
 namespace vantrell::test_support {

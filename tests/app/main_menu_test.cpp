@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/start_up.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "edit/expense_grid.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
 #include "vehicle/recompute.h"

@@ -9,7 +9,7 @@
 
 #include "app/start_up.h"
 #include "files/vehicle_file_testing.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
 #include "vehicle/recompute.h"

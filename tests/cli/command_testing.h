@@ -6,10 +6,10 @@
 
 #include "cli/command.h"
 #include "cli/command_world.h"
-#include "files/vehicle_file_format.h"
+#include "storage/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
-#include "platform/file_io.h"
-#include "platform/output_sink.h"
+#include "system/file_io.h"
+#include "system/output_sink.h"
 #include "support/scratch_directory.h"
 #include "support/test_world.h"
 

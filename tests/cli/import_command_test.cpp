@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/command_testing.h"
-#include "files/vehicle_file.h"
+#include "storage/vehicle_file.h"
 #include "report/print_harness.h"
 #include "vehicle/recompute.h"
 

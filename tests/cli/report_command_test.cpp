@@ -8,7 +8,7 @@
 #include "report/monthly_reports.h"
 #include "report/print_harness.h"
 #include "report/summary_reports.h"
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 
 namespace vantrell {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/command_testing.h"
-#include "files/vehicle_file.h"
-#include "files/vehicle_file_scan.h"
+#include "storage/vehicle_file.h"
+#include "storage/vehicle_file_scan.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {

@@ -21,7 +21,7 @@
 
 #include "e2e/tmux_session.h"
 #include "support/scratch_directory.h"
-#include "platform/cp437.h"
+#include "system/cp437.h"
 
 namespace vantrell::e2e {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "screen/screen_library.h"
 #include "support/key_script.h"

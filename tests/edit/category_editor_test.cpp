@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "context/app.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "context/app.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "support/key_script.h"

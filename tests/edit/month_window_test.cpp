@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/key.h"
+#include "terminal/key.h"
 
 namespace vantrell {
 namespace {

@@ -10,7 +10,7 @@
 #include "context/status_line.h"
 #include "files/description_screen.h"
 #include "files/file_screen_testing.h"
-#include "files/vehicle_file_format.h"
+#include "storage/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"

@@ -1,5 +1,5 @@
 // Finding the file a typed name stands for in a case-sensitive file system.
-#include "files/file_lookup.h"
+#include "storage/file_lookup.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 
 #include "files/file_screen_testing.h"
 #include "files/vehicle_file_testing.h"
-#include "platform/directory_search.h"
+#include "system/directory_search.h"
 
 namespace vantrell {
 namespace {

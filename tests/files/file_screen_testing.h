@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "screen/screen.h"
 #include "support/test_world.h"

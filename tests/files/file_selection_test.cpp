@@ -13,7 +13,7 @@
 #include "files/file_screen_testing.h"
 #include "files/path_display.h"
 #include "files/vehicle_file_testing.h"
-#include "platform/cp437.h"
+#include "system/cp437.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "files/path_display.h"
-#include "platform/path_expansion.h"
+#include "system/path_expansion.h"
 
 namespace vantrell {
 namespace {

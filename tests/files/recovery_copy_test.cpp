@@ -1,4 +1,4 @@
-#include "files/recovery_copy.h"
+#include "storage/recovery_copy.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "files/vehicle_file_format.h"
+#include "storage/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
 
 namespace vantrell {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "files/vehicle_file.h"
+#include "files/vehicle_file_boxes.h"
 #include "files/vehicle_file_testing.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
 #include "support/unprivileged_run.h"
 #include "ui/message_box.h"

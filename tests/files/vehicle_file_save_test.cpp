@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "files/vehicle_file.h"
+#include "files/vehicle_file_boxes.h"
 #include "files/vehicle_file_testing.h"
-#include "platform/directory_search.h"
-#include "platform/scripted_terminal.h"
+#include "system/directory_search.h"
+#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
 #include "support/unprivileged_run.h"
 

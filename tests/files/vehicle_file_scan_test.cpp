@@ -1,5 +1,5 @@
 // Which files of a directory the file list shows, and in what order.
-#include "files/vehicle_file_scan.h"
+#include "storage/vehicle_file_scan.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

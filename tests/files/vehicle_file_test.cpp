@@ -1,4 +1,4 @@
-#include "files/vehicle_file.h"
+#include "storage/vehicle_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/vehicle_file_testing.h"
-#include "files/vehicle_file_version.h"
+#include "storage/vehicle_file_version.h"
 
 namespace vantrell {
 namespace {

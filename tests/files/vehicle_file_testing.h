@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_io.h"
-#include "platform/io_result.h"
+#include "system/file_io.h"
+#include "system/io_result.h"
 #include "screen/screen.h"
 #include "vehicle/recompute.h"
 #include "vehicle/vehicle_data.h"

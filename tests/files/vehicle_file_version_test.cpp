@@ -1,6 +1,6 @@
 // Which version of the format a vehicle is written in, and what each version
 // may hold when it is read.
-#include "files/vehicle_file_version.h"
+#include "storage/vehicle_file_version.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "files/vehicle_file_format.h"
-#include "files/vehicle_file_header.h"
+#include "storage/vehicle_file_format.h"
+#include "storage/vehicle_file_header.h"
 #include "files/vehicle_file_testing.h"
 
 namespace vantrell {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "files/vehicle_file_testing.h"
-#include "platform/io_result.h"
-#include "platform/whole_file.h"
+#include "system/io_result.h"
+#include "system/whole_file.h"
 #include "support/scratch_directory.h"
 
 namespace vantrell {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "files/vehicle_file_format.h"
-#include "files/vehicle_file_header.h"
-#include "files/vehicle_file_version.h"
+#include "storage/vehicle_file_format.h"
+#include "storage/vehicle_file_header.h"
+#include "storage/vehicle_file_version.h"
 #include "vehicle/recompute.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Arms the terminal restore on the terminal named by its argument, puts
 // that terminal in raw mode as the program does, then crashes on purpose.
-// The platform tests run it to see that a crash still reaches the handler
+// The terminal tests run it to see that a crash still reaches the handler
 // installed before (the sanitizer's report) and leaves the terminal as it
 // was. It is a program of the tests alone: nothing in the real program can
 // be made to crash this way.
@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/terminal_restore.h"
+#include "terminal/terminal_restore.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

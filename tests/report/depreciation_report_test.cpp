@@ -9,7 +9,7 @@
 #include "report/summary_reports.h"
 #include "report/summary_report_testing.h"
 #include "summary/depreciation_page.h"
-#include "platform/key.h"
+#include "terminal/key.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"
 

@@ -9,7 +9,7 @@
 
 #include "report/summary_report_testing.h"
 #include "report/summary_reports.h"
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 #include "support/screen_text.h"
 
 namespace vantrell {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "context/app.h"
-#include "platform/clock.h"
-#include "platform/scripted_terminal.h"
+#include "system/clock.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "support/scratch_directory.h"
 #include "support/test_world.h"

@@ -15,7 +15,7 @@
 
 #include "context/app.h"
 #include "files/vehicle_file_testing.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "support/test_world.h"
 #include "vehicle/recompute.h"

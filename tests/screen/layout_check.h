@@ -45,7 +45,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "system/cp437.h"
 #include "screen/screen_image.h"
 #include "screen/screen_library.h"
 

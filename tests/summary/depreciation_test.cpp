@@ -1,4 +1,4 @@
-#include "summary/depreciation.h"
+#include "figures/depreciation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "context/app.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "summary/depreciation_page.h"
-#include "summary/macrs_limits.h"
+#include "figures/macrs_limits.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
 #include "support/month_index.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "context/app.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "summary/compute_range_totals.h"
+#include "figures/compute_range_totals.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
 #include "support/screen_text.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "context/status_line.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "summary/summary_pages.h"
 #include "support/screen_text.h"

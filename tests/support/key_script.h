@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/key.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell::test_support {
 

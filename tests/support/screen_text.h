@@ -2,7 +2,7 @@
 // Reading what a test's screen shows.
 #include <string>
 
-#include "platform/cp437.h"
+#include "system/cp437.h"
 #include "screen/screen.h"
 
 namespace vantrell::test_support {

@@ -3,10 +3,10 @@
 // destinations (a test keeps them inside its scratch directory), and a clock
 // fixed on one day, so that no test depends on the date it runs on.
 #include "context/world.h"
-#include "platform/clock.h"
-#include "platform/directory_search.h"
-#include "platform/file_io.h"
-#include "platform/printer_stream.h"
+#include "system/clock.h"
+#include "system/directory_search.h"
+#include "system/file_io.h"
+#include "system/printer_stream.h"
 
 namespace vantrell::test_support {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "support/screen_text.h"
 #include "ui/console.h"

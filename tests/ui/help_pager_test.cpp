@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "ui/patterned_screen.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 
 namespace vantrell {

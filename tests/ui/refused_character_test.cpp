@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/scripted_terminal.h"
+#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "ui/console.h"
 #include "ui/menu.h"

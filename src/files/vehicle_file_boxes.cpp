@@ -1,0 +1,61 @@
+#include "files/vehicle_file_boxes.h"
+
+#include "system/cp437.h"
+#include "system/io_result.h"
+#include "ui/message_box.h"
+
+namespace vantrell {
+
+bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, DirectorySearch& directories) {
+  const std::uint8_t attr = console.scheme.attrMessage;
+  MessageBox(console, "Saving File: " + vehicle.fileName, "", MessageMode::PleaseWait, attr);
+  // Saving over "CAR.vtl" under the typed name CAR replaces that file rather
+  // than putting a second one beside it.
+  const Replacement saved = WriteVehicleFile(io, VehicleFileSystemPath(vehicle, directories), vehicle);
+  // The file is closed by now; only one box may be open at a time.
+  MessageBox(console, "", "", MessageMode::Close, attr);
+  if (saved.result == IO_OK) {
+    vehicle.fileModified = false;
+    vehicle.knownFilePath = saved.target;
+    vehicle.knownFileStamp = saved.written;
+    return true;
+  }
+  // Only when even the old bytes could not be put back: then the user must
+  // learn where they are.
+  const std::string kept =
+      saved.keptBackup.empty()
+          ? std::string()
+          : "The old file is kept in " + Utf8ToCp437(saved.keptBackup).value_or(saved.keptBackup);
+  if (saved.result == IO_DISK_FULL) {
+    MessageBox(console, "There is not enough room to save the file on the specified disk.",
+               "Please try saving this file on another drive or diskette.", kept,
+               MessageMode::Acknowledge, attr);
+  } else {
+    MessageBox(console, "An error occurred while accessing the disk drive.",
+               "Please check the disk drive and try saving again.", kept, MessageMode::Acknowledge,
+               attr);
+  }
+  return false;
+}
+
+void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path,
+                     FileIo& io) {
+  LoadVehicleFileAt(console, vehicle, FileSystemPath(path), io);
+  if (vehicle.fileLoaded) RememberKnownFile(vehicle, FileSystemPath(path), io);
+}
+
+void LoadVehicleFileAt(Console& console, VehicleData& vehicle, const std::string& fileSystemPath,
+                       FileIo& io) {
+  vehicle.fileLoaded = false;
+  if (ReadVehicleFile(io, fileSystemPath, vehicle).Loaded()) {
+    vehicle.fileLoaded = true;
+    vehicle.fileModified = false;
+    return;
+  }
+  const std::uint8_t attr = console.scheme.attrMessage;
+  MessageBox(console, "", "", MessageMode::Close, attr);
+  MessageBox(console, "An error occurred while loading this file", "", MessageMode::Acknowledge,
+             attr);
+}
+
+}  // namespace vantrell

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "storage/vehicle_file.h"
+#include "system/directory_search.h"
+#include "system/file_io.h"
+#include "ui/console.h"
+#include "vehicle/vehicle_data.h"
+
+namespace vantrell {
+
+// Writes the vehicle to its file (VehicleFileSystemPath) under a
+// please-wait box, keeping what the file is (replace_file.h). True on
+// success: fileModified becomes false and the file is the known file. On
+// failure the old file is left as it was, fileModified keeps its value and
+// an error box (disk full, or any other disk error; naming the kept backup
+// where the old bytes could not be put back) waits for a key.
+bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, DirectorySearch& directories);
+
+// Loads the file at path (code page 437, as VehicleFilePath gives it) over
+// vehicle, which the caller has just reset with InitNewVehicle. Sets
+// fileLoaded; on success also clears fileModified. On failure it closes the
+// please-wait box the caller opened and shows "An error occurred while
+// loading this file"; what was read stays in vehicle. The caller recomputes
+// the totals after a successful load. The file loaded becomes the known
+// file.
+void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path,
+                     FileIo& io);
+
+// The same for a path already in the file system's form (a recovery copy).
+// The copy does not become the known file: what it stands in for does, by
+// RememberKnownFile.
+void LoadVehicleFileAt(Console& console, VehicleData& vehicle, const std::string& fileSystemPath,
+                       FileIo& io);
+
+}  // namespace vantrell

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "system/directory_search.h"
+
+namespace vantrell {
+
+// The existing file that a typed path (code page 437) stands for. Unix names
+// are case-sensitive while the names typed here are short DOS-style names,
+// so: the path itself when it exists; else a file of the same name whose
+// extension differs only in letter case; else the one file whose whole name
+// differs only in letter case, when there is exactly one. nullopt when none
+// (or, for the last rule, more than one) matches.
+std::optional<std::string> FindExistingFile(DirectorySearch& directories, const std::string& path);
+
+// True when the path stands for an existing file by the rule above. A file
+// that cannot be read still exists: saving would replace it.
+bool FileExists(DirectorySearch& directories, const std::string& path);
+
+// The file name part of a path (after the last '/').
+std::string BaseName(const std::string& path);
+
+}  // namespace vantrell

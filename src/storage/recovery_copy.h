@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "system/directory_search.h"
+#include "system/file_io.h"
+#include "vehicle/vehicle_data.h"
+
+namespace vantrell {
+
+// When the terminal goes away (a hang-up, a termination request) nobody can
+// be asked whether to save, so unsaved changes are kept in a recovery copy
+// beside the file instead of being lost, and the file itself stays as it was
+// last saved. The copy of "CAR1.VTL" is "CAR1.VTL.recovered", then
+// "CAR1.VTL.recovered-2" and so on: names the file screen never lists and
+// nobody can type there, so no copy can ever stand for another vehicle.
+// Paths here are as the file system has them (UTF-8).
+
+// The copy's path for a vehicle file's path: number 1 is ".recovered", any
+// other ".recovered-N".
+std::string RecoveryCopyPath(const std::string& filePath, int number);
+
+// Writes a new copy when a loaded vehicle has unsaved changes, also for a
+// vehicle never saved yet. A copy is created afresh and never replaces any
+// file. Returns the copy's path when one was written.
+std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& io, DirectorySearch& directories);
+
+// The newest recovery copy of the file at filePath, when it is newer than
+// the file (any copy when there is no file).
+std::optional<std::string> NewestRecoveryCopy(FileIo& io, const std::string& filePath);
+
+// Removes every recovery copy of the file; done once a save of it succeeded.
+void RemoveRecoveryCopies(FileIo& io, const std::string& filePath);
+
+}  // namespace vantrell

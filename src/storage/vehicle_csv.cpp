@@ -1,0 +1,554 @@
+#include "storage/vehicle_csv.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+
+#include "storage/csv.h"
+#include "system/cp437.h"
+#include "vehicle/class_labels.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+// How a value is written: it is held in units of 10^-decimals (tenths of a
+// mile, cents), written with exactly that many decimals.
+struct Unit {
+  int decimals;
+};
+constexpr Unit kDistance{1};
+constexpr Unit kGallons{0};
+constexpr Unit kMoney{2};
+
+constexpr std::string_view kMonthColumn = "Month";
+constexpr std::string_view kOdometerColumn = "Odometer";
+constexpr std::string_view kGallonsColumn = "Gallons";
+
+struct DerivedColumn {
+  std::string_view name;
+  int position;  // in MonthTotals
+  Unit unit;
+};
+constexpr DerivedColumn kDerivedColumns[] = {
+    {"Total Expenses", 0, kMoney}, {"Miles Driven", 1, kDistance}, {"Cost Per Mile", 2, kMoney},
+    {"Cost Per Day", 3, kMoney},   {"Miles Per Gallon", 4, kDistance},
+};
+
+constexpr std::string_view kDescriptionColumn = "Description";
+constexpr std::string_view kPriceColumn = "Purchase Price";
+constexpr std::string_view kPurchaseMonthColumn = "Purchase Month";
+constexpr std::string_view kPurchaseOdometerColumn = "Purchase Odometer";
+constexpr std::size_t kDescriptionLength = 50;
+
+std::int32_t DerivedValue(const MonthTotals& totals, int position) {
+  switch (position) {
+    case 0: return totals.totalExpense;
+    case 1: return totals.milesDriven;
+    case 2: return totals.costPerMile;
+    case 3: return totals.costPerDay;
+    default: return totals.milesPerGallon;
+  }
+}
+
+// A value in its natural unit with all its decimals; empty for one not
+// entered.
+void ValueField(CsvWriter& csv, std::int32_t value, const Unit& unit) {
+  csv.PlainField(kMaxFixedPointLength, [&](char* at) {
+    return value < 0 ? at : PutFixedPoint(at, static_cast<std::uint32_t>(value), unit.decimals);
+  });
+}
+
+std::string CategoryFallbackName(int k) { return "Category " + std::to_string(k); }
+
+Unit RecordUnit(int position) {
+  if (position == MonthRecord::kGallonsPosition) return kGallons;
+  if (position >= MonthRecord::kFirstExpensePosition) return kMoney;
+  return kDistance;
+}
+
+// The record columns before the categories, by name.
+std::string_view FixedRecordColumn(int position) {
+  if (position == MonthRecord::kOdometerPosition) return kOdometerColumn;
+  if (position == MonthRecord::kGallonsPosition) return kGallonsColumn;
+  return kClassLabels[static_cast<std::size_t>(position)];
+}
+
+bool IsFixedColumnName(std::string_view name) {
+  if (name == kMonthColumn) return true;
+  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) {
+    if (name == FixedRecordColumn(p)) return true;
+  }
+  for (const DerivedColumn& d : kDerivedColumns) {
+    if (name == d.name) return true;
+  }
+  return false;
+}
+
+// The category number n of a column named "Category n", 1..20.
+std::optional<int> FallbackCategory(std::string_view name) {
+  constexpr std::string_view kPrefix = "Category ";
+  if (!name.starts_with(kPrefix)) return std::nullopt;
+  const std::string_view digits = name.substr(kPrefix.size());
+  if (digits.empty() || digits.size() > 2 || digits.front() == '0') return std::nullopt;
+  int n = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > kCategoryCount) return std::nullopt;
+  return n;
+}
+
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string.
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
+
+void TrimBlanks(std::string_view& text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+}
+
+// What can be wrong with a value, in the order it is looked for.
+enum class ValueFault { None, NotANumber, Negative, TooManyDecimals, TooLarge };
+
+// A value in its natural unit; empty gives NO_VALUE. Inline, as it reads
+// every field of a month file.
+inline ValueFault ParseValue(std::string_view field, const Unit& unit, std::int32_t& value) {
+  std::string_view text = field;
+  TrimBlanks(text);
+  if (text.empty()) {
+    value = NO_VALUE;
+    return ValueFault::None;
+  }
+  const bool negative = text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  // Every digit, the fraction's too, goes into one integer; once that is
+  // past the limit it only grows, so it stops there rather than overflow.
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+  std::int64_t digits = 0;
+  std::size_t point = std::string_view::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      if (digits <= kLargest) digits = digits * 10 + (c - '0');
+    } else if (c == '.' && point == std::string_view::npos) {
+      point = i;
+    } else {
+      return ValueFault::NotANumber;
+    }
+  }
+  const bool hasPoint = point != std::string_view::npos;
+  if ((hasPoint ? point : text.size()) == 0) return ValueFault::NotANumber;  // no whole digits
+  if (negative) return ValueFault::Negative;
+  const std::size_t decimals = hasPoint ? text.size() - point - 1 : 0;
+  if (decimals > static_cast<std::size_t>(unit.decimals)) return ValueFault::TooManyDecimals;
+  for (std::size_t i = decimals; i < static_cast<std::size_t>(unit.decimals); ++i) digits *= 10;
+  if (digits > kLargest) return ValueFault::TooLarge;
+  value = static_cast<std::int32_t>(digits);
+  return ValueFault::None;
+}
+
+// The message for a value's fault. Apart from ParseValue so that the
+// routine run on every field stays small.
+std::string ValueFaultText(std::string_view field, const Unit& unit, ValueFault fault) {
+  switch (fault) {
+    case ValueFault::None: break;
+    case ValueFault::NotANumber: return Quoted(field) + " is not a number";
+    case ValueFault::Negative: return Quoted(field) + " is negative";
+    case ValueFault::TooManyDecimals:
+      return Quoted(field) + (unit.decimals == 0 ? " has decimals; this column takes whole numbers"
+                                                 : " has more than " + std::to_string(unit.decimals) +
+                                                       (unit.decimals == 1 ? " decimal" : " decimals"));
+    case ValueFault::TooLarge: return Quoted(field) + " is too large";
+  }
+  return {};
+}
+
+// A value in its natural unit; empty gives NO_VALUE. On a fault, what says
+// what is wrong.
+bool ReadValue(std::string_view field, const Unit& unit, std::int32_t& value, std::string& what) {
+  const ValueFault fault = ParseValue(field, unit, value);
+  if (fault == ValueFault::None) return true;
+  what = ValueFaultText(field, unit, fault);
+  return false;
+}
+
+}  // namespace
+
+bool ReadCsvMonth(std::string_view field, MonthIndex& month, std::string& what) {
+  std::string_view text = field;
+  TrimBlanks(text);
+  const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+  if (text.size() != 7 || text[4] != '-' || !digit(0) || !digit(1) || !digit(2) || !digit(3) ||
+      !digit(5) || !digit(6)) {
+    what = Quoted(field) + " is not a month written YYYY-MM";
+    return false;
+  }
+  const auto number = [&](std::size_t first, std::size_t count) {
+    int n = 0;
+    for (std::size_t i = first; i < first + count; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+  };
+  const int year = number(0, 4);
+  const int monthOfYear = number(5, 2);
+  if (monthOfYear < 1 || monthOfYear > 12) {
+    what = Quoted(field) + " is not a month written YYYY-MM";
+    return false;
+  }
+  const int index = (year - kFirstYear) * 12 + monthOfYear - 1;
+  if (index < 0 || index >= kMonthCount) {
+    what = "month " + std::string(text) + " is outside the calendar (" + CsvMonthText(0) + " to " +
+           CsvMonthText(kLastMonth) + ")";
+    return false;
+  }
+  month = static_cast<MonthIndex>(index);
+  return true;
+}
+
+namespace {
+
+// Text of the program (code page 437) from a UTF-8 field.
+bool ParseText(const CsvField& field, std::size_t maxLength, std::string& text, std::string& what) {
+  const std::optional<std::string> cp437 = Utf8ToCp437(field.text);
+  if (!cp437) {
+    what = "text that is not UTF-8 or holds characters code page 437 lacks";
+    return false;
+  }
+  if (cp437->size() > maxLength) {
+    what = Quoted(field.text) + " is longer than " + std::to_string(maxLength) + " characters";
+    return false;
+  }
+  text = *cp437;
+  return true;
+}
+
+bool Fail(CsvProblem& problem, int line, int column, std::string what) {
+  problem = {line, column, {}, std::move(what)};
+  return false;
+}
+
+// A fault in a value names its column's header too.
+bool FailInColumn(CsvProblem& problem, const std::vector<std::string>& header, const CsvField& field,
+                  int column, std::string what) {
+  problem = {field.line, column, header[static_cast<std::size_t>(column - 1)], std::move(what)};
+  return false;
+}
+
+// The column of one of a record's fields, from 1.
+int ColumnOf(const CsvRecord& record, const CsvField& field) {
+  return static_cast<int>(&field - record.fields.data()) + 1;
+}
+
+std::vector<std::string> FieldTexts(const CsvRecord& record) {
+  std::vector<std::string> texts;
+  texts.reserve(record.fields.size());
+  for (const CsvField& field : record.fields) texts.emplace_back(field.text);
+  return texts;
+}
+
+// Reads the records of text in one pass, handing each to readRecord(record,
+// problem), the header first, while no fault is found. The faults are
+// reported in this order, wherever in the text they stand: one in the CSV
+// itself, then a row whose count of fields is not the header's, then the
+// first fault readRecord finds. So the pass remembers the first of each
+// kind and goes on to the end of the text for the ones that would win.
+template <typename ReadRecord>
+bool ReadRows(std::string_view text, CsvProblem& problem, ReadRecord readRecord) {
+  CsvReader reader(text);
+  CsvRecord record;
+  bool haveHeader = false;
+  std::size_t headerFields = 0;
+  bool countFault = false;
+  bool recordFault = false;
+  CsvProblem countProblem;
+  CsvProblem recordProblem;
+  while (reader.Next(record)) {
+    if (!haveHeader) {
+      haveHeader = true;
+      headerFields = record.fields.size();
+    } else if (!countFault && record.fields.size() != headerFields) {
+      countFault = true;
+      Fail(countProblem, record.line, 0,
+           "the row has " + std::to_string(record.fields.size()) + " fields, the header " +
+               std::to_string(headerFields));
+    }
+    if (!countFault && !recordFault) recordFault = !readRecord(record, recordProblem);
+  }
+  if (const std::optional<CsvSyntaxError>& error = reader.error()) {
+    return Fail(problem, error->line, error->column, error->what);
+  }
+  if (!haveHeader) return Fail(problem, 1, 0, "no header row");
+  if (countFault) {
+    problem = std::move(countProblem);
+    return false;
+  }
+  if (recordFault) {
+    problem = std::move(recordProblem);
+    return false;
+  }
+  return true;
+}
+
+// What one header column of the month rows stands for.
+struct MonthColumn {
+  enum class Kind { Month, Value, Derived } kind = Kind::Derived;
+  int position = 0;  // MonthRecord position for a value
+  Unit unit{};       // and its unit
+};
+
+bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, std::vector<MonthColumn>& columns,
+                      CsvProblem& problem) {
+  // A category is found under the name the export gives it, so that names
+  // which repeat or look like another's "Category N" still come back to
+  // their own category.
+  const std::array<std::string, kCategoryCount> categoryColumns = CategoryColumnNames(names);
+  // What a column stands for, to find two that stand for the same: a
+  // MonthRecord position, or one of these.
+  constexpr int kMonthKey = MonthRecord::kValueCount;
+  constexpr int kFirstDerivedKey = kMonthKey + 1;
+  std::map<int, int> taken;  // what a column stands for -> the column
+  bool haveMonth = false;
+  for (std::size_t c = 0; c < header.fields.size(); ++c) {
+    const int column = static_cast<int>(c) + 1;
+    std::string name;
+    std::string what;
+    if (!ParseText(header.fields[c], std::numeric_limits<std::size_t>::max(), name, what)) {
+      return Fail(problem, header.line, column, what);
+    }
+    MonthColumn described;
+    int key = -1;
+    if (name == kMonthColumn) {
+      described.kind = MonthColumn::Kind::Month;
+      key = kMonthKey;
+      haveMonth = true;
+    } else if (const auto derived = std::find_if(std::begin(kDerivedColumns), std::end(kDerivedColumns),
+                                                 [&](const DerivedColumn& d) { return d.name == name; });
+               derived != std::end(kDerivedColumns)) {
+      key = kFirstDerivedKey + derived->position;
+    } else {
+      for (int p = 0; p < MonthRecord::kFirstExpensePosition && key < 0; ++p) {
+        if (name == FixedRecordColumn(p)) key = p;
+      }
+      for (int k = 1; k <= kCategoryCount && key < 0; ++k) {
+        if (categoryColumns[static_cast<std::size_t>(k - 1)] == name) key = MonthRecord::CategoryPosition(k);
+      }
+      if (key < 0) {
+        if (const std::optional<int> k = FallbackCategory(name)) key = MonthRecord::CategoryPosition(*k);
+      }
+      if (key < 0) return Fail(problem, header.line, column, "unknown column " + Quoted(header.fields[c].text));
+      described.kind = MonthColumn::Kind::Value;
+      described.position = key;
+      described.unit = RecordUnit(key);
+    }
+    if (const auto seen = taken.find(key); seen != taken.end()) {
+      return Fail(problem, header.line, column,
+                  "column " + Quoted(header.fields[c].text) + " stands for the same values as column " +
+                      std::to_string(seen->second));
+    }
+    taken.emplace(key, column);
+    columns.push_back(described);
+  }
+  if (!haveMonth) return Fail(problem, header.line, 0, "no \"Month\" column");
+  return true;
+}
+
+}  // namespace
+
+std::string CsvMonthText(MonthIndex m) {
+  std::string text = ZeroPad(kFirstYear + m / 12, 4);
+  text += '-';
+  text += ZeroPad(m % 12 + 1, 2);
+  return text;
+}
+
+std::array<std::string, kCategoryCount> CategoryColumnNames(const CategoryNames& names) {
+  std::array<std::string, kCategoryCount> columns;
+  for (int k = 1; k <= kCategoryCount; ++k) {
+    const std::string name = names[static_cast<std::size_t>(k - 1)].Text();
+    const std::optional<int> fallback = FallbackCategory(name);
+    const bool repeats =
+        std::find(columns.begin(), columns.begin() + (k - 1), name) != columns.begin() + (k - 1);
+    const bool usable = !name.empty() && !IsFixedColumnName(name) && !repeats && (!fallback || *fallback == k);
+    columns[static_cast<std::size_t>(k - 1)] = usable ? name : CategoryFallbackName(k);
+  }
+  return columns;
+}
+
+std::string WriteMonthCsv(const VehicleData& vehicle, MonthIndex first, MonthIndex last) {
+  const int firstRow = std::max<int>(first, 0);
+  const int lastRow = std::min<int>(last, kLastMonth);
+  // The header takes about 400 characters and a month of typical data about
+  // 110; the writer grows past this when it must.
+  constexpr std::size_t kHeaderLength = 512;
+  constexpr std::size_t kTypicalRowLength = 128;
+  const auto rows = static_cast<std::size_t>(std::max(lastRow - firstRow + 1, 0));
+  CsvWriter csv(kHeaderLength + rows * kTypicalRowLength);
+  csv.Field(kMonthColumn);
+  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) csv.Field(FixedRecordColumn(p));
+  for (const std::string& name : CategoryColumnNames(vehicle.categoryNames)) csv.Field(Cp437ToUtf8(name));
+  for (const DerivedColumn& d : kDerivedColumns) csv.Field(d.name);
+  csv.EndRecord();
+  for (int m = firstRow; m <= lastRow; ++m) {
+    const auto index = static_cast<std::size_t>(m);
+    const MonthValues values = ValuesOf(vehicle.months[index]);
+    csv.Field(CsvMonthText(static_cast<MonthIndex>(m)));
+    for (int p = 0; p < MonthRecord::kValueCount; ++p) {
+      ValueField(csv, values[static_cast<std::size_t>(p)], RecordUnit(p));
+    }
+    for (const DerivedColumn& d : kDerivedColumns) {
+      ValueField(csv, DerivedValue(vehicle.totals[index], d.position), d.unit);
+    }
+    csv.EndRecord();
+  }
+  return csv.Take();
+}
+
+std::string WriteBackgroundCsv(const VehicleData& vehicle) {
+  CsvWriter csv;
+  for (const std::string_view name :
+       {kDescriptionColumn, kPriceColumn, kPurchaseMonthColumn, kPurchaseOdometerColumn}) {
+    csv.Field(name);
+  }
+  for (int k = 1; k <= kCategoryCount; ++k) csv.Field(CategoryFallbackName(k));
+  csv.EndRecord();
+  csv.Field(Cp437ToUtf8(vehicle.description));
+  ValueField(csv, vehicle.purchasePrice, kMoney);
+  csv.Field(CsvMonthText(vehicle.purchaseDate));
+  ValueField(csv, vehicle.purchaseOdometer, kDistance);
+  for (const CategoryName& name : vehicle.categoryNames) csv.Field(Cp437ToUtf8(name.Text()));
+  csv.EndRecord();
+  return csv.Take();
+}
+
+bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector<CsvMonth>& months,
+                  CsvProblem& problem) {
+  months.clear();
+  // Room for a month a line, found by memchr (std::count goes a byte at a
+  // time); a month stands once, so a text with more rows than the calendar
+  // has months is refused anyway.
+  std::size_t lines = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+  months.reserve(std::min(lines, static_cast<std::size_t>(kMonthCount)));
+  bool atHeader = true;
+  std::vector<std::string> header;
+  std::vector<MonthColumn> columns;
+  std::size_t monthColumn = 0;
+  std::array<int, kMonthCount> lineOfMonth{};  // 0 for a month not read yet
+  std::string what;  // filled only at a fault
+  const auto readRecord = [&](const CsvRecord& row, CsvProblem& fault) {
+    if (atHeader) {
+      atHeader = false;
+      header = FieldTexts(row);
+      if (!MatchMonthHeader(row, names, columns, fault)) return false;
+      monthColumn = static_cast<std::size_t>(
+          std::find_if(columns.begin(), columns.end(),
+                       [](const MonthColumn& c) { return c.kind == MonthColumn::Kind::Month; }) -
+          columns.begin());
+      return true;
+    }
+    CsvMonth month;
+    const CsvField* field = row.fields.data();
+    for (const MonthColumn& described : columns) {
+      switch (described.kind) {
+        case MonthColumn::Kind::Month:
+          if (!ReadCsvMonth(field->text, month.month, what)) {
+            return FailInColumn(fault, header, *field, ColumnOf(row, *field), what);
+          }
+          break;
+        case MonthColumn::Kind::Value:
+          if (const ValueFault valueFault =
+                  ParseValue(field->text, described.unit, month.record.Value(described.position));
+              valueFault != ValueFault::None) {
+            return FailInColumn(fault, header, *field, ColumnOf(row, *field),
+                                ValueFaultText(field->text, described.unit, valueFault));
+          }
+          break;
+        case MonthColumn::Kind::Derived: break;
+      }
+      ++field;
+    }
+    int& seen = lineOfMonth[static_cast<std::size_t>(month.month)];
+    if (seen != 0) {
+      return FailInColumn(fault, header, row.fields[monthColumn], static_cast<int>(monthColumn) + 1,
+                          "month " + CsvMonthText(month.month) + " stands on line " + std::to_string(seen) +
+                              " already");
+    }
+    seen = row.line;
+    months.push_back(month);
+    return true;
+  };
+  if (ReadRows(text, problem, readRecord)) return true;
+  months.clear();
+  return false;
+}
+
+bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& problem) {
+  // Two records, kept whole: what they say is read only once the text is
+  // known to be a header and one row.
+  std::vector<std::string> header;
+  std::vector<CsvField> values;
+  std::vector<std::string> valueTexts;
+  int headerLine = 0;
+  int rows = 0;
+  int lastLine = 0;
+  const auto keepRecord = [&](const CsvRecord& record, CsvProblem&) {
+    if (rows == 0) {
+      header = FieldTexts(record);
+      headerLine = record.line;
+    } else if (rows == 1) {
+      valueTexts = FieldTexts(record);
+      values.assign(record.fields.begin(), record.fields.end());
+    }
+    ++rows;
+    lastLine = record.line;
+    return true;
+  };
+  if (!ReadRows(text, problem, keepRecord)) return false;
+  if (rows != 2) {
+    return Fail(problem, lastLine, 0,
+                "the background is a header and one row of values; this has " + std::to_string(rows - 1) +
+                    " rows of values");
+  }
+  for (std::size_t c = 0; c < values.size(); ++c) values[c].text = valueTexts[c];
+  std::map<std::string_view, int> seen;
+  for (std::size_t c = 0; c < header.size(); ++c) {
+    const int column = static_cast<int>(c) + 1;
+    const std::string_view name = header[c];
+    const CsvField& field = values[c];
+    if (const auto [first, added] = seen.emplace(name, column); !added) {
+      return Fail(problem, headerLine, column,
+                  "column " + Quoted(name) + " repeats column " + std::to_string(first->second));
+    }
+    std::string what;
+    bool ok = true;
+    if (name == kDescriptionColumn) {
+      ok = ParseText(field, kDescriptionLength, vehicle.description, what);
+    } else if (name == kPriceColumn) {
+      ok = ReadValue(field.text, kMoney, vehicle.purchasePrice, what);
+    } else if (name == kPurchaseMonthColumn) {
+      ok = ReadCsvMonth(field.text, vehicle.purchaseDate, what);
+    } else if (name == kPurchaseOdometerColumn) {
+      ok = ReadValue(field.text, kDistance, vehicle.purchaseOdometer, what);
+    } else if (const std::optional<int> k = FallbackCategory(name)) {
+      std::string categoryName;
+      ok = ParseText(field, kCategoryNameLength, categoryName, what);
+      if (ok) vehicle.categoryNames[static_cast<std::size_t>(*k - 1)].Set(categoryName);
+    } else {
+      return Fail(problem, headerLine, column, "unknown column " + Quoted(name));
+    }
+    if (!ok) return FailInColumn(problem, header, field, column, what);
+  }
+  return true;
+}
+
+}  // namespace vantrell

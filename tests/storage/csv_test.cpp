@@ -1,0 +1,160 @@
+#include "storage/csv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrell {
+namespace {
+
+// Every record of a text, each copied as it comes, since the reader reuses
+// its room for the next.
+struct ReadBack {
+  std::vector<std::vector<std::string>> texts;
+  std::vector<int> lines;
+  std::optional<CsvSyntaxError> error;
+};
+
+ReadBack ReadAll(std::string_view text) {
+  ReadBack read;
+  CsvReader reader(text);
+  CsvRecord record;
+  while (reader.Next(record)) {
+    read.texts.emplace_back();
+    for (const CsvField& field : record.fields) read.texts.back().emplace_back(field.text);
+    read.lines.push_back(record.line);
+  }
+  read.error = reader.error();
+  // Once the reader has stopped, it stays stopped.
+  EXPECT_FALSE(reader.Next(record));
+  EXPECT_TRUE(record.fields.empty());
+  return read;
+}
+
+std::string Record(const std::vector<std::string>& fields) {
+  CsvWriter csv;
+  for (const std::string& field : fields) csv.Field(field);
+  csv.EndRecord();
+  return csv.Take();
+}
+
+TEST(CsvTest, FieldsAreQuotedOnlyWhereTheyMustBe) {
+  struct Case {
+    std::vector<std::string> fields;
+    std::string record;
+  };
+  const Case cases[] = {
+      {{"a", "b c", ""}, "a,b c,\r\n"},
+      {{"1,5"}, "\"1,5\"\r\n"},
+      {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
+      {{"two\nlines", "cr\r"}, "\"two\nlines\",\"cr\r\"\r\n"},
+      {{" leading", "trailing "}, " leading,trailing \r\n"},
+      {{""}, "\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Record(c.fields), c.record) << c.record;
+}
+
+TEST(CsvTest, TheWriterGrowsPastTheLengthItExpected) {
+  CsvWriter csv(4);
+  std::string expected;
+  for (int r = 0; r < 50; ++r) {
+    for (int f = 0; f < 20; ++f) {
+      const std::string text = std::to_string(r * 100 + f);
+      if (f % 3 == 0) {
+        csv.Field(text + ",");
+        expected += "\"" + text + ",\"";
+      } else {
+        csv.PlainField(text.size(), [&](char* at) { return std::copy(text.begin(), text.end(), at); });
+        expected += text;
+      }
+      expected += f < 19 ? "," : "\r\n";
+    }
+    csv.EndRecord();
+  }
+  EXPECT_EQ(csv.Take(), expected);
+  EXPECT_EQ(csv.Take(), "");  // taking leaves the writer empty
+}
+
+TEST(CsvTest, WrittenRecordsReadBackAsTheyWere) {
+  const std::vector<std::vector<std::string>> records = {
+      {"Month", "Fuel, oil", "\"Quoted\""}, {"a\r\nb", "", "é"}, {"", "", ""}};
+  std::string text;
+  for (const auto& r : records) text += Record(r);
+  const ReadBack read = ReadAll(text);
+  ASSERT_FALSE(read.error) << read.error->what;
+  EXPECT_EQ(read.texts, records);
+}
+
+TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::vector<std::string>> fields;
+    std::vector<int> lines;
+  };
+  const Case cases[] = {
+      {"LF", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+      {"CR LF, no end on the last", "a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+      {"empty lines", "\r\na\r\n\r\n\nb\r\n", {{"a"}, {"b"}}, {2, 5}},
+      {"byte order mark", "\xEF\xBB\xBFMonth,x\r\n", {{"Month", "x"}}, {1}},
+      {"trailing empty field", "a,\r\n", {{"a", ""}}, {1}},
+      {"line break inside quotes moves the next line on", "\"x\ny\",z\nw\n", {{"x\ny", "z"}, {"w"}}, {1, 3}},
+      {"lone CR is text", "a\rb,c\n", {{"a\rb", "c"}}, {1}},
+  };
+  for (const Case& c : cases) {
+    const ReadBack read = ReadAll(c.text);
+    ASSERT_FALSE(read.error) << c.name << ": " << read.error->what;
+    EXPECT_EQ(read.texts, c.fields) << c.name;
+    EXPECT_EQ(read.lines, c.lines) << c.name;
+  }
+}
+
+// The first line is short, so the fields outgrow the room the reader kept
+// from it; the doubled quotes make copies of their own, and their room
+// grows while the record's earlier copies are in it.
+TEST(CsvTest, LaterRecordsMayBeLongerAndHoldManyDoubledQuotes) {
+  std::vector<std::vector<std::string>> records = {{"a"}};
+  std::string text = "a\n";
+  for (int r = 0; r < 3; ++r) {
+    records.emplace_back();
+    for (int f = 0; f < 300; ++f) {
+      const std::string n = std::to_string(f);
+      records.back().push_back(f % 2 == 0 ? n : "say \"" + n + "\"");
+      text += f % 2 == 0 ? n : "\"say \"\"" + n + "\"\"\"";
+      text += f < 299 ? "," : "\r\n";
+    }
+  }
+  const ReadBack read = ReadAll(text);
+  ASSERT_FALSE(read.error) << read.error->what;
+  EXPECT_EQ(read.texts, records);
+}
+
+TEST(CsvTest, BrokenQuotingIsRefusedWithItsLineAndField) {
+  struct Case {
+    std::string text;
+    int records;  // read whole before the fault
+    int line;
+    int column;
+    std::string what;
+  };
+  const Case cases[] = {
+      {"a,b\nc,\"open\nnever closed\n", 1, 2, 2, "never closed"},
+      {"a,b\"c\n", 0, 1, 2, "a quote inside a field"},
+      {"a\n\"x\"y,b\n", 1, 2, 1, "text after the closing quote"},
+      {"a\nb\n\"x\",\"y\"\"\"z\nc\n", 2, 3, 2, "text after the closing quote"},
+  };
+  for (const Case& c : cases) {
+    const ReadBack read = ReadAll(c.text);
+    ASSERT_TRUE(read.error) << c.text;
+    EXPECT_EQ(read.texts.size(), static_cast<std::size_t>(c.records)) << c.text;
+    EXPECT_EQ(read.error->line, c.line) << c.text;
+    EXPECT_EQ(read.error->column, c.column) << c.text;
+    EXPECT_NE(read.error->what.find(c.what), std::string::npos) << c.text << ": " << read.error->what;
+  }
+}
+
+}  // namespace
+}  // namespace vantrell
