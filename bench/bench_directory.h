@@ -23,8 +23,8 @@ class BenchDirectory {
     std::string pattern = (std::filesystem::temp_directory_path() / "vtl-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
-    const std::string header = std::string("PLW (c)Tresselby, Inc.\r\nVantrell V1.0\r\nBench car\r\n\x1A") +
-                               std::string(80, '\0');
+    const std::string header =
+        std::string("PLW (c)Tresselby, Inc.\r\nVantrell V1.0\r\nBench car\r\n\x1A") + std::string(80, '\0');
     for (int n = 0; n < entries; ++n) {
       char name[32];
       const bool vehicle = n < kVehicleFilesAmongEntries;

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/vehicle_file_format.h"
 #include "forty_year_vehicle.h"
+#include "storage/vehicle_file_format.h"
 
 extern char** environ;
 
@@ -76,10 +76,12 @@ class BenchFiles {
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
     directory_ = pattern;
     const std::string bytes = EncodeVehicleFile(*FortyYearVehicle());
-    std::ofstream(Path("FORTY.VTL"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(Path("FORTY.VTL"), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (RunProgram({VANTRELL_PROGRAM, "export", Path("FORTY.VTL")}, Path("months.csv")) != 0 ||
         RunProgram({VANTRELL_PROGRAM, "export", "--vehicle", Path("FORTY.VTL")}, Path("vehicle.csv")) != 0 ||
-        RunProgram({"/bin/sh", VANTRELL_BENCH_DIR "/make_journal.sh", Path("months.csv")}, Path("forty.journal")) != 0) {
+        RunProgram({"/bin/sh", VANTRELL_BENCH_DIR "/make_journal.sh", Path("months.csv")},
+                   Path("forty.journal")) != 0) {
       throw std::runtime_error("the benchmark files could not be made in " + directory_);
     }
   }

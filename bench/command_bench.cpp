@@ -29,7 +29,8 @@ void BM_FloorReadVehicleFile(benchmark::State& state) {
 BENCHMARK(BM_FloorReadVehicleFile)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReportExpenseSummary(benchmark::State& state) {
-  RunEachIteration(state, {VANTRELL_PROGRAM, "report", "expense-summary", BenchFiles::Get().Path("FORTY.VTL")});
+  RunEachIteration(state,
+                   {VANTRELL_PROGRAM, "report", "expense-summary", BenchFiles::Get().Path("FORTY.VTL")});
 }
 BENCHMARK(BM_ReportExpenseSummary)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -57,8 +58,8 @@ BENCHMARK(BM_ExportMonths)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_ImportMonthsAndBackground(benchmark::State& state) {
   const BenchFiles& files = BenchFiles::Get();
   const std::string target = files.Path("IMPORTED.VTL");
-  const std::vector<std::string> argv{VANTRELL_PROGRAM, "import", files.Path("months.csv"), target, "--vehicle",
-                                      files.Path("vehicle.csv")};
+  const std::vector<std::string> argv{VANTRELL_PROGRAM, "import",    files.Path("months.csv"),
+                                      target,           "--vehicle", files.Path("vehicle.csv")};
   for (auto _ : state) {
     state.PauseTiming();
     std::remove(target.c_str());

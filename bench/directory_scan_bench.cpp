@@ -52,7 +52,8 @@ void BM_ScanVehicleFiles(benchmark::State& state) {
     ScanVehicleFiles(path, io, directories, entries);
     benchmark::DoNotOptimize(entries.data());
   });
-  if (entries.size() != static_cast<std::size_t>(kVehicleFilesAmongEntries)) state.SkipWithError("wrong list");
+  if (entries.size() != static_cast<std::size_t>(kVehicleFilesAmongEntries))
+    state.SkipWithError("wrong list");
 }
 BENCHMARK(BM_ScanVehicleFiles)->Arg(130)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

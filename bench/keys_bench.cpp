@@ -10,10 +10,10 @@
 #include "app/start_up.h"
 #include "context/app.h"
 #include "context/world.h"
+#include "figures/compute_range_totals.h"
 #include "forty_year_vehicle.h"
 #include "terminal/key.h"
 #include "terminal/scripted_terminal.h"
-#include "figures/compute_range_totals.h"
 
 namespace vantrell::bench {
 namespace {
@@ -65,7 +65,8 @@ KeyScript TenThousandKeys() {
   KeyScript script;
   std::vector<Key>& keys = script.keys;
   TypeText(keys, "E\r\r");
-  std::vector<Key> ending{Scan(ScanCode::F10), KeyForCharacter('R'), KeyForCharacter('\r'), KeyForCharacter('Y')};
+  std::vector<Key> ending{Scan(ScanCode::F10), KeyForCharacter('R'), KeyForCharacter('\r'),
+                          KeyForCharacter('Y')};
   std::vector<Key> cycle;
   Cycle(cycle);
   while (keys.size() + cycle.size() + ending.size() <= kKeyCount) {

@@ -84,8 +84,11 @@ double ColdRoutineMs(const std::string& directory, const std::string& printed, b
   const std::string answer = directory + "routine-ms.txt";
   const std::string self = "/proc/self/exe";
   std::string idle = idleFirst ? "idle" : "busy";
-  std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>(kRoutineOnce),
-                          const_cast<char*>(directory.c_str()), const_cast<char*>(printed.c_str()), idle.data(),
+  std::vector<char*> args{const_cast<char*>(self.c_str()),
+                          const_cast<char*>(kRoutineOnce),
+                          const_cast<char*>(directory.c_str()),
+                          const_cast<char*>(printed.c_str()),
+                          idle.data(),
                           nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -99,7 +102,8 @@ double ColdRoutineMs(const std::string& directory, const std::string& printed, b
   }
   std::FILE* file = std::fopen(answer.c_str(), "r");
   double ms = -1;
-  if (file == nullptr || std::fscanf(file, "%lf", &ms) != 1) throw std::runtime_error("no time from the routine");
+  if (file == nullptr || std::fscanf(file, "%lf", &ms) != 1)
+    throw std::runtime_error("no time from the routine");
   std::fclose(file);
   return ms;
 }
@@ -112,8 +116,8 @@ struct ProgramRun {
 
 // From the key P written to the terminal to the report's last byte in the
 // file, seen as the file is closed rather than at the next look.
-ProgramRun TimeKeyToPrintedFile(PseudoTerminal& terminal, const std::string& directory, const std::string& printed,
-                                long long size) {
+ProgramRun TimeKeyToPrintedFile(PseudoTerminal& terminal, const std::string& directory,
+                                const std::string& printed, long long size) {
   const int closes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (closes < 0 || ::inotify_add_watch(closes, directory.c_str(), IN_CLOSE_WRITE) < 0) {
     throw std::runtime_error("inotify is not available");
@@ -145,7 +149,8 @@ ProgramRun ThroughTheProgram(const BenchDirectory& directory, const std::string&
 // What any program pays around the report: the key's way in through the
 // terminal and the file's way out, by a process on the same terminal that
 // holds the report's bytes already and writes them to the file on a key.
-ProgramRun ThroughAWriterOnly(const BenchDirectory& directory, const std::string& report, const std::string& printed) {
+ProgramRun ThroughAWriterOnly(const BenchDirectory& directory, const std::string& report,
+                              const std::string& printed) {
   std::remove(printed.c_str());
   PseudoTerminal writer(kTerm, [&report, &printed]() {
     termios mode{};
@@ -169,7 +174,8 @@ ProgramRun ThroughAWriterOnly(const BenchDirectory& directory, const std::string
     return 0;
   });
   std::string ready;
-  if (!writer.ReadUntil([&] { return ready.find('R') != std::string::npos; }, std::chrono::seconds(10), ready)) {
+  if (!writer.ReadUntil([&] { return ready.find('R') != std::string::npos; }, std::chrono::seconds(10),
+                        ready)) {
     throw std::runtime_error("the writer did not start");
   }
   return TimeKeyToPrintedFile(writer, directory.DataDirectory(), printed, FileSize(report));
@@ -205,7 +211,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < runs; ++i) {
     const ProgramRun run = ThroughTheProgram(directory, programPrinted, size);
     if (!run.finished) {
-      std::printf("the program did not print the whole report (%lld of %lld bytes)\n", FileSize(programPrinted), size);
+      std::printf("the program did not print the whole report (%lld of %lld bytes)\n",
+                  FileSize(programPrinted), size);
       return 1;
     }
     if (run.ms < best.ms) best = run;
@@ -220,8 +227,9 @@ int main(int argc, char** argv) {
   std::printf("    %-50s %7.2f ms\n", "a: first report, after the idle wait before P", idleRoutineMs);
   std::printf("    %-50s %7.2f ms\n", "b: first report, in a busy fresh process", coldRoutineMs);
   std::printf("    %-50s %7.2f ms\n", "c: again and again, in one busy process", routineMs);
-  std::printf("  %-52s %7.2f ms  %4.2fx a, %4.2fx b, %4.2fx c\n", "the program on a pseudo-terminal, from the key P",
-              best.ms, best.ms / idleRoutineMs, best.ms / coldRoutineMs, best.ms / routineMs);
+  std::printf("  %-52s %7.2f ms  %4.2fx a, %4.2fx b, %4.2fx c\n",
+              "the program on a pseudo-terminal, from the key P", best.ms, best.ms / idleRoutineMs,
+              best.ms / coldRoutineMs, best.ms / routineMs);
   std::printf("  %-52s %7zu bytes\n", "sent to the terminal meanwhile", best.bytesSent);
   std::printf("  %-52s %7.2f ms\n", "a process that only writes the same bytes on the key", writerMs);
   return 0;

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "context/app.h"
 #include "app/start_up.h"
-#include "storage/vehicle_file_format.h"
+#include "context/app.h"
 #include "context/world.h"
+#include "pseudo_terminal.h"
+#include "storage/vehicle_file_format.h"
 #include "terminal/key_decoder.h"
 #include "terminal/scripted_terminal.h"
-#include "pseudo_terminal.h"
 #include "vehicle/vehicle_data.h"
 
 namespace vantrell::bench {

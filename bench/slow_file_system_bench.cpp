@@ -90,7 +90,8 @@ int RunFind(const std::string& directory) {
 }
 
 void PrintCalls(const char* what, const CallCounts& calls) {
-  std::printf("  %-34s %6ld stats %6ld opens %6ld directory reads\n", what, calls.stats, calls.opens, calls.reads);
+  std::printf("  %-34s %6ld stats %6ld opens %6ld directory reads\n", what, calls.stats, calls.opens,
+              calls.reads);
 }
 
 }  // namespace
@@ -124,8 +125,9 @@ int main(int argc, char** argv) {
     exists = !directories.DirectoryCanBeListed(path) || FileExists(directories, path + "NEWCAR.VTL");
   });
 
-  std::printf("slow file system: %ld ms added to each stat, open and directory read; %d entries, %zu vehicle files\n",
-              kDelayMs, entries, listed.size());
+  std::printf(
+      "slow file system: %ld ms added to each stat, open and directory read; %d entries, %zu vehicle files\n",
+      kDelayMs, entries, listed.size());
   std::printf("  %-34s %9.1f ms\n", "floor: find -maxdepth 1 -iname", findMs);
   std::printf("  %-34s %9.1f ms  %5.2fx floor\n", "file list (scan)", scanMs, scanMs / findMs);
   std::printf("  %-34s %9.1f ms  %5.2fx floor\n", "exists check of a new name", existsMs, existsMs / findMs);

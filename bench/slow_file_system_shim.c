@@ -126,7 +126,9 @@ struct dirent64* readdir64(DIR* dir) {
 }
 
 /* On 64-bit Linux the two entry layouts are the same. */
-struct dirent* readdir(DIR* dir) { return (struct dirent*)readdir64(dir); }
+struct dirent* readdir(DIR* dir) {
+  return (struct dirent*)readdir64(dir);
+}
 
 int closedir(DIR* dir) {
   for (int i = 0; i < kSlots; ++i) {

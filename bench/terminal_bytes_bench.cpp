@@ -13,8 +13,8 @@
 
 #include "bench_directory.h"
 #include "forty_year_vehicle.h"
-#include "terminal/ncurses_terminal.h"
 #include "program_scenario.h"
+#include "terminal/ncurses_terminal.h"
 
 namespace vantrell::bench {
 namespace {
@@ -92,6 +92,7 @@ int main() {
   // at the calendar's end, its last column; four Lefts bring the cursor to
   // the first column either way, where each Left scrolls by a month.
   const std::string grid = "E\rM\r";
+  // clang-format off
   const std::vector<Action> actions = {
       {"menu move (Down)", "", kDown},
       {"grid cell move (Down)", grid, kDown},
@@ -100,13 +101,16 @@ int main() {
       {"help page (F1)", "", "\x1bOP"},
       {"palette switch (Alt-C)", "", "\x1b" "c"},
   };
+  // clang-format on
   int failures = 0;
   // In UTF-8 every glyph is its own character; outside it (the "C" locale)
   // frames are the terminal's line drawing, and ncurses may send a run of
   // one glyph as the repeat capability.
   for (const std::string& locale : {kUtf8Locale, std::string("C")}) {
-    std::printf("bytes sent through a pseudo-terminal (TERM=%s, 80x25, LC_ALL=%s); floor: the same screens painted in one frame\n",
-                kTerm, locale.c_str());
+    std::printf(
+        "bytes sent through a pseudo-terminal (TERM=%s, 80x25, LC_ALL=%s); floor: the same screens painted "
+        "in one frame\n",
+        kTerm, locale.c_str());
     std::printf("  %-30s %9s %9s %8s %12s\n", "action", "bytes", "floor", "x floor", "9600 baud");
     for (const Action& action : actions) {
       const Screen before = ScreenAfter(kLoadCar + action.before);

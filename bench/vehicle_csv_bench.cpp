@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/vehicle_csv.h"
 #include "forty_year_vehicle.h"
+#include "storage/vehicle_csv.h"
 
 namespace vantrell {
 namespace {

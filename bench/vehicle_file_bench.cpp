@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "storage/vehicle_file_format.h"
 #include "full_vehicle.h"
+#include "storage/vehicle_file_format.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {

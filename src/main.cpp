@@ -17,8 +17,8 @@
 #include "system/clock.h"
 #include "system/cp437.h"
 #include "system/file_io.h"
-#include "terminal/ncurses_terminal.h"
 #include "system/output_sink.h"
+#include "terminal/ncurses_terminal.h"
 #include "terminal/terminal_session.h"
 
 namespace {

@@ -77,7 +77,7 @@ std::optional<Arguments> Parse(int argc, char** argv) {
 // A source file: its path under the root with '/' separators.
 struct Source {
   std::string path;
-  std::string folder;  // empty for a file directly in the root
+  std::string folder;                                 // empty for a file directly in the root
   std::vector<std::pair<int, std::string>> includes;  // line number, quoted name
 };
 
@@ -222,8 +222,8 @@ class Checker {
       if (declared == args_.links.end()) {
         faults_.push_back("library '" + library + "' has no link line to check");
       } else if (declared->second != deps) {
-        faults_.push_back("library '" + library + "' links " + join(declared->second) + " but its includes need " +
-                          join(deps));
+        faults_.push_back("library '" + library + "' links " + join(declared->second) +
+                          " but its includes need " + join(deps));
       }
     }
   }

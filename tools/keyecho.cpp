@@ -10,15 +10,15 @@
 // Ctrl-T raises an error, to see the terminal put back after one.
 // Exit status: 0 after Ctrl-Q, 1 when quit at the request to enlarge the
 // terminal, 3 when the terminal went away, 2 on errors.
+#include <unistd.h>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <chrono>
 #include <thread>
-#include <unistd.h>
 
 #include "terminal/ncurses_terminal.h"
 #include "terminal/terminal_session.h"
@@ -67,7 +67,9 @@ void ShowKey(Screen& screen, int& row, int count, Key key) {
     row = kLastKeyRow;
   }
   for (int c = 1; c <= 40; ++c) screen.At(row, c) = vantrell::Cell{};
-  Write(screen, row, 1, std::to_string(count) + ": key " + std::to_string(key.ch) + " " + std::to_string(vantrell::RawCode(key.scan)));
+  Write(screen, row, 1,
+        std::to_string(count) + ": key " + std::to_string(key.ch) + " " +
+            std::to_string(vantrell::RawCode(key.scan)));
   ++row;
   vantrell::PlaceCursor(screen, row > kLastKeyRow ? kLastKeyRow : row, 1);
 }
@@ -98,8 +100,9 @@ int Run(bool poll) {
     if (key.ch == kCtrlQ) return 0;
     if (key.ch == kCtrlT) throw std::runtime_error("Ctrl-T raised an error");
     if (key.ch == 0 && key.scan == vantrell::ScanCode::Ins) {
-      screen.cursorShape = screen.cursorShape == vantrell::CursorShape::Normal ? vantrell::CursorShape::Insert
-                                                                                : vantrell::CursorShape::Normal;
+      screen.cursorShape = screen.cursorShape == vantrell::CursorShape::Normal
+                               ? vantrell::CursorShape::Insert
+                               : vantrell::CursorShape::Normal;
     }
     ShowKey(screen, row, ++count, key);
   }

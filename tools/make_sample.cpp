@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "storage/vehicle_csv.h"
 #include "plausible_vehicle.h"
+#include "storage/vehicle_csv.h"
 #include "vehicle/recompute.h"
 
 namespace {

@@ -23,30 +23,32 @@ class PlausibleMonths {
       const double prices = PriceLevel(m);
       MonthRecord& r = vehicle.months[static_cast<std::size_t>(m)];
       // Tenths of a mile: about a thousand miles a month, fewer in winter.
-      const std::int32_t miles = static_cast<std::int32_t>(Between(7000, 13000) - (monthOfYear < 2 ? 1500 : 0));
+      const std::int32_t miles =
+          static_cast<std::int32_t>(Between(7000, 13000) - (monthOfYear < 2 ? 1500 : 0));
       odometer += miles;
       r.odometer = static_cast<std::int32_t>(odometer);
       const std::int32_t commute = miles * Between(38, 50) / 100;
       const std::int32_t business = miles * Between(5, 20) / 100;
       const std::int32_t medical = Chance(15) ? miles * Between(1, 4) / 100 : 0;
-      r.classMiles = {commute, business, medical > 0 ? medical : NO_VALUE, miles - commute - business - medical};
+      r.classMiles = {commute, business, medical > 0 ? medical : NO_VALUE,
+                      miles - commute - business - medical};
       r.gallons = miles / (10 * Between(22, 29));
       Spend(r, 1, r.gallons * 100.0 * FuelPrice(m));
-      if (i % 3 == 2) Spend(r, 2, 1800 * prices);                // oil change
-      if (i % 6 == 5) Spend(r, 3, 900 * prices);                 // filter
-      if (i % 12 == 11) Spend(r, 4, Between(8000, 14000) * prices);  // tune-up
-      if (Chance(60)) Spend(r, 5, Between(500, 1500) * prices);  // car wash
-      if (i % 6 == 2) Spend(r, 6, 1200 * prices);                // chassis lube
-      if (i % 48 == 40) Spend(r, 7, Between(30000, 45000) * prices);  // four tyres
-      if (Chance(2)) Spend(r, 8, 7500 * prices);                 // towing
-      if (Chance(12)) Spend(r, 9, Between(4000, 30000) * prices);  // repairs
-      if (Chance(15)) Spend(r, 10, Between(800, 6000) * prices);   // parts
-      if (Chance(5)) Spend(r, 11, 2500 * prices);                // a ticket
-      Spend(r, 12, Between(0, 2) * 400 * prices);                // parking
-      if (i < 48) Spend(r, 14, 2.5 * vehicle.purchasePrice / 100.0);  // the loan
+      if (i % 3 == 2) Spend(r, 2, 1800 * prices);                              // oil change
+      if (i % 6 == 5) Spend(r, 3, 900 * prices);                               // filter
+      if (i % 12 == 11) Spend(r, 4, Between(8000, 14000) * prices);            // tune-up
+      if (Chance(60)) Spend(r, 5, Between(500, 1500) * prices);                // car wash
+      if (i % 6 == 2) Spend(r, 6, 1200 * prices);                              // chassis lube
+      if (i % 48 == 40) Spend(r, 7, Between(30000, 45000) * prices);           // four tyres
+      if (Chance(2)) Spend(r, 8, 7500 * prices);                               // towing
+      if (Chance(12)) Spend(r, 9, Between(4000, 30000) * prices);              // repairs
+      if (Chance(15)) Spend(r, 10, Between(800, 6000) * prices);               // parts
+      if (Chance(5)) Spend(r, 11, 2500 * prices);                              // a ticket
+      Spend(r, 12, Between(0, 2) * 400 * prices);                              // parking
+      if (i < 48) Spend(r, 14, 2.5 * vehicle.purchasePrice / 100.0);           // the loan
       if (monthOfYear == 3 || monthOfYear == 9) Spend(r, 15, 32000 * prices);  // insurance
-      if (monthOfYear == 3) Spend(r, 16, 4500 * prices);         // registration
-      if (monthOfYear == 4) Spend(r, 17, 1500 * prices);         // inspection
+      if (monthOfYear == 3) Spend(r, 16, 4500 * prices);                       // registration
+      if (monthOfYear == 4) Spend(r, 17, 1500 * prices);                       // inspection
     }
     RecomputeAll(vehicle);
   }

@@ -100,8 +100,8 @@ Art ReadArt(const std::string& path) {
       }
       continue;
     }
-    const int rowsDone = static_cast<int>((section == Section::Chars ? art.chars.size() : art.attrs.size())) /
-                         art.width;
+    const int rowsDone =
+        static_cast<int>((section == Section::Chars ? art.chars.size() : art.attrs.size())) / art.width;
     if (section == Section::Chars && rowsDone == art.height) {
       if (line != "attrs") Fail(path, lineNo, "expected 'attrs' after the character rows");
       section = Section::Attrs;
@@ -140,8 +140,9 @@ Art ReadArt(const std::string& path) {
   }
   const auto cells = static_cast<std::size_t>(art.width * art.height);
   if (section != Section::Attrs || art.chars.size() != cells || art.attrs.size() != cells)
-    Fail(path, lineNo, "incomplete art: need " + std::to_string(art.height) + " character rows and " +
-                           std::to_string(art.height) + " attribute rows");
+    Fail(path, lineNo,
+         "incomplete art: need " + std::to_string(art.height) + " character rows and " +
+             std::to_string(art.height) + " attribute rows");
   return art;
 }
 
@@ -153,7 +154,8 @@ void EncodeImage(const Art& art, std::vector<std::uint8_t>& out) {
   for (std::size_t i = 0; i < cells;) {
     std::size_t n = 1;
     while (i + n < cells && art.attrs[i + n] == art.attrs[i] && n < 4095) ++n;
-    const auto word = static_cast<unsigned>(n & 0xFF) | (static_cast<unsigned>(art.attrs[i]) << 8) | static_cast<unsigned>((n >> 8) << 12);
+    const auto word = static_cast<unsigned>(n & 0xFF) | (static_cast<unsigned>(art.attrs[i]) << 8) |
+                      static_cast<unsigned>((n >> 8) << 12);
     out.push_back(static_cast<std::uint8_t>(word & 0xFF));
     out.push_back(static_cast<std::uint8_t>(word >> 8));
     i += n;
@@ -223,7 +225,8 @@ void WriteSource(const std::string& path, const std::vector<std::uint8_t>& block
     if (i % 16 == 0) out << "\n   ";
     out << " " << static_cast<unsigned>(block[i]) << ",";
   }
-  out << "\n};\n\n}  // namespace\n\nstd::span<const std::uint8_t> ScreenLibraryBlock() { return kBlock; }\n\n"
+  out << "\n};\n\n}  // namespace\n\nstd::span<const std::uint8_t> ScreenLibraryBlock() { return kBlock; "
+         "}\n\n"
          "}  // namespace vantrell\n";
   WriteIfChanged(path, out.str());
 }
@@ -281,9 +284,11 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
       Art art = ReadArt(argv[i]);
       art.name = EnumeratorName(argv[i], art.screen);
-      if (names.count(art.name)) Fail(argv[i], 0, "the name " + art.name + " is also taken by " + names[art.name]);
+      if (names.count(art.name))
+        Fail(argv[i], 0, "the name " + art.name + " is also taken by " + names[art.name]);
       names[art.name] = argv[i];
-      if (files.count(art.screen)) Fail(argv[i], 0, "screen " + std::to_string(art.screen) + " is also in " + files[art.screen]);
+      if (files.count(art.screen))
+        Fail(argv[i], 0, "screen " + std::to_string(art.screen) + " is also in " + files[art.screen]);
       files[art.screen] = argv[i];
       arts[art.screen] = std::move(art);
     }

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "system/cp437.h"
 #include "screen/screen_image.h"
 #include "screen/screen_library.h"
+#include "system/cp437.h"
 
 namespace {
 

@@ -98,23 +98,26 @@ std::string UsageText(const std::string& programName) {
     text += UsageLine(words, option.help);
   }
   text += "\n";
-  text += "Printed reports go to the lp spooler's default destination: the printer named\n"
-          "by LPDEST or PRINTER, else the one set with 'lpoptions -d NAME'. With --printer\n"
-          "FILE they are appended to FILE instead; a text-to-PDF tool (or a PDF print\n"
-          "queue as the default destination) makes a PDF of them.\n"
-          "\n";
+  text +=
+      "Printed reports go to the lp spooler's default destination: the printer named\n"
+      "by LPDEST or PRINTER, else the one set with 'lpoptions -d NAME'. With --printer\n"
+      "FILE they are appended to FILE instead; a text-to-PDF tool (or a PDF print\n"
+      "queue as the default destination) makes a PDF of them.\n"
+      "\n";
   text += "A vehicle whose months and purchase date all lie in " + first + " to " + lastOfV10 + " is\n";
   text += "written as a " + v10 + " file, which every reader of those files reads; a\n";
   text += "vehicle with a later month or purchase date is written as a " + v11 + " file,\n";
   text += "of the same layout with months up to December " + last + ".\n\n";
-  text += "Needs a terminal of at least 80 columns and 25 lines; a smaller one shows how to\n"
-          "enlarge it (or 'resize -s 25 80'), and q, Esc or Ctrl-C quits there.\n"
-          "The keys of every screen are in the manual page, vantrell(1).\n";
-  text += "\n"
-          "Environment:\n"
-          "  ESCDELAY        how many milliseconds a lone Esc waits for the rest of a\n"
-          "                  key's sequence (default 40; 100 when SSH_CONNECTION or\n"
-          "                  SSH_TTY is set)\n";
+  text +=
+      "Needs a terminal of at least 80 columns and 25 lines; a smaller one shows how to\n"
+      "enlarge it (or 'resize -s 25 80'), and q, Esc or Ctrl-C quits there.\n"
+      "The keys of every screen are in the manual page, vantrell(1).\n";
+  text +=
+      "\n"
+      "Environment:\n"
+      "  ESCDELAY        how many milliseconds a lone Esc waits for the rest of a\n"
+      "                  key's sequence (default 40; 100 when SSH_CONNECTION or\n"
+      "                  SSH_TTY is set)\n";
   return text;
 }
 

@@ -29,7 +29,8 @@ void EraseSubmenu(Console& console) {
 
 void EditTopics(App& app, bool showMenu, ScanCode& key) {
   Console& console = app.console;
-  const KeySet exitKeys{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left};
+  const KeySet exitKeys{ScanCode::Esc,  ScanCode::Enter, ScanCode::AltS,
+                        ScanCode::AltC, ScanCode::F1,    ScanCode::Left};
   bool done = false;
   bool firstPass = true;
   while (!done) {

@@ -58,8 +58,8 @@ void RunMainMenu(App& app) {
       redraw = false;
     }
     ScanCode key = ScanCode::None;
-    RunMenu(console, kMainMenuRow, kMainMenuColumn, kMainMenuWidth, kMainMenuHotKeys, exitKeys, item,
-            key, console.scheme.attrMenu, console.scheme.attrMenuBar);
+    RunMenu(console, kMainMenuRow, kMainMenuColumn, kMainMenuWidth, kMainMenuHotKeys, exitKeys, item, key,
+            console.scheme.attrMenu, console.scheme.attrMenuBar);
     if (key == ScanCode::Right) {
       // Right opens a submenu, so it only acts on the items that have one.
       if (item != kItemEdit && item != kItemPrint) continue;

@@ -39,10 +39,10 @@ bool IsCommandName(std::string_view word) { return FindCommand(word) != nullptr;
 
 std::string CommandUsageText(const std::string& programName) {
   const std::string indent(programName.size() + 7, ' ');
-  return "Usage: " + programName + " report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" +
-         indent + "export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" +
-         indent + "export --vehicle FILE.VTL\n" +
-         indent + "import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n"
+  return "Usage: " + programName + " report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent +
+         "export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent + "export --vehicle FILE.VTL\n" +
+         indent +
+         "import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n"
          "\n"
          "  report   writes a printed report to standard output; KIND is fuel, expense,\n"
          "           fuel-summary, expense-summary or depreciation\n"
@@ -54,7 +54,8 @@ std::string CommandUsageText(const std::string& programName) {
          "Exit status: 0 done, 1 a problem with a file or its data, 2 a usage error.\n";
 }
 
-int RunCommand(const std::vector<std::string>& arguments, CommandWorld& world, const std::string& programName) {
+int RunCommand(const std::vector<std::string>& arguments, CommandWorld& world,
+               const std::string& programName) {
   const CommandRoutine command = arguments.empty() ? nullptr : FindCommand(arguments.front());
   if (command == nullptr) {
     world.err << programName << ": no such command\n" << CommandUsageText(programName);

@@ -15,7 +15,8 @@ bool IsCommandName(std::string_view word);
 // Runs the command arguments[0] with the rest as its arguments. Returns the
 // exit status: 0 done; 1 a problem with the data, one line on the error
 // stream naming the file; 2 a usage error, with the usage after it.
-int RunCommand(const std::vector<std::string>& arguments, CommandWorld& world, const std::string& programName);
+int RunCommand(const std::vector<std::string>& arguments, CommandWorld& world,
+               const std::string& programName);
 
 // The commands' lines of the usage text, each ending in a newline.
 std::string CommandUsageText(const std::string& programName);

@@ -34,7 +34,7 @@ CommandArguments ParseCommandArguments(const std::vector<std::string>& arguments
       name.resize(eq);
     }
     const auto option = std::find_if(options.begin(), options.end(),
-                                   [&](const CommandOptionSpec& o) { return o.name == name; });
+                                     [&](const CommandOptionSpec& o) { return o.name == name; });
     if (option == options.end()) FailUsage("unknown option '" + arg + "'");
     if (option->value.empty()) {
       if (value) FailUsage("option '--" + name + "' takes no value");

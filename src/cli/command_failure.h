@@ -23,6 +23,8 @@ class CommandFailure : public std::runtime_error {
 [[noreturn]] inline void FailUsage(const std::string& message) { throw CommandFailure(kExitUsage, message); }
 
 // message names the file it is about.
-[[noreturn]] inline void FailData(const std::string& message) { throw CommandFailure(kExitDataProblem, message); }
+[[noreturn]] inline void FailData(const std::string& message) {
+  throw CommandFailure(kExitDataProblem, message);
+}
 
 }  // namespace vantrell

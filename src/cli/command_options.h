@@ -12,7 +12,8 @@ struct CommandOptionSpec {
 };
 
 inline constexpr CommandOptionSpec kReportOptions[] = {{"from", "YYYY-MM"}, {"to", "YYYY-MM"}};
-inline constexpr CommandOptionSpec kExportOptions[] = {{"from", "YYYY-MM"}, {"to", "YYYY-MM"}, {"vehicle", ""}};
+inline constexpr CommandOptionSpec kExportOptions[] = {
+    {"from", "YYYY-MM"}, {"to", "YYYY-MM"}, {"vehicle", ""}};
 inline constexpr CommandOptionSpec kImportOptions[] = {{"vehicle", "BACKGROUND.CSV"}, {"update", ""}};
 
 // The commands, each with the options it takes: the one list that the

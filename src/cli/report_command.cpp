@@ -5,16 +5,16 @@
 #include <memory>
 #include <string_view>
 
-#include "context/app.h"
 #include "cli/command_arguments.h"
 #include "cli/command_failure.h"
 #include "cli/command_vehicle.h"
 #include "cli/line_feed_stream.h"
 #include "cli/no_terminal.h"
+#include "context/app.h"
+#include "figures/compute_range_totals.h"
 #include "report/monthly_reports.h"
 #include "report/printer.h"
 #include "report/summary_reports.h"
-#include "figures/compute_range_totals.h"
 
 namespace vantrell {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "figures/range_totals.h"
 #include "context/topic.h"
 #include "context/world.h"
+#include "figures/range_totals.h"
 #include "screen/cell.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"

@@ -8,7 +8,8 @@
 namespace vantrell {
 
 // The program line shown in the status row while no file is loaded.
-inline constexpr std::string_view kStatusProgramLine = "Vantrell V" VANTRELL_VERSION " - vehicle running costs";
+inline constexpr std::string_view kStatusProgramLine =
+    "Vantrell V" VANTRELL_VERSION " - vehicle running costs";
 
 // The text of the status row: the current file and its description, or the
 // program line.

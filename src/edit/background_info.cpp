@@ -5,9 +5,9 @@
 
 #include "context/status_line.h"
 #include "context/topic.h"
-#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "terminal/key.h"
 #include "ui/month_year_field.h"
 #include "ui/number_field.h"
 #include "vehicle/formatting.h"
@@ -16,7 +16,6 @@
 namespace vantrell {
 
 namespace {
-
 
 constexpr int kPromptRow = 4;
 constexpr int kPromptLeft = 8;
@@ -40,8 +39,8 @@ constexpr int kOdometerColumn = 59;
 constexpr std::string_view kPriceMask = "###,###.##";
 constexpr std::string_view kOdometerMask = "###,###.#";
 
-constexpr KeySet kExitKeys{ScanCode::Esc,   ScanCode::Tab,  ScanCode::Enter, ScanCode::F4,      ScanCode::F6,
-                           ScanCode::F10,   ScanCode::Left, ScanCode::Right, ScanCode::ShiftTab};
+constexpr KeySet kExitKeys{ScanCode::Esc, ScanCode::Tab,  ScanCode::Enter, ScanCode::F4,      ScanCode::F6,
+                           ScanCode::F10, ScanCode::Left, ScanCode::Right, ScanCode::ShiftTab};
 
 enum class Field { Price = 1, Date = 2, Odometer = 3 };
 
@@ -67,13 +66,12 @@ void ShowFieldTexts(Console& console, Field field) {
 
 // A number field shows itself only through the characters it writes; its
 // whole box carries the highlight while it is edited.
-void EditNumber(Console& console, int boxLeft, int boxWidth, int column, std::int32_t& value,
-                int divisor, std::string_view mask, ScanCode& key, bool& fileModified) {
+void EditNumber(Console& console, int boxLeft, int boxWidth, int column, std::int32_t& value, int divisor,
+                std::string_view mask, ScanCode& key, bool& fileModified) {
   Screen& screen = console.screen;
   SetAttr(screen, kBoxTop, boxLeft, kBoxHeight, boxWidth, console.scheme.attrMenuBar);
   bool changed = false;
-  NumberCell(console, kValueRow, column, value, divisor, mask, kExitKeys, key, changed, KEEP_ATTR,
-             KEEP_ATTR);
+  NumberCell(console, kValueRow, column, value, divisor, mask, kExitKeys, key, changed, KEEP_ATTR, KEEP_ATTR);
   if (changed) fileModified = true;
   SetAttr(screen, kBoxTop, boxLeft, kBoxHeight, boxWidth, console.scheme.attrMenu);
 }
@@ -84,8 +82,8 @@ void EditField(App& app, Field field, ScanCode& key) {
   ShowFieldTexts(console, field);
   switch (field) {
     case Field::Price:
-      EditNumber(console, kPriceBoxLeft, kPriceBoxWidth, kPriceColumn, vehicle.purchasePrice, 100,
-                 kPriceMask, key, vehicle.fileModified);
+      EditNumber(console, kPriceBoxLeft, kPriceBoxWidth, kPriceColumn, vehicle.purchasePrice, 100, kPriceMask,
+                 key, vehicle.fileModified);
       break;
     case Field::Date: {
       const MonthIndex before = vehicle.purchaseDate;
@@ -97,8 +95,8 @@ void EditField(App& app, Field field, ScanCode& key) {
       break;
     }
     case Field::Odometer:
-      EditNumber(console, kOdometerBoxLeft, kOdometerBoxWidth, kOdometerColumn,
-                 vehicle.purchaseOdometer, 10, kOdometerMask, key, vehicle.fileModified);
+      EditNumber(console, kOdometerBoxLeft, kOdometerBoxWidth, kOdometerColumn, vehicle.purchaseOdometer, 10,
+                 kOdometerMask, key, vehicle.fileModified);
       break;
   }
 }

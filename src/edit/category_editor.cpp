@@ -6,9 +6,9 @@
 
 #include "context/status_line.h"
 #include "context/topic.h"
-#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "terminal/key.h"
 #include "ui/message_box.h"
 #include "ui/text_field.h"
 
@@ -16,11 +16,10 @@ namespace vantrell {
 
 namespace {
 
-
-constexpr int kListLeft = 3;           // the list's left frame; with its shadow 19 cells wide
+constexpr int kListLeft = 3;  // the list's left frame; with its shadow 19 cells wide
 constexpr int kImageWidth = 19;
 constexpr int kNameColumn = 4;
-constexpr int kFloatingBoxLeft = 23;   // the picked-up name's box, on desktop beside the list
+constexpr int kFloatingBoxLeft = 23;  // the picked-up name's box, on desktop beside the list
 constexpr int kFloatingNameColumn = 24;
 constexpr int kFloatingBoxHeight = 4;
 constexpr std::uint8_t kDesktopChar = 177;
@@ -58,7 +57,7 @@ void SaveListImages(const Screen& screen, ListImages& images) {
 
 struct EditorState {
   std::array<std::string, kCategoryCount> names;  // working copy, by the category's old number
-  std::array<int, kCategoryCount> order{};         // old category number shown at each position
+  std::array<int, kCategoryCount> order{};        // old category number shown at each position
   int cursor = 1;
   bool pickedUp = false;
   bool changed = false;
@@ -139,8 +138,8 @@ ScanCode CategoryEditor(App& app) {
     int& k = state.cursor;
     const int column = state.pickedUp ? kFloatingNameColumn : kNameColumn;
     bool renamed = false;
-    TextField(console, ListRow(k), column, state.NameAt(k), kCategoryNameLength, kNameChars,
-              kExitKeys, key, renamed, console.scheme.attrMenu, console.scheme.attrMenuBar);
+    TextField(console, ListRow(k), column, state.NameAt(k), kCategoryNameLength, kNameChars, kExitKeys, key,
+              renamed, console.scheme.attrMenu, console.scheme.attrMenuBar);
     if (renamed) state.changed = true;
 
     const int previous = k;

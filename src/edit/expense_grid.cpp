@@ -8,10 +8,10 @@
 #include "context/topic.h"
 #include "edit/fill_range.h"
 #include "edit/month_window.h"
-#include "terminal/key.h"
 #include "screen/cell.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "terminal/key.h"
 #include "ui/help_pager.h"
 #include "ui/message_box.h"
 #include "ui/number_field.h"
@@ -21,7 +21,6 @@
 namespace vantrell {
 
 namespace {
-
 
 constexpr int kFirstColumnX = 21;
 constexpr int kHeadingRow = 3;
@@ -42,11 +41,11 @@ constexpr int kRowsWidth = 79 - kNameColumn + 1;
 constexpr std::string_view kShownMask = "###,###.##";
 constexpr int kCents = 100;
 
-constexpr KeySet kExitKeys{ScanCode::Esc,  ScanCode::Tab,   ScanCode::Enter, ScanCode::F1,   ScanCode::F3,
-                           ScanCode::F4,   ScanCode::F6,    ScanCode::F7,    ScanCode::F8,   ScanCode::F10,
-                           ScanCode::Home, ScanCode::Up,    ScanCode::PgUp,  ScanCode::Left, ScanCode::Right,
-                           ScanCode::End,  ScanCode::Down,  ScanCode::PgDn,  ScanCode::ShiftTab,
-                           ScanCode::CtrlLeft, ScanCode::CtrlRight};
+constexpr KeySet kExitKeys{
+    ScanCode::Esc,      ScanCode::Tab,      ScanCode::Enter,    ScanCode::F1,  ScanCode::F3,   ScanCode::F4,
+    ScanCode::F6,       ScanCode::F7,       ScanCode::F8,       ScanCode::F10, ScanCode::Home, ScanCode::Up,
+    ScanCode::PgUp,     ScanCode::Left,     ScanCode::Right,    ScanCode::End, ScanCode::Down, ScanCode::PgDn,
+    ScanCode::ShiftTab, ScanCode::CtrlLeft, ScanCode::CtrlRight};
 
 constexpr std::array<HelpPage, 2> kHelpPages = {{
     {ScreenId::HelpExpenseFunctionKeys, 0, 0, 1},
@@ -109,7 +108,8 @@ void ExpenseGridScreen::DrawScreen() {
 
 void ExpenseGridScreen::DrawCategoryRow(int row, int category) {
   FillRect(screen(), row, kNameColumn, 1, kCategoryNameLength, KEEP_ATTR, ' ');
-  WriteText(screen(), row, kNameColumn, vehicle_.categoryNames[static_cast<std::size_t>(category - 1)].Text());
+  WriteText(screen(), row, kNameColumn,
+            vehicle_.categoryNames[static_cast<std::size_t>(category - 1)].Text());
   for (MonthIndex m = vehicle_.gridFirstMonth; m <= LastWindowMonth(vehicle_); ++m)
     WriteText(screen(), row, ColumnX(m), Amount(Expense(m, category)));
 }

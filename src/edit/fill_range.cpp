@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "terminal/key.h"
 #include "ui/help_pager.h"
 #include "ui/month_range_dialog.h"
 #include "ui/number_field.h"
@@ -51,11 +51,9 @@ constexpr Backdrop kFuelBackdrop{6, 18, 18};
 void DimGrid(Console& console, const Backdrop& backdrop) {
   Screen& screen = console.screen;
   const int width = Screen::kColumns - backdrop.left + 1;
-  FillRect(screen, backdrop.top, backdrop.left, backdrop.height, width, console.scheme.attrDesktop,
-           kShade);
+  FillRect(screen, backdrop.top, backdrop.left, backdrop.height, width, console.scheme.attrDesktop, kShade);
   SetAttr(screen, backdrop.top, backdrop.left, 1, width, console.scheme.attrShadow);
-  SetAttr(screen, backdrop.top + 1, backdrop.left, backdrop.height - 1, 2,
-          console.scheme.attrShadow);
+  SetAttr(screen, backdrop.top + 1, backdrop.left, backdrop.height - 1, 2, console.scheme.attrShadow);
 }
 
 void PutGridBack(Console& console, const Backdrop& backdrop, const ScreenImage& gridImage,
@@ -90,7 +88,9 @@ void ShowFillBox(Console& console, ScreenId boxScreen, std::string_view rowLabel
   WriteText(screen, kMonthsRow, kToMonthColumn, ShortMonthText(to));
 }
 
-void ShowFillHelp(Console& console) { ShowHelpPage(console, kBoxRow, kBoxColumn, 0, ScreenId::HelpFillRange); }
+void ShowFillHelp(Console& console) {
+  ShowHelpPage(console, kBoxRow, kBoxColumn, 0, ScreenId::HelpFillRange);
+}
 
 void WriteAction(Screen& screen, bool divide) {
   // Both pairs are as long as each other, so each overwrites the other.
@@ -102,7 +102,8 @@ void WriteAction(Screen& screen, bool divide) {
 // Reads the fill value; Tab and Shift-Tab switch between copying and dividing.
 // False when the user gave up with Esc.
 bool AskExpenseValue(Console& console, std::int32_t& value, bool& divide) {
-  static constexpr KeySet kExitKeys{ScanCode::Esc, ScanCode::Tab, ScanCode::Enter, ScanCode::F1, ScanCode::ShiftTab};
+  static constexpr KeySet kExitKeys{ScanCode::Esc, ScanCode::Tab, ScanCode::Enter, ScanCode::F1,
+                                    ScanCode::ShiftTab};
   ScanCode key = ScanCode::None;
   do {
     WriteAction(console.screen, divide);
@@ -139,8 +140,8 @@ bool AskFuelValue(Console& console, int field, std::int32_t& value) {
   ScanCode key = ScanCode::None;
   do {
     bool changed = false;
-    NumberCell(console, kValueRow, layout.column, value, layout.divisor, layout.mask, kExitKeys, key,
-               changed, console.scheme.attrMenu, console.scheme.attrMenuBar);
+    NumberCell(console, kValueRow, layout.column, value, layout.divisor, layout.mask, kExitKeys, key, changed,
+               console.scheme.attrMenu, console.scheme.attrMenuBar);
     if (key == ScanCode::F1) ShowFillHelp(console);
   } while (key != ScanCode::Enter && key != ScanCode::Esc);
   return key == ScanCode::Enter;
@@ -149,8 +150,8 @@ bool AskFuelValue(Console& console, int field, std::int32_t& value) {
 // Copies value into every month, or shares it out so that the months add up
 // to it exactly: the first (value mod n) months take one cent more. A blank
 // value is copied either way and clears the range.
-void StoreExpense(VehicleData& vehicle, int category, MonthIndex from, MonthIndex to,
-                  std::int32_t value, bool divide) {
+void StoreExpense(VehicleData& vehicle, int category, MonthIndex from, MonthIndex to, std::int32_t value,
+                  bool divide) {
   const int months = to - from + 1;
   std::int32_t share = value;
   std::int32_t remainder = 0;
@@ -171,8 +172,7 @@ void StoreExpense(VehicleData& vehicle, int category, MonthIndex from, MonthInde
   }
 }
 
-void StoreFuel(VehicleData& vehicle, int field, MonthIndex from, MonthIndex to,
-               std::int32_t value) {
+void StoreFuel(VehicleData& vehicle, int field, MonthIndex from, MonthIndex to, std::int32_t value) {
   std::int32_t reading = NO_VALUE;
   for (int m = from; m <= to; ++m) {
     vehicle.months[static_cast<std::size_t>(m)].Value(field - 1) = value;
@@ -186,8 +186,8 @@ void StoreFuel(VehicleData& vehicle, int field, MonthIndex from, MonthIndex to,
 
 }  // namespace
 
-void FillExpenseRange(Console& console, VehicleData& vehicle, const ScreenImage& gridImage,
-                      int category, const std::function<void()>& drawWholeGrid) {
+void FillExpenseRange(Console& console, VehicleData& vehicle, const ScreenImage& gridImage, int category,
+                      const std::function<void()>& drawWholeGrid) {
   DimGrid(console, kExpenseBackdrop);
   MonthIndex from = 0;
   MonthIndex to = 0;

@@ -21,12 +21,12 @@ namespace vantrell {
 
 // Expense grid: category 1..20. The value, in cents, is either copied into
 // every month or divided evenly, the first months taking the odd cents.
-void FillExpenseRange(Console& console, VehicleData& vehicle, const ScreenImage& gridImage,
-                      int category, const std::function<void()>& drawWholeGrid);
+void FillExpenseRange(Console& console, VehicleData& vehicle, const ScreenImage& gridImage, int category,
+                      const std::function<void()>& drawWholeGrid);
 
 // Fuel and mileage grid: field 1 odometer, 2..5 mileage classes 1..4,
 // 6 gallons. The value is copied into every month of the range.
-void FillFuelRange(Console& console, VehicleData& vehicle, const ScreenImage& gridImage,
-                   int field, const std::function<void()>& drawWholeGrid);
+void FillFuelRange(Console& console, VehicleData& vehicle, const ScreenImage& gridImage, int field,
+                   const std::function<void()>& drawWholeGrid);
 
 }  // namespace vantrell

@@ -9,9 +9,9 @@
 #include "context/topic.h"
 #include "edit/fill_range.h"
 #include "edit/month_window.h"
-#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "terminal/key.h"
 #include "ui/help_pager.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
@@ -22,7 +22,6 @@
 namespace vantrell {
 
 namespace {
-
 
 constexpr int kFirstColumnX = 20;
 constexpr int kHeadingRow = 4;
@@ -55,12 +54,12 @@ constexpr FigureRow kOdometerRow{7, 10, kMilesMask,
                                  [](const VehicleData& v, MonthIndex m) { return Month(v, m).odometer; }};
 constexpr FigureRow kMilesDrivenRow{
     9, 10, kMilesMask, [](const VehicleData& v, MonthIndex m) { return Totals(v, m).milesDriven; }};
-constexpr FigureRow kCommuteRow{
-    11, 10, kMilesMask, [](const VehicleData& v, MonthIndex m) { return Month(v, m).classMiles[0]; }};
+constexpr FigureRow kCommuteRow{11, 10, kMilesMask,
+                                [](const VehicleData& v, MonthIndex m) { return Month(v, m).classMiles[0]; }};
 constexpr FigureRow kBusinessRow{
     12, 10, kMilesMask, [](const VehicleData& v, MonthIndex m) { return Month(v, m).classMiles[1]; }};
-constexpr FigureRow kMedicalRow{
-    13, 10, kMilesMask, [](const VehicleData& v, MonthIndex m) { return Month(v, m).classMiles[2]; }};
+constexpr FigureRow kMedicalRow{13, 10, kMilesMask,
+                                [](const VehicleData& v, MonthIndex m) { return Month(v, m).classMiles[2]; }};
 constexpr FigureRow kPersonalRow{
     14, 10, kMilesMask, [](const VehicleData& v, MonthIndex m) { return Month(v, m).classMiles[3]; }};
 constexpr FigureRow kCostPerMileRow{
@@ -75,14 +74,14 @@ constexpr std::array<FigureRow, 9> kColumnRows = {kOdometerRow,    kMilesDrivenR
                                                   kCostPerMileRow, kGallonsRow,     kMilesPerGallonRow};
 
 // Field 1..6 to its row of the grid.
-constexpr std::array<FigureRow, 6> kFieldRows = {kOdometerRow, kCommuteRow, kBusinessRow,
+constexpr std::array<FigureRow, 6> kFieldRows = {kOdometerRow, kCommuteRow,  kBusinessRow,
                                                  kMedicalRow,  kPersonalRow, kGallonsRow};
 
-constexpr KeySet kExitKeys{ScanCode::Esc,  ScanCode::Tab,   ScanCode::Enter, ScanCode::F1,   ScanCode::F2,
-                           ScanCode::F3,   ScanCode::F4,    ScanCode::F6,    ScanCode::F7,   ScanCode::F8,
-                           ScanCode::F10,  ScanCode::Home,  ScanCode::Up,    ScanCode::PgUp, ScanCode::Left,
-                           ScanCode::Right, ScanCode::End,  ScanCode::Down,  ScanCode::PgDn, ScanCode::ShiftTab,
-                           ScanCode::CtrlLeft, ScanCode::CtrlRight};
+constexpr KeySet kExitKeys{
+    ScanCode::Esc,  ScanCode::Tab,      ScanCode::Enter,    ScanCode::F1,       ScanCode::F2,  ScanCode::F3,
+    ScanCode::F4,   ScanCode::F6,       ScanCode::F7,       ScanCode::F8,       ScanCode::F10, ScanCode::Home,
+    ScanCode::Up,   ScanCode::PgUp,     ScanCode::Left,     ScanCode::Right,    ScanCode::End, ScanCode::Down,
+    ScanCode::PgDn, ScanCode::ShiftTab, ScanCode::CtrlLeft, ScanCode::CtrlRight};
 
 constexpr std::array<HelpPage, 5> kHelpPages = {{
     {ScreenId::HelpFuelOdometer, 6, 18, 0},
@@ -92,8 +91,7 @@ constexpr std::array<HelpPage, 5> kHelpPages = {{
     {ScreenId::HelpFuelMovementKeys, 0, 0, 1},
 }};
 
-constexpr std::string_view kOnlyOdometerAndMiles =
-    "You can only calculate the odometer and mileage fields.";
+constexpr std::string_view kOnlyOdometerAndMiles = "You can only calculate the odometer and mileage fields.";
 constexpr std::string_view kClassesExceedMiles =
     "Total of mileage classes already exceeds number of miles driven.";
 
@@ -111,7 +109,9 @@ class FuelGridScreen {
   void DrawWholeGrid();
   void EditCursorCell(ScanCode& key);
   bool ActOnKey(ScanCode key);
-  void FillRange() { FillFuelRange(console_, vehicle_, gridImage_, field_, [this] { DrawWholeGrid(); }); }
+  void FillRange() {
+    FillFuelRange(console_, vehicle_, gridImage_, field_, [this] { DrawWholeGrid(); });
+  }
   void ClearCursorCell() {
     FieldValue(vehicle_, vehicle_.gridCursorMonth, field_) = NO_VALUE;
     FuelMonthChanged();

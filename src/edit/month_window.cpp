@@ -8,7 +8,6 @@ namespace vantrell {
 
 namespace {
 
-
 void Shift(VehicleData& vehicle, int months) {
   vehicle.gridFirstMonth = static_cast<MonthIndex>(vehicle.gridFirstMonth + months);
   vehicle.gridCursorMonth = static_cast<MonthIndex>(vehicle.gridCursorMonth + months);

@@ -61,8 +61,7 @@ std::int32_t TotalsValue(const MonthTotals& totals, int position) {
   }
 }
 
-void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex last,
-                        RangeTotals& totals) {
+void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex last, RangeTotals& totals) {
   totals = RangeTotals{};
   totals.fieldSum.fill(NO_VALUE);
   totals.totalSum.fill(NO_VALUE);

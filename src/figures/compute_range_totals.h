@@ -15,8 +15,7 @@ std::int32_t TotalsValue(const MonthTotals& totals, int position);
 // range that is empty (first > last) or reaches outside the month table
 // holds no month: every sum and average is NO_VALUE and there is no best or
 // worst month.
-void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex last,
-                        RangeTotals& totals);
+void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex last, RangeTotals& totals);
 
 // part as tenths of a percent of whole, truncated: part * 1000 / whole in 64
 // bits. NO_VALUE when part is negative or whole is not above zero.

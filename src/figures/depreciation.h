@@ -10,11 +10,11 @@ namespace vantrell {
 inline constexpr int kDepreciationYears = 6;  // five years, half of the first and last
 
 struct DepreciationYear {
-  int year = 0;                 // calendar year, four digits
-  std::int32_t amount = 0;      // written off in that year, cents
-  std::int32_t adjusted = 0;    // value left after it, cents
-  std::int32_t limit = 0;       // that year's MACRS limit, cents; 0 when none binds
-  bool overLimit = false;       // amount strictly above that limit
+  int year = 0;               // calendar year, four digits
+  std::int32_t amount = 0;    // written off in that year, cents
+  std::int32_t adjusted = 0;  // value left after it, cents
+  std::int32_t limit = 0;     // that year's MACRS limit, cents; 0 when none binds
+  bool overLimit = false;     // amount strictly above that limit
 };
 
 using DepreciationRows = std::array<DepreciationYear, kDepreciationYears>;

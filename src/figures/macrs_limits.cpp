@@ -48,6 +48,7 @@ struct YearLimits {
 // The IRS publishes a new year each spring: add its row at the end. The help
 // page about the depreciation summary (screen 31), the README and the manual
 // name the last year; a test fails until the help page follows the table.
+// clang-format off
 constexpr YearLimits kLimitsByYear[] = {
     {1987, 2560, 4100, 2450, 1475},
     {1988, 2560, 4100, 2450, 1475},
@@ -90,6 +91,7 @@ constexpr YearLimits kLimitsByYear[] = {
     {2025, 12200, 19600, 11800, 7060},
     {2026, 12300, 19800, 11900, 7160},
 };
+// clang-format on
 
 // The look-up indexes the table by year, so every year must have its row.
 constexpr bool YearsRunOnWithoutGaps() {

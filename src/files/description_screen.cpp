@@ -55,8 +55,8 @@ ScanCode DescriptionScreen(App& app) {
   const std::string original = vehicle.description;
   ScanCode key = ScanCode::None;
   bool changed = false;
-  TextField(console, kFieldRow, kFieldColumn, vehicle.description, kFieldWidth, kChars, kExits, key,
-            changed, KEEP_ATTR, KEEP_ATTR);
+  TextField(console, kFieldRow, kFieldColumn, vehicle.description, kFieldWidth, kChars, kExits, key, changed,
+            KEEP_ATTR, KEEP_ATTR);
   if (key == ScanCode::Esc) {
     vehicle.description = original;
   } else if (changed) {

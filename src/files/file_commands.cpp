@@ -5,12 +5,12 @@
 
 #include "context/topic.h"
 #include "files/description_screen.h"
-#include "storage/file_lookup.h"
 #include "files/file_selection.h"
-#include "storage/recovery_copy.h"
 #include "files/vehicle_file_boxes.h"
-#include "system/file_io.h"
 #include "screen/drawing.h"
+#include "storage/file_lookup.h"
+#include "storage/recovery_copy.h"
+#include "system/file_io.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "vehicle/recompute.h"
@@ -89,8 +89,7 @@ bool OfferRecoveryCopy(App& app, const std::string& filePath, FileIo& io) {
   if (!copy) return false;
   Console& console = app.console;
   if (!AskYesNo(console, "Unsaved changes to \"" + app.vehicle.fileName + "\" were kept in a recovery copy.",
-                "Do you want to load these recovered changes instead?",
-                console.scheme.attrMessage)) {
+                "Do you want to load these recovered changes instead?", console.scheme.attrMessage)) {
     return false;
   }
   LoadRecoveryCopy(app, *copy, filePath, io);
@@ -129,7 +128,8 @@ void LoadOrCreateCommand(App& app) {
   }
   if (!ChooseFile(app, "Please specify a filename to load or create:")) return;
   const std::optional<std::string> path = FindChosenFile(app);
-  if (OfferRecoveryCopy(app, FileSystemPath(path.value_or(VehicleFilePath(vehicle))), app.world.files)) return;
+  if (OfferRecoveryCopy(app, FileSystemPath(path.value_or(VehicleFilePath(vehicle))), app.world.files))
+    return;
   if (path) {
     LoadFile(app, *path);
   } else if (AskYesNo(console, "Do you want to create \"" + vehicle.fileName + "\"?", "",

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "files/file_screen_layout.h"
-#include "storage/letter_case.h"
 #include "files/time_stamp_text.h"
 #include "screen/drawing.h"
+#include "storage/letter_case.h"
 #include "ui/keyboard.h"
 
 namespace vantrell {

@@ -1,14 +1,14 @@
 #include "files/file_selection.h"
 
 #include "files/file_list.h"
-#include "storage/file_name_chars.h"
 #include "files/file_screen_layout.h"
 #include "files/path_display.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "storage/file_name_chars.h"
 #include "storage/vehicle_file_scan.h"
 #include "system/directory_search.h"
 #include "system/path_expansion.h"
-#include "screen/drawing.h"
-#include "screen/screen_library.h"
 #include "ui/help_pager.h"
 #include "ui/message_box.h"
 #include "ui/text_field.h"
@@ -18,7 +18,6 @@ namespace vantrell {
 namespace {
 
 using namespace file_screen;
-
 
 enum Field { kPathField = 1, kNameField = 2, kListField = 3 };
 
@@ -82,6 +81,7 @@ std::string EditedDirectory(const std::string& directory, const std::string& tex
 // Edits the directory; a changed directory, or Enter, is expanded and
 // scanned again.
 ScanCode EditDirectory(Console& console, const World& world, std::string& directory, FileList& list,
+                       // clang-format off
                            const FieldColours& colours) {
   static constexpr CharSet kPathChars = PathChars();
   static constexpr KeySet kExits{ScanCode::Esc, ScanCode::Tab, ScanCode::Enter, ScanCode::F1, ScanCode::Down};
@@ -97,6 +97,7 @@ ScanCode EditDirectory(Console& console, const World& world, std::string& direct
   }
   return key;
 }
+// clang-format on
 
 ScanCode EditName(Console& console, std::string& name, const FieldColours& colours) {
   static constexpr CharSet kNameChars = FileNameChars();
@@ -158,8 +159,9 @@ void SelectFile(Console& console, const World& world, std::string& directory, st
         } else if (world.directories.DirectoryCanBeListed(chosenDirectory)) {
           done = true;
         } else {
-          MessageBox(console, "You must specify a valid file directory", "before you can create or save a file.",
-                     MessageMode::Acknowledge, console.scheme.attrMessage);
+          MessageBox(console, "You must specify a valid file directory",
+                     "before you can create or save a file.", MessageMode::Acknowledge,
+                     console.scheme.attrMessage);
           field = kPathField;
         }
         break;

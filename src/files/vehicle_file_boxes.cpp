@@ -28,18 +28,16 @@ bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, Directo
           : "The old file is kept in " + Utf8ToCp437(saved.keptBackup).value_or(saved.keptBackup);
   if (saved.result == IO_DISK_FULL) {
     MessageBox(console, "There is not enough room to save the file on the specified disk.",
-               "Please try saving this file on another drive or diskette.", kept,
-               MessageMode::Acknowledge, attr);
+               "Please try saving this file on another drive or diskette.", kept, MessageMode::Acknowledge,
+               attr);
   } else {
     MessageBox(console, "An error occurred while accessing the disk drive.",
-               "Please check the disk drive and try saving again.", kept, MessageMode::Acknowledge,
-               attr);
+               "Please check the disk drive and try saving again.", kept, MessageMode::Acknowledge, attr);
   }
   return false;
 }
 
-void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path,
-                     FileIo& io) {
+void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path, FileIo& io) {
   LoadVehicleFileAt(console, vehicle, FileSystemPath(path), io);
   if (vehicle.fileLoaded) RememberKnownFile(vehicle, FileSystemPath(path), io);
 }
@@ -54,8 +52,7 @@ void LoadVehicleFileAt(Console& console, VehicleData& vehicle, const std::string
   }
   const std::uint8_t attr = console.scheme.attrMessage;
   MessageBox(console, "", "", MessageMode::Close, attr);
-  MessageBox(console, "An error occurred while loading this file", "", MessageMode::Acknowledge,
-             attr);
+  MessageBox(console, "An error occurred while loading this file", "", MessageMode::Acknowledge, attr);
 }
 
 }  // namespace vantrell

@@ -24,13 +24,11 @@ bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, Directo
 // loading this file"; what was read stays in vehicle. The caller recomputes
 // the totals after a successful load. The file loaded becomes the known
 // file.
-void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path,
-                     FileIo& io);
+void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path, FileIo& io);
 
 // The same for a path already in the file system's form (a recovery copy).
 // The copy does not become the known file: what it stands in for does, by
 // RememberKnownFile.
-void LoadVehicleFileAt(Console& console, VehicleData& vehicle, const std::string& fileSystemPath,
-                       FileIo& io);
+void LoadVehicleFileAt(Console& console, VehicleData& vehicle, const std::string& fileSystemPath, FileIo& io);
 
 }  // namespace vantrell

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "figures/depreciation.h"
 #include "report/printer.h"
 #include "report/summary_reports.h"
-#include "figures/depreciation.h"
 #include "ui/message_box.h"
 #include "vehicle/formatting.h"
 
@@ -34,8 +34,8 @@ bool HasPurchasePrice(const VehicleData& vehicle) { return vehicle.purchasePrice
 void PrintDepreciationSummary(App& app) {
   if (!HasPurchasePrice(app.vehicle)) {
     MessageBox(app.console, "You must first enter a purchase price on the \"Original Values\"",
-               "edit screen, before you can print a Depreciation Summary.     ",
-               MessageMode::Acknowledge, app.console.scheme.attrMessage);
+               "edit screen, before you can print a Depreciation Summary.     ", MessageMode::Acknowledge,
+               app.console.scheme.attrMessage);
     return;
   }
   // The schedule hangs on the purchase alone, so there is no range to ask

@@ -17,8 +17,9 @@ std::vector<MonthLine> ExpenseLines(const App& app) {
   using enum MonthLineKind;
   std::vector<MonthLine> lines{LineOf(StopCheck)};
   for (int k = 1; k <= kCategoryCount; ++k) {
-    lines.push_back(RowOf(app.vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text(), ValueSource::Record,
-                          MonthRecord::CategoryPosition(k), 100, kMoney, RowTotal::FieldSum, k == 1));
+    lines.push_back(RowOf(app.vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text(),
+                          ValueSource::Record, MonthRecord::CategoryPosition(k), 100, kMoney,
+                          RowTotal::FieldSum, k == 1));
     if (k % 5 == 0 && k < kCategoryCount) lines.push_back(LineOf(Empty));
     lines.push_back(LineOf(StopCheck));
   }

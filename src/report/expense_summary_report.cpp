@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "report/printer.h"
 #include "figures/compute_range_totals.h"
+#include "report/printer.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
@@ -14,10 +14,8 @@ namespace vantrell {
 namespace {
 
 constexpr std::string_view kTitle = "Operating Expense Summary";
-constexpr std::string_view kColumnHeadings =
-    "Expense Category       Total Cost     %          Average Cost";
-constexpr std::string_view kColumnRule =
-    "-------------------    ----------------------     --------------";
+constexpr std::string_view kColumnHeadings = "Expense Category       Total Cost     %          Average Cost";
+constexpr std::string_view kColumnRule = "-------------------    ----------------------     --------------";
 
 std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, "###,###.##"); }
 

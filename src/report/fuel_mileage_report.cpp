@@ -18,7 +18,8 @@ constexpr std::string_view kGallons = "###,###   ";
 std::vector<MonthLine> FuelMileageLines(const App& app) {
   using enum MonthLineKind;
   std::vector<MonthLine> lines{
-      RowOf("Odometer @ EOM", ValueSource::Record, MonthRecord::kOdometerPosition, 10, kMiles, RowTotal::None, false),
+      RowOf("Odometer @ EOM", ValueSource::Record, MonthRecord::kOdometerPosition, 10, kMiles, RowTotal::None,
+            false),
       LineOf(Empty),
       LineOf(Empty),
       LineOf(StopCheck),
@@ -27,25 +28,25 @@ std::vector<MonthLine> FuelMileageLines(const App& app) {
   };
   for (int c = 1; c <= kClassCount; ++c) {
     lines.push_back(RowOf("   " + std::string(kClassLabels[static_cast<std::size_t>(c)]), ValueSource::Record,
-                        MonthRecord::ClassPosition(c), 10, kMiles, RowTotal::FieldSum, false));
+                          MonthRecord::ClassPosition(c), 10, kMiles, RowTotal::FieldSum, false));
   }
   lines.push_back(LineOf(Empty));
   lines.push_back(LineOf(StopCheck));
   lines.push_back(LineOf(Rule));
   lines.push_back(LineOf(Empty));
   lines.push_back(RowOf("Total Expenses", ValueSource::Totals, kTotalExpensePosition, 100, kMoney,
-                      RowTotal::TotalSum, true));
+                        RowTotal::TotalSum, true));
   // The average of the monthly figures, as the columns show them.
   lines.push_back(RowOf("Cost Per Mile", ValueSource::Totals, kCostPerMilePosition, 100, kMoney,
-                      RowTotal::TotalAverage, true));
+                        RowTotal::TotalAverage, true));
   lines.push_back(LineOf(StopCheck));
   if (app.rangeTotals.fieldSum[MonthRecord::kGallonsPosition] > 0) {
     lines.push_back(LineOf(Empty));
     lines.push_back(LineOf(Empty));
     lines.push_back(RowOf("Fuel Consumed", ValueSource::Record, MonthRecord::kGallonsPosition, 1, kGallons,
-                        RowTotal::FieldSum, false));
+                          RowTotal::FieldSum, false));
     lines.push_back(RowOf("Miles Per Gallon", ValueSource::Totals, kMilesPerGallonPosition, 10, kMiles,
-                        RowTotal::None, false));
+                          RowTotal::None, false));
   }
   lines.push_back(LineOf(Empty));
   lines.push_back(LineOf(Rule));

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "figures/compute_range_totals.h"
 #include "report/print_fields.h"
 #include "report/printer.h"
 #include "report/summary_reports.h"
-#include "figures/compute_range_totals.h"
 #include "vehicle/class_labels.h"
 #include "vehicle/formatting.h"
 
@@ -63,8 +63,8 @@ bool WriteFuelMileageSummary(PrintJob& job) {
   PrintLine(job, InField(kMileageHeadings, 72));
   PrintLine(job, InField(kMileageRule, 73));
   PrintEmptyLine(job);
-  PrintLine(job, MileageLine(totals, "Miles Driven", driven, false,
-                             totals.totalAverage[kMilesDrivenPosition]));
+  PrintLine(job,
+            MileageLine(totals, "Miles Driven", driven, false, totals.totalAverage[kMilesDrivenPosition]));
   PrintEmptyLine(job);
   if (ReportAborted(job)) return false;
   for (int c = 1; c <= kClassCount; ++c) {

@@ -81,8 +81,8 @@ inline MonthLine LineOf(MonthLineKind kind) {
 }
 
 // A row of figures.
-inline MonthLine RowOf(std::string label, ValueSource source, int position, int divisor, std::string_view mask,
-                       RowTotal total, bool dollar) {
+inline MonthLine RowOf(std::string label, ValueSource source, int position, int divisor,
+                       std::string_view mask, RowTotal total, bool dollar) {
   return MonthLine{MonthLineKind::Row, std::move(label), source, position, divisor, mask, total, dollar};
 }
 

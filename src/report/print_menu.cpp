@@ -68,7 +68,8 @@ void PrintMenu(App& app, bool& redraw) {
   ScreenImage withMenu;
   SaveRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, withMenu);
 
-  const KeySet exitKeys{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left};
+  const KeySet exitKeys{ScanCode::Esc,  ScanCode::Enter, ScanCode::AltS,
+                        ScanCode::AltC, ScanCode::F1,    ScanCode::Left};
   bool open = true;
   while (open) {
     ScanCode key = ScanCode::None;
@@ -88,8 +89,7 @@ void PrintMenu(App& app, bool& redraw) {
         open = false;
         break;
       case ScanCode::Enter:
-        FillRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop,
-                 kDesktopChar);
+        FillRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop, kDesktopChar);
         RunReport(app, app.printMenuItem);
         DrawImage(screen, 2, 1, withMenu);
         break;

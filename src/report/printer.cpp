@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "figures/compute_range_totals.h"
+#include "screen/drawing.h"
 #include "system/clock.h"
 #include "system/cp437.h"
-#include "screen/drawing.h"
-#include "figures/compute_range_totals.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/month_range_dialog.h"
@@ -49,8 +49,8 @@ constexpr std::size_t kDetailLength = 71;
 
 void ShowPrintError(Console& console, std::string_view detail) {
   MessageBox(console, "An error has occurred while attempting to print.",
-             "Current report will be aborted; check printer and try again.",
-             PrinterErrorDetail(detail), MessageMode::Acknowledge, console.scheme.attrMessage);
+             "Current report will be aborted; check printer and try again.", PrinterErrorDetail(detail),
+             MessageMode::Acknowledge, console.scheme.attrMessage);
 }
 
 void Send(PrintJob& job, std::string_view bytes) { job.output.append(bytes); }
@@ -91,18 +91,17 @@ bool AskReportRange(App& app, std::string_view name) {
   vehicle.summaryFirstMonth = vehicle.firstDataMonth;
   vehicle.summaryLastMonth = vehicle.lastDataMonth;
   ScanCode key = ScanCode::None;
-  SelectMonthRange(console, kRangeTop, kRangeLeft,
-                   "Specify a range for the " + std::string(name) + ":", vehicle.summaryFirstMonth,
-                   vehicle.summaryLastMonth, key, vehicle.currentMonth);
-  FillRect(console.screen, kRangeTop, kRangeLeft, kRangeBottom - kRangeTop + 1,
-           kRangeRight - kRangeLeft + 1, console.scheme.attrDesktop, kDesktopChar);
+  SelectMonthRange(console, kRangeTop, kRangeLeft, "Specify a range for the " + std::string(name) + ":",
+                   vehicle.summaryFirstMonth, vehicle.summaryLastMonth, key, vehicle.currentMonth);
+  FillRect(console.screen, kRangeTop, kRangeLeft, kRangeBottom - kRangeTop + 1, kRangeRight - kRangeLeft + 1,
+           console.scheme.attrDesktop, kDesktopChar);
   return key == ScanCode::Enter;
 }
 
 bool AskPrinterReady(Console& console, std::string_view name) {
   const std::uint8_t attr = console.scheme.attrMessage;
-  MessageBox(console, "Ready printer and press <P> to print " + std::string(name), {},
-             MessageMode::EscPrompt, attr);
+  MessageBox(console, "Ready printer and press <P> to print " + std::string(name), {}, MessageMode::EscPrompt,
+             attr);
   Key key;
   do {
     key = GetKey(console);
@@ -122,8 +121,7 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
     PutBackBottomRow(job);
     return false;
   }
-  FillRect(console.screen, kBottomRow, 1, 1, Screen::kColumns, console.scheme.attrDesktop,
-           kDesktopChar);
+  FillRect(console.screen, kBottomRow, 1, 1, Screen::kColumns, console.scheme.attrDesktop, kDesktopChar);
   if (!AskPrinterReady(console, name)) {
     PutBackBottomRow(job);
     return false;
@@ -133,9 +131,8 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
   if (!opening.stream) {
     EndReport(job, false);
     MessageBox(console, "An error occurred while trying to access your printer.",
-               "Make sure it is turned on, and then re-try printing.",
-               PrinterErrorDetail(opening.errorText), MessageMode::Acknowledge,
-               console.scheme.attrMessage);
+               "Make sure it is turned on, and then re-try printing.", PrinterErrorDetail(opening.errorText),
+               MessageMode::Acknowledge, console.scheme.attrMessage);
     return false;
   }
   job.stream = std::move(opening.stream);
@@ -219,8 +216,8 @@ void PrintPageHeading(PrintJob& job, int page, int pages, std::string_view title
   const std::string date = InField(std::to_string(today.day), 2) + "-" +
                            std::string(ShortMonthName(today.month - 1)) + "-" +
                            InField(std::to_string(today.year % 100), 2);
-  const std::string pageText = "P. " + InField(std::to_string(page), 2) + " of " +
-                               InField(std::to_string(pages), 2);
+  const std::string pageText =
+      "P. " + InField(std::to_string(page), 2) + " of " + InField(std::to_string(pages), 2);
   // The page text starts in column 69; numbers of three digits would carry
   // it past the printer's 80 columns, so it then moves left just enough to
   // end in column 80.

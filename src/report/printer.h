@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "context/app.h"
-#include "system/printer_stream.h"
 #include "report/print_fields.h"
 #include "screen/screen_image.h"
+#include "system/printer_stream.h"
 
 namespace vantrell {
 
@@ -30,8 +30,7 @@ namespace vantrell {
 // when its stream fails, and says so in failed.
 struct PrintJob {
   explicit PrintJob(App& a) : app(a) {}
-  PrintJob(App& a, std::unique_ptr<PrinterStream> s)
-      : app(a), stream(std::move(s)), unattended(true) {}
+  PrintJob(App& a, std::unique_ptr<PrinterStream> s) : app(a), stream(std::move(s)), unattended(true) {}
   ~PrintJob();
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;

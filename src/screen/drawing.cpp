@@ -42,7 +42,9 @@ void Put(Screen& screen, long long row, long long column, std::uint8_t ch, Attr 
 int ImageRows(const ScreenImage& image) {
   return image.width == 0 ? 0 : std::min<int>(image.height, Screen::kRows * Screen::kColumns / image.width);
 }
-int ImageColumns(const ScreenImage& image) { return std::min<int>(image.width, Screen::kRows * Screen::kColumns); }
+int ImageColumns(const ScreenImage& image) {
+  return std::min<int>(image.width, Screen::kRows * Screen::kColumns);
+}
 
 // Calls visit(screen cell, image cell) for every image cell that lands on
 // the screen when the image's top-left cell is at (row, column).
@@ -80,8 +82,7 @@ void WriteCentred(Screen& screen, int row, int leftColumn, int rightColumn, Attr
   }
 }
 
-void FillRect(Screen& screen, int row, int column, int height, int width, Attr attr,
-              std::uint8_t ch) {
+void FillRect(Screen& screen, int row, int column, int height, int width, Attr attr, std::uint8_t ch) {
   const Range rows = ClipRows(row, height);
   const Range columns = ClipColumns(column, width);
   if (rows.Empty() || columns.Empty()) return;

@@ -14,8 +14,7 @@ namespace vantrell {
 // a text or a rectangle that runs off it, and nothing outside is touched.
 
 void WriteText(Screen& screen, int row, int column, std::string_view text);
-void WriteCentred(Screen& screen, int row, int leftColumn, int rightColumn, Attr attr,
-                  std::string_view text);
+void WriteCentred(Screen& screen, int row, int leftColumn, int rightColumn, Attr attr, std::string_view text);
 void FillRect(Screen& screen, int row, int column, int height, int width, Attr attr, std::uint8_t ch);
 void SetAttr(Screen& screen, int row, int column, int height, int width, Attr attr);
 
@@ -27,12 +26,10 @@ inline constexpr FrameChars kSingleFrame = {218, 196, 191, 179, 217, 196, 192, 1
 
 void DrawBox(Screen& screen, int row, int column, int height, int width, Attr insideAttr, Attr frameAttr,
              const FrameChars& frame);
-void SaveRect(const Screen& screen, int row, int column, int height, int width,
-              ScreenImage& image);
+void SaveRect(const Screen& screen, int row, int column, int height, int width, ScreenImage& image);
 void DrawImage(Screen& screen, int row, int column, const ScreenImage& image);
 void SwapImage(Screen& screen, int row, int column, ScreenImage& image);
-void RestoreRect(Screen& screen, int row, int column, int height, int width,
-                 const ScreenImage& image);
+void RestoreRect(Screen& screen, int row, int column, int height, int width, const ScreenImage& image);
 
 enum class ScrollDirection { Up = 0, Down = 1 };
 void ScrollWindow(Screen& screen, int row, int column, int height, int width, int lines,

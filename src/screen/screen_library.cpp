@@ -59,7 +59,8 @@ void ReadPalette(std::span<const std::uint8_t> block, std::size_t offset, bool c
                  PaletteEntries& entries, int& count) {
   BlockReader reader(block, offset);
   const std::uint8_t n = reader.Byte();
-  if (n > entries.size()) Damaged("palette at " + std::to_string(offset) + " has " + std::to_string(n) + " entries");
+  if (n > entries.size())
+    Damaged("palette at " + std::to_string(offset) + " has " + std::to_string(n) + " entries");
   entries.fill(0x07);
   BlockReader attributes(block, offset + 1 + (colour ? n : 0));
   for (std::size_t i = 0; i < n; ++i) entries[i] = attributes.Byte();

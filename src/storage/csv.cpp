@@ -124,9 +124,7 @@ bool ReadUnquoted(CsvScanner& in, std::string_view& text, CsvSyntaxError& error,
 
 }  // namespace
 
-void CsvWriter::Grow(std::size_t count) {
-  buffer_.resize(std::max(2 * buffer_.size(), length_ + count));
-}
+void CsvWriter::Grow(std::size_t count) { buffer_.resize(std::max(2 * buffer_.size(), length_ + count)); }
 
 void CsvWriter::Field(std::string_view text) {
   if (!NeedsQuotes(text)) {

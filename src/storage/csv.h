@@ -49,7 +49,7 @@ class CsvWriter {
   // Makes room for count more characters.
   void Grow(std::size_t count);
 
-  std::string buffer_;      // written up to length_; the rest is room
+  std::string buffer_;  // written up to length_; the rest is room
   std::size_t length_ = 0;
   bool inRecord_ = false;
 };

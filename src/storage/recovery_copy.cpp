@@ -69,7 +69,8 @@ std::string RecoveryCopyPath(const std::string& filePath, int number) {
   return path;
 }
 
-std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& io, DirectorySearch& directories) {
+std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& io,
+                                            DirectorySearch& directories) {
   if (!vehicle.fileLoaded || !vehicle.fileModified || vehicle.fileName.empty()) return std::nullopt;
   const std::string cp437Path = VehicleFilePath(vehicle);
   const std::string filePath = FileSystemPath(FindExistingFile(directories, cp437Path).value_or(cp437Path));

@@ -23,7 +23,8 @@ std::string RecoveryCopyPath(const std::string& filePath, int number);
 // Writes a new copy when a loaded vehicle has unsaved changes, also for a
 // vehicle never saved yet. A copy is created afresh and never replaces any
 // file. Returns the copy's path when one was written.
-std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& io, DirectorySearch& directories);
+std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& io,
+                                            DirectorySearch& directories);
 
 // The newest recovery copy of the file at filePath, when it is newer than
 // the file (any copy when there is no file).

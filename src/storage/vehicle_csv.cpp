@@ -33,10 +33,12 @@ struct DerivedColumn {
   int position;  // in MonthTotals
   Unit unit;
 };
+// clang-format off
 constexpr DerivedColumn kDerivedColumns[] = {
     {"Total Expenses", 0, kMoney}, {"Miles Driven", 1, kDistance}, {"Cost Per Mile", 2, kMoney},
     {"Cost Per Day", 3, kMoney},   {"Miles Per Gallon", 4, kDistance},
 };
+// clang-format on
 
 constexpr std::string_view kDescriptionColumn = "Description";
 constexpr std::string_view kPriceColumn = "Purchase Price";
@@ -189,8 +191,8 @@ bool ReadCsvMonth(std::string_view field, MonthIndex& month, std::string& what) 
   std::string_view text = field;
   TrimBlanks(text);
   const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
-  if (text.size() != 7 || text[4] != '-' || !digit(0) || !digit(1) || !digit(2) || !digit(3) ||
-      !digit(5) || !digit(6)) {
+  if (text.size() != 7 || text[4] != '-' || !digit(0) || !digit(1) || !digit(2) || !digit(3) || !digit(5) ||
+      !digit(6)) {
     what = Quoted(field) + " is not a month written YYYY-MM";
     return false;
   }
@@ -345,7 +347,8 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, std::
       if (key < 0) {
         if (const std::optional<int> k = FallbackCategory(name)) key = MonthRecord::CategoryPosition(*k);
       }
-      if (key < 0) return Fail(problem, header.line, column, "unknown column " + Quoted(header.fields[c].text));
+      if (key < 0)
+        return Fail(problem, header.line, column, "unknown column " + Quoted(header.fields[c].text));
       described.kind = MonthColumn::Kind::Value;
       described.position = key;
       described.unit = RecordUnit(key);
@@ -378,7 +381,8 @@ std::array<std::string, kCategoryCount> CategoryColumnNames(const CategoryNames&
     const std::optional<int> fallback = FallbackCategory(name);
     const bool repeats =
         std::find(columns.begin(), columns.begin() + (k - 1), name) != columns.begin() + (k - 1);
-    const bool usable = !name.empty() && !IsFixedColumnName(name) && !repeats && (!fallback || *fallback == k);
+    const bool usable =
+        !name.empty() && !IsFixedColumnName(name) && !repeats && (!fallback || *fallback == k);
     columns[static_cast<std::size_t>(k - 1)] = usable ? name : CategoryFallbackName(k);
   }
   return columns;
@@ -444,7 +448,8 @@ bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector
   std::vector<MonthColumn> columns;
   std::size_t monthColumn = 0;
   std::array<int, kMonthCount> lineOfMonth{};  // 0 for a month not read yet
-  std::string what;  // filled only at a fault
+  std::string what;                            // filled only at a fault
+  // clang-format off
   const auto readRecord = [&](const CsvRecord& row, CsvProblem& fault) {
     if (atHeader) {
       atHeader = false;
@@ -487,6 +492,7 @@ bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector
     months.push_back(month);
     return true;
   };
+  // clang-format on
   if (ReadRows(text, problem, readRecord)) return true;
   months.clear();
   return false;

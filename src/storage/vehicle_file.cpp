@@ -2,8 +2,8 @@
 
 #include "storage/file_lookup.h"
 #include "system/cp437.h"
-#include "system/io_result.h"
 #include "system/file_stamp.h"
+#include "system/io_result.h"
 #include "system/replace_file.h"
 #include "system/whole_file.h"
 
@@ -39,16 +39,14 @@ void RememberKnownFile(VehicleData& vehicle, const std::string& fileSystemPath, 
   vehicle.knownFileStamp = FileStamp{};
   std::string target;
   ExistingFile file;
-  if (io.ResolveLinks(fileSystemPath, target) != IO_OK || io.Inspect(target, file) != IO_OK ||
-      !file.exists) {
+  if (io.ResolveLinks(fileSystemPath, target) != IO_OK || io.Inspect(target, file) != IO_OK || !file.exists) {
     return;
   }
   vehicle.knownFilePath = target;
   vehicle.knownFileStamp = file.stamp;
 }
 
-std::optional<FileStamp> KnownFileStampNow(const VehicleData& vehicle, const std::string& path,
-                                           FileIo& io) {
+std::optional<FileStamp> KnownFileStampNow(const VehicleData& vehicle, const std::string& path, FileIo& io) {
   std::string target;
   ExistingFile file;
   if (vehicle.knownFilePath.empty() || io.ResolveLinks(path, target) != IO_OK ||

@@ -43,8 +43,7 @@ std::string VehicleFileSystemPath(const VehicleData& vehicle, DirectorySearch& d
 // The file's stamp now, when path is the vehicle's known file: what
 // another saver would have changed. nullopt when the path is not the known
 // file, or no file is there any more (nothing would be overwritten).
-std::optional<FileStamp> KnownFileStampNow(const VehicleData& vehicle, const std::string& path,
-                                           FileIo& io);
+std::optional<FileStamp> KnownFileStampNow(const VehicleData& vehicle, const std::string& path, FileIo& io);
 
 // Makes the file at fileSystemPath (links followed) the vehicle's known file
 // as it is now; a file that is not there leaves no known file.

@@ -115,9 +115,7 @@ class ByteReader {
   }
 
  private:
-  std::uint8_t Byte(std::size_t offset) const {
-    return static_cast<std::uint8_t>(bytes_[pos_ + offset]);
-  }
+  std::uint8_t Byte(std::size_t offset) const { return static_cast<std::uint8_t>(bytes_[pos_ + offset]); }
 
   std::string_view bytes_;
   std::size_t pos_ = 0;
@@ -128,8 +126,7 @@ bool ReadCategoryName(ByteReader& reader, CategoryName& name) {
   const std::uint8_t length = *reader.UInt8();
   // A name can never be longer than its slot; a larger length byte keeps
   // the slot's characters.
-  name.length = length > kCategoryNameLength ? static_cast<std::uint8_t>(kCategoryNameLength)
-                                             : length;
+  name.length = length > kCategoryNameLength ? static_cast<std::uint8_t>(kCategoryNameLength) : length;
   for (auto& c : name.chars) c = *reader.UInt8();
   return true;
 }

@@ -40,9 +40,8 @@ bool ScanVehicleFiles(const std::string& directory, FileIo& io, DirectorySearch&
   });
   // Sorting before reading makes "the first 128" the first 128 by name, not
   // whichever the directory happened to list first.
-  std::sort(found.begin(), found.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
-    return NameBefore(a.name, b.name);
-  });
+  std::sort(found.begin(), found.end(),
+            [](const DirectoryEntry& a, const DirectoryEntry& b) { return NameBefore(a.name, b.name); });
   for (const DirectoryEntry& file : found) {
     if (entries.size() == kMaxListedFiles) break;
     const std::string path = directory + file.name;
@@ -58,8 +57,8 @@ bool ScanVehicleFiles(const std::string& directory, FileIo& io, DirectorySearch&
     if (ReadRegularFileStart(io, FileSystemPath(path), kFileHeaderSize, start, opened) != IO_OK) continue;
     const FileHeaderLines lines = ReadHeaderLines(start);
     if (!HasVehicleSignature(lines)) continue;
-    entries.push_back(FileEntry{file.name.substr(0, file.name.size() - kExtension.size()),
-                                lines.description, LocalTimeOf(opened.modifiedNs)});
+    entries.push_back(FileEntry{file.name.substr(0, file.name.size() - kExtension.size()), lines.description,
+                                LocalTimeOf(opened.modifiedNs)});
   }
   return true;
 }

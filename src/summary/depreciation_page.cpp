@@ -6,9 +6,9 @@
 
 #include "context/status_line.h"
 #include "context/topic.h"
+#include "figures/depreciation.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "figures/depreciation.h"
 #include "summary/summary_pages.h"
 #include "ui/help_pager.h"
 #include "ui/keyboard.h"
@@ -17,7 +17,6 @@
 namespace vantrell {
 
 namespace {
-
 
 constexpr int kOriginalRow = 8;
 constexpr int kPriceColumn = 30;
@@ -33,7 +32,7 @@ constexpr std::string_view kMoneyMask = "###,###.##";
 // About the schedule first, then the page all summaries share; both float
 // centred with a shadow.
 constexpr std::array<HelpPage, 2> kDepreciationHelp{HelpPage{ScreenId::HelpDepreciation, 0, 0, 1},
-                                                      HelpPage{ScreenId::HelpSummaries, 0, 0, 1}};
+                                                    HelpPage{ScreenId::HelpSummaries, 0, 0, 1}};
 
 std::string Money(std::int32_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
 

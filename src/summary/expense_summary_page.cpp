@@ -6,17 +6,16 @@
 
 #include "context/status_line.h"
 #include "context/topic.h"
-#include "terminal/key.h"
+#include "figures/compute_range_totals.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "figures/compute_range_totals.h"
 #include "summary/summary_pages.h"
+#include "terminal/key.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
 
 namespace {
-
 
 // The list shows ten of the twenty categories; the top one is 1..11.
 constexpr int kListTopRow = 8;
@@ -101,8 +100,7 @@ class ExpenseSummaryPage {
         top_ = kLastTop;
         DrawList();
         return;
-      default:
-        return;
+      default: return;
     }
   }
 
@@ -112,8 +110,7 @@ class ExpenseSummaryPage {
   void DrawFixedFields() {
     const RangeTotals& totals = app_.rangeTotals;
     WriteText(screen_, kMonthlyCostRow, kTotalColumn, Money(totals.totalSum[kTotalExpensePosition]));
-    WriteText(screen_, kMonthlyCostRow, kAverageColumn,
-              Money(totals.totalAverage[kTotalExpensePosition]));
+    WriteText(screen_, kMonthlyCostRow, kAverageColumn, Money(totals.totalAverage[kTotalExpensePosition]));
     WriteText(screen_, kCostPerDayRow, kCostPerDayColumn,
               FormatNumber(totals.averageCostPerDay, 100, kCostPerDayMask));
     DrawMonthBox(kBestAmountRow, kBestMonthRow, totals.bestCost, totals.bestCostMonth);
@@ -168,8 +165,7 @@ class ExpenseSummaryPage {
 ScanCode ShowExpenseSummaryPage(App& app, const SummaryPrint& print) {
   ExpenseSummaryPage page(app);
   page.Draw();
-  const ScanCode key =
-      ReadSummaryPageKeys(app, print, [&page](ScanCode scanCode) { page.OnKey(scanCode); });
+  const ScanCode key = ReadSummaryPageKeys(app, print, [&page](ScanCode scanCode) { page.OnKey(scanCode); });
   app.lastTopic = Topic::MonthlyExpenses;
   return key;
 }

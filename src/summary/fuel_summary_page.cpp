@@ -5,16 +5,15 @@
 
 #include "context/status_line.h"
 #include "context/topic.h"
+#include "figures/compute_range_totals.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "figures/compute_range_totals.h"
 #include "summary/summary_pages.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
 
 namespace {
-
 
 constexpr int kMilesDrivenRow = 9;
 constexpr int kFirstClassRow = 10;  // commute; business, medical, personal below it

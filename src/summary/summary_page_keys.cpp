@@ -1,14 +1,13 @@
 #include "summary/summary_page_keys.h"
 
-#include "terminal/key.h"
 #include "summary/summary_pages.h"
+#include "terminal/key.h"
 #include "ui/help_pager.h"
 #include "ui/keyboard.h"
 
 namespace vantrell {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 ScanCode ReadSummaryPageKeys(App& app, const SummaryPrint& print, const SummaryPageKey& ownKey) {
   for (;;) {

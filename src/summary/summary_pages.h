@@ -9,8 +9,8 @@ namespace vantrell {
 // The keys that end a summary page and go back to the summary viewer, which
 // acts on them: PgUp/PgDn step to the next/previous page, F4 asks for a new
 // range, Esc/F6/F10 leave the viewer.
-inline constexpr KeySet kSummaryExitKeys{ScanCode::Esc, ScanCode::F4, ScanCode::F6, ScanCode::F10, ScanCode::PgUp,
-                                         ScanCode::PgDn};
+inline constexpr KeySet kSummaryExitKeys{ScanCode::Esc, ScanCode::F4,   ScanCode::F6,
+                                         ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
 
 // The three summary pages (fuel_summary_page.h, expense_summary_page.h,
 // depreciation_page.h; page 1 mileage and fuel economy, 2 expenses by

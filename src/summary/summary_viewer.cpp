@@ -1,9 +1,9 @@
 #include "summary/summary_viewer.h"
 
 #include "context/status_line.h"
-#include "terminal/key.h"
-#include "screen/drawing.h"
 #include "figures/compute_range_totals.h"
+#include "screen/drawing.h"
+#include "terminal/key.h"
 #include "ui/month_range_dialog.h"
 #include "vehicle/formatting.h"
 
@@ -31,8 +31,8 @@ void AskSummaryRange(App& app) {
   FillRect(console.screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop,
            kDesktopChar);
   ScanCode key = ScanCode::None;
-  SelectMonthRange(console, kRangeDialogRow, kRangeDialogColumn, kRangePrompt,
-                   vehicle.summaryFirstMonth, vehicle.summaryLastMonth, key, vehicle.currentMonth);
+  SelectMonthRange(console, kRangeDialogRow, kRangeDialogColumn, kRangePrompt, vehicle.summaryFirstMonth,
+                   vehicle.summaryLastMonth, key, vehicle.currentMonth);
   DrawSummaryHeader(app);
   if (key == ScanCode::Enter) ComputeSummaryTotals(app);
 }

@@ -56,8 +56,7 @@ std::string DirectoryPart(const std::string& path) {
 
 }  // namespace
 
-std::string TemporaryNameFor(const std::string& target, std::string_view letters,
-                             std::string_view kind) {
+std::string TemporaryNameFor(const std::string& target, std::string_view letters, std::string_view kind) {
   const std::string directory = DirectoryPart(target);
   const std::string base = target.substr(directory.size());
   return directory + "." + base + "." + std::string(letters) + std::string(kind);
@@ -111,8 +110,8 @@ int PosixFileIo::Read(int fd, std::span<char> buffer, std::size_t& count) {
   return IO_OK;
 }
 
-int PosixFileIo::CreateTemporary(const std::string& target, std::string_view kind,
-                                 unsigned permissions, std::string& path, int& fd) {
+int PosixFileIo::CreateTemporary(const std::string& target, std::string_view kind, unsigned permissions,
+                                 std::string& path, int& fd) {
   fd = -1;
   std::random_device seed;
   std::mt19937 random(seed());
@@ -172,8 +171,7 @@ int PosixFileIo::SetPermissions(int fd, unsigned permissions) {
 }
 
 int PosixFileIo::ChangeOwner(int fd, unsigned owner, unsigned group) {
-  return ::fchown(fd, static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0 ? IO_OK
-                                                                                 : LastResult();
+  return ::fchown(fd, static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0 ? IO_OK : LastResult();
 }
 
 int PosixFileIo::Write(int fd, std::string_view bytes) {

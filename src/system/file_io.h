@@ -17,7 +17,7 @@ struct ExistingFile {
   unsigned permissions = 0;  // the mode's permission bits
   unsigned owner = 0;        // user and group ids
   unsigned group = 0;
-  unsigned links = 1;        // hard links to the file
+  unsigned links = 1;  // hard links to the file
   FileStamp stamp;
 };
 
@@ -39,8 +39,8 @@ class FileIo {
   // Creates a new, hidden file next to target (same directory) with the
   // given permission bits (less the umask) and opens it for writing.
   // kind ends the name (".tmp", ".backup"); see TemporaryNameFor.
-  virtual int CreateTemporary(const std::string& target, std::string_view kind,
-                              unsigned permissions, std::string& path, int& fd) = 0;
+  virtual int CreateTemporary(const std::string& target, std::string_view kind, unsigned permissions,
+                              std::string& path, int& fd) = 0;
   // Creates the file at exactly path, failing with IO_FILE_EXISTS when
   // anything is there already (a dangling link included).
   virtual int CreateNew(const std::string& path, unsigned permissions, int& fd) = 0;
@@ -77,8 +77,7 @@ class FileIo {
 // ".NAME.VTL.k3x9qa.tmp" beside target: hidden, and not ending in the vehicle
 // extension, so that a file left by a crash is never listed as a vehicle
 // file. kind is the last part (".tmp"); six letters or digits go before it.
-std::string TemporaryNameFor(const std::string& target, std::string_view letters,
-                             std::string_view kind);
+std::string TemporaryNameFor(const std::string& target, std::string_view letters, std::string_view kind);
 // True when name (no directory) is a temporary name of that form for the
 // file named base.
 bool IsTemporaryNameOf(std::string_view name, std::string_view base, std::string_view kind);

@@ -371,7 +371,8 @@ PrinterOpening OpenFile(const std::string& file) {
 }  // namespace
 
 PrinterOpening SystemPrinterDestination::Open(const std::optional<std::string>& file,
-                                              std::string_view jobTitle, std::chrono::milliseconds answerTime) {
+                                              std::string_view jobTitle,
+                                              std::chrono::milliseconds answerTime) {
   if (file) return OpenFile(*file);
   std::string program = FindOnPath(kSpooler);
   if (program.empty()) return {nullptr, std::string(kNoSpoolerText)};

@@ -34,8 +34,7 @@ int Fill(FileIo& io, int fd, std::string_view bytes, bool truncate) {
   OpenFile file(io, fd);
   if (const int result = io.Write(file.fd(), bytes); result != IO_OK) return result;
   if (truncate) {
-    if (const int result = io.Truncate(file.fd(), static_cast<std::int64_t>(bytes.size()));
-        result != IO_OK) {
+    if (const int result = io.Truncate(file.fd(), static_cast<std::int64_t>(bytes.size())); result != IO_OK) {
       return result;
     }
   }
@@ -43,8 +42,8 @@ int Fill(FileIo& io, int fd, std::string_view bytes, bool truncate) {
   return file.Close();
 }
 
-int CreateFilled(FileIo& io, const std::string& besidePath, std::string_view kind,
-                 std::string_view bytes, std::string& made) {
+int CreateFilled(FileIo& io, const std::string& besidePath, std::string_view kind, std::string_view bytes,
+                 std::string& made) {
   int fd = -1;
   if (const int result = io.CreateTemporary(besidePath, kind, 0600, made, fd); result != IO_OK) {
     return result;
@@ -62,8 +61,8 @@ int RewriteInPlace(FileIo& io, const std::string& path, std::string_view bytes) 
 
 // The rename way. needsInPlace is set (and nothing is left behind) where a
 // new file would not keep what the old one is.
-int ReplaceByRename(FileIo& io, const std::string& target, const ExistingFile& old,
-                    std::string_view bytes, bool& needsInPlace) {
+int ReplaceByRename(FileIo& io, const std::string& target, const ExistingFile& old, std::string_view bytes,
+                    bool& needsInPlace) {
   needsInPlace = false;
   std::string temporary;
   int fd = -1;
@@ -106,8 +105,7 @@ int ReplaceByRename(FileIo& io, const std::string& target, const ExistingFile& o
 // The backup of the old bytes, beside the file or else in the state
 // directory. The error is the one beside the file, whose disk is the one the
 // user chose.
-int MakeBackup(FileIo& io, const std::string& target, std::string_view oldBytes,
-               std::string& backup) {
+int MakeBackup(FileIo& io, const std::string& target, std::string_view oldBytes, std::string& backup) {
   const int beside = CreateFilled(io, target, kBackupKind, oldBytes, backup);
   if (beside == IO_OK) return IO_OK;
   const std::string directory = BackupDirectory();
@@ -118,8 +116,7 @@ int MakeBackup(FileIo& io, const std::string& target, std::string_view oldBytes,
   return IO_OK;
 }
 
-int ReplaceInPlace(FileIo& io, const std::string& target, std::string_view bytes,
-                   std::string& keptBackup) {
+int ReplaceInPlace(FileIo& io, const std::string& target, std::string_view bytes, std::string& keptBackup) {
   std::string oldBytes;
   if (const int result = ReadRegularFile(io, target, kMaxBackupSize, oldBytes); result != IO_OK) {
     return result;

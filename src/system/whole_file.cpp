@@ -13,8 +13,8 @@ namespace {
 // as large as the file was when opened and one byte more, so that the read
 // that finds the end needs no more room; a file that grows meanwhile makes
 // the string double.
-int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string& bytes,
-             bool& overflow, FileStamp& opened) {
+int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string& bytes, bool& overflow,
+             FileStamp& opened) {
   bytes.clear();
   overflow = false;
   int fd = -1;
@@ -49,8 +49,7 @@ int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string
 
 }  // namespace
 
-int ReadRegularFile(FileIo& io, const std::string& path, std::size_t maxSize,
-                    std::string& bytes) {
+int ReadRegularFile(FileIo& io, const std::string& path, std::size_t maxSize, std::string& bytes) {
   bool overflow = false;
   FileStamp opened;
   int result = ReadUpTo(io, path, maxSize, bytes, overflow, opened);
@@ -59,8 +58,8 @@ int ReadRegularFile(FileIo& io, const std::string& path, std::size_t maxSize,
   return result;
 }
 
-int ReadRegularFileStart(FileIo& io, const std::string& path, std::size_t count,
-                         std::string& bytes, FileStamp& opened) {
+int ReadRegularFileStart(FileIo& io, const std::string& path, std::size_t count, std::string& bytes,
+                         FileStamp& opened) {
   bool overflow = false;
   const int result = ReadUpTo(io, path, count, bytes, overflow, opened);
   if (result != IO_OK) bytes.clear();

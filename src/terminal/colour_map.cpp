@@ -11,12 +11,14 @@ struct Rgb {
 };
 
 // The colours of the PC's colour adapter in text mode, in PC order.
+// clang-format off
 constexpr std::array<Rgb, 16> kAdapterColours = {{
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
     {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 }};
+// clang-format on
 
 // Entries 16 to 255 of the 256-colour palette: a 6x6x6 cube, then 24 greys.
 constexpr Rgb PaletteEntry(int index) {
@@ -97,9 +99,7 @@ TerminalStyle MapAttribute(std::uint8_t attribute, ColourDepth depth) {
       style.background = TerminalColour(background);
       style.bold = (foreground & 0x8) != 0;
       break;
-    case ColourDepth::Mono:
-      style = MonochromeStyle(foreground, background);
-      break;
+    case ColourDepth::Mono: style = MonochromeStyle(foreground, background); break;
   }
   style.blink = (attribute & 0x80) != 0;
   return style;

@@ -1,8 +1,8 @@
 #include "terminal/cursor_style.h"
 
+#include <curses.h>
 #include <array>
 #include <cstdlib>
-#include <curses.h>
 
 namespace vantrell {
 
@@ -15,10 +15,12 @@ constexpr int kBlinkingBlock = 1;
 constexpr int kBlinkingUnderline = 3;
 
 // Terminal names whose emulators understand the cursor-style sequence.
+// clang-format off
 constexpr std::array<std::string_view, 12> kStyleAwareNames = {
     "xterm", "tmux", "rxvt-unicode", "alacritty", "foot", "kitty",
     "vte", "gnome", "konsole", "st-", "wezterm", "contour",
 };
+// clang-format on
 
 std::string DecscusrFor(int shape) { return "\x1b[" + std::to_string(shape) + " q"; }
 
@@ -40,7 +42,8 @@ CursorStyleSequences CursorStyleFor(std::string_view termName, std::string_view 
   bool aware = insideTmux && termName.starts_with("screen");  // tmux's older default name
   for (std::string_view name : kStyleAwareNames) aware = aware || termName.starts_with(name);
   if (!aware) return CursorStyleSequences{};
-  return CursorStyleSequences{DecscusrFor(kBlinkingUnderline), DecscusrFor(kBlinkingBlock), DecscusrFor(kOwnShape)};
+  return CursorStyleSequences{DecscusrFor(kBlinkingUnderline), DecscusrFor(kBlinkingBlock),
+                              DecscusrFor(kOwnShape)};
 }
 
 CursorStyleSequences CursorStyleForCurrentTerminal() {

@@ -25,10 +25,12 @@ constexpr char kEsc = '\x1b';
 constexpr std::size_t kLongestSequence = 32;
 
 // The keys that reach us as escape sequences.
+// clang-format off
 enum class Named : std::uint8_t {
   Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
+// clang-format on
 
 // Scan codes of a key alone and with Shift, Ctrl and Alt, as the PC keyboard
 // service reports them; 0 where it reports nothing for that combination
@@ -39,6 +41,7 @@ struct ScanCodes {
   ScanCode plain, shift, ctrl, alt;
 };
 
+// clang-format off
 constexpr std::array<ScanCodes, 22> kNamedScan = {{
     {ScanCode::Up, ScanCode::Up, ScanCode::None, ScanCode::None},      // Up
     {ScanCode::Down, ScanCode::Down, ScanCode::None, ScanCode::None},      // Down
@@ -63,6 +66,7 @@ constexpr std::array<ScanCodes, 22> kNamedScan = {{
     {ScanCode::None, ScanCode::None, ScanCode::None, ScanCode::None},        // F11
     {ScanCode::None, ScanCode::None, ScanCode::None, ScanCode::None},        // F12
 }};
+// clang-format on
 
 // Modifier bits as xterm counts them in its sequences (the parameter less 1).
 constexpr int kShift = 1;
@@ -75,46 +79,55 @@ struct NumberedKey {
   int number;
   Named key;
 };
+// clang-format off
 constexpr std::array<NumberedKey, 20> kTildeKeys = {{
     {1, Named::Home}, {2, Named::Ins},  {3, Named::Del},  {4, Named::End},   {5, Named::PgUp},
     {6, Named::PgDn}, {7, Named::Home}, {8, Named::End},  {11, Named::F1},   {12, Named::F2},
     {13, Named::F3},  {14, Named::F4},  {15, Named::F5},  {17, Named::F6},   {18, Named::F7},
     {19, Named::F8},  {20, Named::F9},  {21, Named::F10}, {23, Named::F11},  {24, Named::F12},
 }};
+// clang-format on
 
 // Final letters shared by "Esc [" and "Esc O" sequences.
 struct LetterKey {
   char letter;
   Named key;
 };
+// clang-format off
 constexpr std::array<LetterKey, 10> kLetterKeys = {{
     {'A', Named::Up},   {'B', Named::Down}, {'C', Named::Right}, {'D', Named::Left},
     {'H', Named::Home}, {'F', Named::End},  {'P', Named::F1},    {'Q', Named::F2},
     {'R', Named::F3},   {'S', Named::F4},
 }};
+// clang-format on
 
 // rxvt sends the arrows with a lower-case final: after "Esc [" with Shift,
 // after "Esc O" with Ctrl.
+// clang-format off
 constexpr std::array<LetterKey, 4> kRxvtArrows = {{
     {'a', Named::Up}, {'b', Named::Down}, {'c', Named::Right}, {'d', Named::Left},
 }};
+// clang-format on
 
 // The keypad in application mode ("Esc O" and a letter) types these.
 struct KeypadKey {
   char letter;
   char typed;
 };
+// clang-format off
 constexpr std::array<KeypadKey, 17> kKeypad = {{
     {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'}, {'o', '/'}, {'p', '0'},
     {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'},
     {'x', '8'}, {'y', '9'}, {'X', '='},
 }};
+// clang-format on
 
 // Control bytes whose PC key KeyForCharacter does not know.
 struct ControlKey {
   char byte;
   Key key;
 };
+// clang-format off
 constexpr std::array<ControlKey, 7> kControlKeys = {{
     // Keypad Enter comes as LF under tmux and on some terminals: every Enter is Enter.
     {'\n', Key{13, ScanCode::Enter}},
@@ -126,6 +139,7 @@ constexpr std::array<ControlKey, 7> kControlKeys = {{
     {'\x1f', Key{31, ScanCodeOf(12)}},  // Ctrl-_
     {'\x7f', Key{8, ScanCode::Backspace}},   // the Backspace key of most terminals
 }};
+// clang-format on
 
 Step Done(std::size_t length, std::optional<DecodedKey> key = std::nullopt) {
   return Step{false, length, key};
@@ -155,7 +169,8 @@ DecodedKey AltKey(char typed) {
   if (typed >= '1' && typed <= '9') {
     // Terminal emulators often keep F1 and F10 for themselves, so Alt and
     // the digit row stand in for the function keys.
-    return DecodedKey{Key{0, ScanCodeOf(static_cast<std::uint8_t>(RawCode(ScanCode::F1) + (typed - '1')))}, false};
+    return DecodedKey{Key{0, ScanCodeOf(static_cast<std::uint8_t>(RawCode(ScanCode::F1) + (typed - '1')))},
+                      false};
   }
   if (typed == '0') return DecodedKey{Key{0, ScanCode::F10}, false};
   if (typed == '-') return DecodedKey{Key{0, ScanCode::AltMinus}, false};
@@ -214,8 +229,8 @@ std::optional<DecodedKey> CsiKey(std::string_view parameters, char final) {
   if (!numbers) return std::nullopt;
   switch (final) {
     case '~':
-    case '^':  // rxvt: with Ctrl
-    case '$':  // rxvt: with Shift
+    case '^':    // rxvt: with Ctrl
+    case '$':    // rxvt: with Shift
     case '@': {  // rxvt: with Ctrl and Shift
       if (numbers->empty()) return std::nullopt;
       int modifiers = numbers->size() >= 2 && (*numbers)[1] > 1 ? (*numbers)[1] - 1 : 0;
@@ -227,10 +242,8 @@ std::optional<DecodedKey> CsiKey(std::string_view parameters, char final) {
       }
       return std::nullopt;
     }
-    case 'Z':
-      return AsKey(Key{0, ScanCode::Tab});  // Shift-Tab
-    default:
-      break;
+    case 'Z': return AsKey(Key{0, ScanCode::Tab});  // Shift-Tab
+    default: break;
   }
   if (auto named = FindLetter(kLetterKeys, final)) return NamedKey(*named, LetterModifiers(*numbers));
   if (auto named = FindLetter(kRxvtArrows, final)) return NamedKey(*named, kShift);
@@ -456,7 +469,8 @@ DecodeStep KeyDecoder::DecodeFront() const {
     return DecodeEscape(held, expired_);
   }
   if (static_cast<unsigned char>(held.front()) >= 0x80) {
-    return charset_ == Charset::Utf8 ? DecodeUtf8Character(held, expired_) : DecodeLocaleCharacter(held, expired_);
+    return charset_ == Charset::Utf8 ? DecodeUtf8Character(held, expired_)
+                                     : DecodeLocaleCharacter(held, expired_);
   }
   return DecodePlainByte(held.front());
 }

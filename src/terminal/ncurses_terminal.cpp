@@ -1,14 +1,14 @@
 #include "terminal/ncurses_terminal.h"
 
-#include <array>
-#include <chrono>
-#include <cstring>
-#include <cerrno>
 #include <curses.h>
 #include <poll.h>
-#include <string>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "terminal/terminal_glyph.h"
@@ -32,6 +32,7 @@ struct TerminfoKey {
 };
 
 // Keys the terminal's description may name in a form the decoder does not know.
+// clang-format off
 constexpr std::array<TerminfoKey, 25> kTerminfoKeys = {{
     {"kf1", Key{0, ScanCode::F1}},     {"kf2", Key{0, ScanCode::F2}},        {"kf3", Key{0, ScanCode::F3}},
     {"kf4", Key{0, ScanCode::F4}},     {"kf5", Key{0, ScanCode::F5}},        {"kf6", Key{0, ScanCode::F6}},
@@ -43,6 +44,7 @@ constexpr std::array<TerminfoKey, 25> kTerminfoKeys = {{
     {"kent", Key{13, ScanCode::Enter}}, {"kLFT5", Key{0, ScanCode::CtrlLeft}}, {"kRIT5", Key{0, ScanCode::CtrlRight}},
     {"kEND5", Key{0, ScanCode::CtrlEnd}},
 }};
+// clang-format on
 
 bool IsKnownString(const char* value) { return value != nullptr && value != reinterpret_cast<char*>(-1); }
 
@@ -91,8 +93,9 @@ bool SameRow(const Screen& a, const Screen& b, int row) {
 
 // Cells and cursor alike: what the terminal would show.
 bool SamePicture(const Screen& a, const Screen& b) {
-  return a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn && a.cursorVisible == b.cursorVisible &&
-         a.cursorShape == b.cursorShape && std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;
+  return a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn &&
+         a.cursorVisible == b.cursorVisible && a.cursorShape == b.cursorShape &&
+         std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;
 }
 
 }  // namespace
@@ -220,8 +223,8 @@ bool NcursesTerminal::DrawChangedCells() {
     }
     // Writing the span in one piece never wraps or scrolls, not even in the
     // terminal's bottom-right cell.
-    mvwadd_wchnstr(stdscr, originRow_ + row - 1, originColumn_ + first - 1, &line[static_cast<std::size_t>(first - 1)],
-                   last - first + 1);
+    mvwadd_wchnstr(stdscr, originRow_ + row - 1, originColumn_ + first - 1,
+                   &line[static_cast<std::size_t>(first - 1)], last - first + 1);
     changed = true;
   }
   drawn_.cells = shown_.cells;
@@ -231,7 +234,8 @@ bool NcursesTerminal::DrawChangedCells() {
 
 void NcursesTerminal::ShowCursorAndRefresh(bool cellsChanged) {
   const bool visible = shown_.cursorVisible && Screen::Contains(shown_.cursorRow, shown_.cursorColumn);
-  const bool cursorMoved = visible && (shown_.cursorRow != drawn_.cursorRow || shown_.cursorColumn != drawn_.cursorColumn);
+  const bool cursorMoved =
+      visible && (shown_.cursorRow != drawn_.cursorRow || shown_.cursorColumn != drawn_.cursorColumn);
   drawn_.cursorRow = shown_.cursorRow;
   drawn_.cursorColumn = shown_.cursorColumn;
   drawn_.cursorVisible = shown_.cursorVisible;
@@ -256,8 +260,7 @@ void NcursesTerminal::ShowCursorAndRefresh(bool cellsChanged) {
   if (!visible || !style.Available()) return;
   // After the screen is out, since showing the cursor may reset its style.
   if (madeVisible || styledShape_ != shown_.cursorShape) {
-    const std::string& sequence =
-        shown_.cursorShape == CursorShape::Insert ? style.block : style.underline;
+    const std::string& sequence = shown_.cursorShape == CursorShape::Insert ? style.block : style.underline;
     [[maybe_unused]] const ssize_t written = write(session_.OutputFd(), sequence.data(), sequence.size());
     styledShape_ = shown_.cursorShape;
   }
@@ -342,7 +345,8 @@ void NcursesTerminal::DropKeysWhileTooSmall() {
   for (;;) {
     while (auto decoded = decoder_.Next()) {
       const Key key = decoded->key;
-      if (!decoded->refused && (key.ch == 'q' || key.ch == 'Q' || key.ch == kCtrlC || key.scan == ScanCode::Esc)) {
+      if (!decoded->refused &&
+          (key.ch == 'q' || key.ch == 'Q' || key.ch == kCtrlC || key.scan == ScanCode::Esc)) {
         throw TerminalQuit();
       }
     }

@@ -107,14 +107,14 @@ class NcursesTerminal : public Terminal {
   int originRow_ = 0;  // where the screen's top-left cell sits in the terminal, from 0
   int originColumn_ = 0;
   bool presented_ = false;
-  bool framePending_ = false;  // shown_ holds a frame the terminal has not seen
-  std::chrono::steady_clock::time_point pendingSince_{};  // when the terminal fell behind
+  bool framePending_ = false;                              // shown_ holds a frame the terminal has not seen
+  std::chrono::steady_clock::time_point pendingSince_{};   // when the terminal fell behind
   std::chrono::steady_clock::time_point lastInputLook_{};  // the last poll that read the input
-  int pollsSinceClock_ = 0;  // polls since PollKey last read the clock
-  Screen drawn_{};           // what ncurses' window holds
-  bool drawnValid_ = false;  // false: the window holds something else
-  std::optional<CursorShape> styledShape_;  // the shape last sent by sequence
-  int visibility_ = -1;                     // the curs_set level last set
+  int pollsSinceClock_ = 0;                                // polls since PollKey last read the clock
+  Screen drawn_{};                                         // what ncurses' window holds
+  bool drawnValid_ = false;                                // false: the window holds something else
+  std::optional<CursorShape> styledShape_;                 // the shape last sent by sequence
+  int visibility_ = -1;                                    // the curs_set level last set
 };
 
 }  // namespace vantrell

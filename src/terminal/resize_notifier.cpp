@@ -1,10 +1,10 @@
 #include "terminal/resize_notifier.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace vantrell {
 
@@ -12,7 +12,7 @@ namespace {
 
 // The write end of the pipe, for the signal handler (see the class comment).
 volatile sig_atomic_t resizeWriteFd = -1;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-struct sigaction previousAction{};          // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+struct sigaction previousAction {};        // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 extern "C" void NoteResize(int) {
   const int savedErrno = errno;
@@ -40,7 +40,7 @@ ResizeNotifier::ResizeNotifier() {
   MakeNonBlocking(fds[1]);
   readFd_ = fds[0];
   resizeWriteFd = fds[1];
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = NoteResize;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "terminal/key.h"
 #include "screen/screen.h"
+#include "terminal/key.h"
 
 namespace vantrell {
 

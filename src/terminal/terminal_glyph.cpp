@@ -23,7 +23,8 @@ constexpr std::string_view kAscii =
     "pqrstuvwxyz{|}~^"
     "CueaaaaceeeiiiAA"
     "EaAooouuyOUcLYPf"
-    "aiounNao?--?" "?!<>"
+    "aiounNao?--?"
+    "?!<>"
     "###|++++++|+++++"
     "++++-+++++++++=+"
     "+++++++++++#####"
@@ -46,6 +47,7 @@ struct LineDrawing {
   char letter;
 };
 
+// clang-format off
 constexpr std::array<LineDrawing, 56> kLineDrawing = {{
     {0x10, kArrowRight}, {0x11, kArrowLeft},   {0x18, kArrowUp},     {0x19, kArrowDown},
     {0x1A, kArrowRight}, {0x1B, kArrowLeft},   {0x1E, kArrowUp},     {0x1F, kArrowDown},
@@ -62,6 +64,7 @@ constexpr std::array<LineDrawing, 56> kLineDrawing = {{
     {0xD8, kCross},      {0xD9, kBottomRight}, {0xDA, kTopLeft},     {0xDB, kBlock},
     {0xDC, kBlock},      {0xDD, kBlock},       {0xDE, kBlock},       {0xDF, kBlock},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "terminal/terminal_restore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace vantrell {
 
@@ -138,7 +138,7 @@ TerminalRestore::TerminalRestore(int outputFd, int inputFd, const termios& origi
   plan.endingSignal = 0;
   plan.nullFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
   for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-    struct sigaction action{};
+    struct sigaction action {};
     sigemptyset(&action.sa_mask);
     for (int s : kFatalSignals) {
       if (!IsCrash(s)) sigaddset(&action.sa_mask, s);
@@ -150,7 +150,7 @@ TerminalRestore::TerminalRestore(int outputFd, int inputFd, const termios& origi
       action.sa_handler = EndsCleanly(kFatalSignals[i]) ? RestoreAndEndCleanly : RestoreAndReraise;
     }
     plan.installed[i] = false;
-    struct sigaction current{};
+    struct sigaction current {};
     if (sigaction(kFatalSignals[i], nullptr, &current) != 0) continue;
     if (current.sa_handler == SIG_IGN) continue;  // e.g. SIGHUP under nohup
     if (sigaction(kFatalSignals[i], &action, &plan.previous[i]) == 0) plan.installed[i] = true;

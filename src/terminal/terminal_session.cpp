@@ -1,15 +1,15 @@
 #include "terminal/terminal_session.h"
 
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+#include <unistd.h>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <curses.h>
-#include <langinfo.h>
 #include <string>
 #include <string_view>
-#include <term.h>
-#include <unistd.h>
 
 namespace vantrell {
 
@@ -98,7 +98,9 @@ void RequireKnownTerminal(int fd) {
 
 bool StandardStreamsAreTerminals() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
 
-void TerminalSession::ScreenDeleter::operator()(void* screen) const { delscreen(static_cast<SCREEN*>(screen)); }
+void TerminalSession::ScreenDeleter::operator()(void* screen) const {
+  delscreen(static_cast<SCREEN*>(screen));
+}
 
 TerminalSession::TerminalSession() : inputFd_(STDIN_FILENO), outputFd_(STDOUT_FILENO) {
   unicode_ = FollowLocaleCharacterSet();

@@ -1,8 +1,8 @@
 #pragma once
-#include "terminal/terminal.h"
 #include "screen/colour_scheme.h"
 #include "screen/screen.h"
 #include "screen/screen_image.h"
+#include "terminal/terminal.h"
 
 namespace vantrell {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "terminal/key.h"
 #include "screen/drawing.h"
+#include "terminal/key.h"
 #include "ui/console.h"
 #include "ui/keyboard.h"
 
@@ -27,8 +27,7 @@ inline void ToggleInsertMode(Console& console) {
 // otherwise. Left at a field's first position or Right past its last one come
 // here as Ctrl-Left and Ctrl-Right: the grids take them as "the user walked
 // out of the cell". True when the field ends, with key set.
-inline bool LeaveOnKey(Console& console, const KeySet& exitKeys, ScanCode code,
-                       ScanCode& key) {
+inline bool LeaveOnKey(Console& console, const KeySet& exitKeys, ScanCode code, ScanCode& key) {
   if (exitKeys.Contains(code)) {
     key = code;
     return true;
@@ -70,6 +69,7 @@ inline CursorMove MoveFieldCursor(Console& console, ScanCode code, int& cursor, 
 // True when the field ends, with key set.
 template <typename OwnKey>
 bool HandleFieldKey(Console& console, ScanCode code, int& cursor, int length,
+                    // clang-format off
                     const KeySet& exitKeys, ScanCode& key, OwnKey ownKey) {
   switch (MoveFieldCursor(console, code, cursor, length, exitKeys, key)) {
     case CursorMove::LeftField: return true;
@@ -83,5 +83,6 @@ bool HandleFieldKey(Console& console, ScanCode code, int& cursor, int length,
   if (ownKey(code)) return false;
   return LeaveOnKey(console, exitKeys, code, key);
 }
+// clang-format on
 
 }  // namespace vantrell

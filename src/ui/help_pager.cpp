@@ -62,8 +62,7 @@ void RestoreFromSaved(Console& console, const Rect& rect, const ScreenImage& sav
 
 class HelpPager {
  public:
-  HelpPager(Console& console, std::span<const HelpPage> pages)
-      : console_(console), pages_(pages) {}
+  HelpPager(Console& console, std::span<const HelpPage> pages) : console_(console), pages_(pages) {}
 
   void Run() {
     Enter();
@@ -106,14 +105,9 @@ class HelpPager {
         if (page_ == 1) return false;
         --page_;
         return true;
-      case ScanCode::Home:
-        page_ = 1;
-        return true;
-      case ScanCode::End:
-        page_ = PageCount();
-        return true;
-      default:
-        return false;
+      case ScanCode::Home: page_ = 1; return true;
+      case ScanCode::End: page_ = PageCount(); return true;
+      default: return false;
     }
   }
 

@@ -81,8 +81,8 @@ void CloseBox(Console& console) {
 }
 
 // Draws the box and its lines; returns the row the prompt goes on.
-int OpenBox(Console& console, std::string_view line1, std::string_view line2,
-            std::string_view line3, const Prompt* prompt, std::uint8_t attr) {
+int OpenBox(Console& console, std::string_view line1, std::string_view line2, std::string_view line3,
+            const Prompt* prompt, std::uint8_t attr) {
   // Only one box's worth of screen is kept. A second box opened over the
   // first would save the first box as "the screen underneath" and leave it
   // behind on closing, so the first one is put away before.
@@ -117,13 +117,13 @@ int OpenBox(Console& console, std::string_view line1, std::string_view line2,
 
 }  // namespace
 
-void MessageBox(Console& console, std::string_view line1, std::string_view line2,
-                MessageMode mode, std::uint8_t attr) {
+void MessageBox(Console& console, std::string_view line1, std::string_view line2, MessageMode mode,
+                std::uint8_t attr) {
   MessageBox(console, line1, line2, {}, mode, attr);
 }
 
-void MessageBox(Console& console, std::string_view line1, std::string_view line2,
-                std::string_view line3, MessageMode mode, std::uint8_t attr) {
+void MessageBox(Console& console, std::string_view line1, std::string_view line2, std::string_view line3,
+                MessageMode mode, std::uint8_t attr) {
   if (mode == MessageMode::Close) {
     CloseBox(console);
     return;
@@ -149,8 +149,7 @@ void MessageBox(Console& console, std::string_view line1, std::string_view line2
   }
 }
 
-bool AskYesNo(Console& console, std::string_view line1, std::string_view line2,
-              std::uint8_t attr) {
+bool AskYesNo(Console& console, std::string_view line1, std::string_view line2, std::uint8_t attr) {
   constexpr std::uint8_t kEscCharacter = 27;
   MessageBox(console, line1, line2, MessageMode::YesNo, attr);
   char answer = 0;

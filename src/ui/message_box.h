@@ -19,16 +19,15 @@ enum class MessageMode {
 // Opens (and in the waiting modes also closes) the one message box: a
 // double-framed box with a shadow from row 10 down, one or two centred lines
 // and the mode's prompt. Texts are code page 437 bytes.
-void MessageBox(Console& console, std::string_view line1, std::string_view line2,
-                MessageMode mode, std::uint8_t attr);
+void MessageBox(Console& console, std::string_view line1, std::string_view line2, MessageMode mode,
+                std::uint8_t attr);
 // The same box with a third line under the two (row 14), for the boxes that
 // add the system's own words on what went wrong; the box grows by a row and
 // its prompt moves down one. An empty line3 gives the two-line box.
-void MessageBox(Console& console, std::string_view line1, std::string_view line2,
-                std::string_view line3, MessageMode mode, std::uint8_t attr);
+void MessageBox(Console& console, std::string_view line1, std::string_view line2, std::string_view line3,
+                MessageMode mode, std::uint8_t attr);
 
 // A yes/no question: true for Y, false for N or Esc.
-bool AskYesNo(Console& console, std::string_view line1, std::string_view line2,
-              std::uint8_t attr);
+bool AskYesNo(Console& console, std::string_view line1, std::string_view line2, std::uint8_t attr);
 
 }  // namespace vantrell

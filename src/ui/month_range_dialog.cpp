@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "terminal/key.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "terminal/key.h"
 #include "ui/month_year_field.h"
 #include "vehicle/formatting.h"
 

@@ -26,9 +26,7 @@ struct MonthYear {
   int year = kFirstYear;
 };
 
-MonthYear Split(MonthIndex value) {
-  return MonthYear{value % 12 + 1, value / 12 + kFirstYear};
-}
+MonthYear Split(MonthIndex value) { return MonthYear{value % 12 + 1, value / 12 + kFirstYear}; }
 
 MonthIndex Join(const MonthYear& date) {
   return static_cast<MonthIndex>((date.year - kFirstYear) * 12 + date.month - 1);
@@ -104,10 +102,9 @@ void MonthYearField(Console& console, int row, int column, MonthIndex& value, co
   Highlight(console, row, column, part);
 
   for (;;) {
-    const int cursorColumn =
-        part == Part::Month
-            ? column + kMonthNameOffset + static_cast<int>(LongMonthName(date.month - 1).size())
-            : column + kYearCursorOffset;
+    const int cursorColumn = part == Part::Month ? column + kMonthNameOffset +
+                                                       static_cast<int>(LongMonthName(date.month - 1).size())
+                                                 : column + kYearCursorOffset;
     PlaceCursor(screen, row + 1, cursorColumn);
     key = GetKey(console).scan;
 

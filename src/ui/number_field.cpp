@@ -14,17 +14,18 @@ namespace vantrell {
 namespace {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsNumberCharacter(std::uint8_t ch) { return IsDigit(static_cast<char>(ch)) || ch == ',' || ch == '.'; }
+constexpr bool IsNumberCharacter(std::uint8_t ch) {
+  return IsDigit(static_cast<char>(ch)) || ch == ',' || ch == '.';
+}
 
 // True when text holds nothing but what a number is written with.
 bool IsNumberText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == ',' || c == '.' || c == ' '; });
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return IsDigit(c) || c == ',' || c == '.' || c == ' '; });
 }
 
 // The 0-based position of the point, or the length when there is none.
-int PointIndex(std::string_view text) {
-  return static_cast<int>(std::min(text.find('.'), text.size()));
-}
+int PointIndex(std::string_view text) { return static_cast<int>(std::min(text.find('.'), text.size())); }
 
 class NumberEditor {
  public:
@@ -251,8 +252,7 @@ PictureFit FitToPicture(std::string_view text, std::string_view mask, char fill,
       if (IsDigit(c)) decimals.push_back(c);
     }
   }
-  if (!decimals.empty() && maskPoint > 0 &&
-      !IsDigit(result[static_cast<std::size_t>(maskPoint - 1)])) {
+  if (!decimals.empty() && maskPoint > 0 && !IsDigit(result[static_cast<std::size_t>(maskPoint - 1)])) {
     result[static_cast<std::size_t>(maskPoint - 1)] = '0';
   }
 
@@ -265,8 +265,7 @@ PictureFit FitToPicture(std::string_view text, std::string_view mask, char fill,
 }
 
 void NumberField(Console& console, int row, int column, std::string& text, std::string_view mask,
-                 const KeySet& exitKeys, ScanCode& key, bool& changed,
-                 Attr attrNormal, Attr attrEdit) {
+                 const KeySet& exitKeys, ScanCode& key, bool& changed, Attr attrNormal, Attr attrEdit) {
   NumberEditor editor(console, row, column, text, mask);
   key = editor.Run(exitKeys, attrEdit);
   changed = editor.Changed();
@@ -283,8 +282,8 @@ void NumberField(Console& console, int row, int column, std::string& text, std::
 }
 
 void NumberCell(Console& console, int row, int column, std::int32_t& value, int divisor,
-                std::string_view mask, const KeySet& exitKeys, ScanCode& key, bool& changed,
-                Attr attrNormal, Attr attrEdit) {
+                std::string_view mask, const KeySet& exitKeys, ScanCode& key, bool& changed, Attr attrNormal,
+                Attr attrEdit) {
   std::string text = value >= 0 ? FormatNumber(value, divisor, mask) : std::string();
   NumberField(console, row, column, text, mask, exitKeys, key, changed, attrNormal, attrEdit);
   if (changed) value = NumberValue(std::move(text), divisor);

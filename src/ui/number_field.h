@@ -28,8 +28,7 @@ PictureFit FitToPicture(std::string_view text, std::string_view mask, char fill,
 // calculator takes them. On a change, text comes back laid on the mask with
 // every empty decimal place '0'. The mask's first 65 characters count.
 void NumberField(Console& console, int row, int column, std::string& text, std::string_view mask,
-                 const KeySet& exitKeys, ScanCode& key, bool& changed,
-                 Attr attrNormal, Attr attrEdit);
+                 const KeySet& exitKeys, ScanCode& key, bool& changed, Attr attrNormal, Attr attrEdit);
 
 // Edits a signed 32-bit fixed-point value (NO_VALUE when blank) through
 // NumberField; the value changes only when the field reports a change.
@@ -38,7 +37,7 @@ void NumberField(Console& console, int row, int column, std::string& text, std::
 // NO_VALUE; one whose scaled value does not fit is held as kClampedValue,
 // which shows as the overflow text.
 void NumberCell(Console& console, int row, int column, std::int32_t& value, int divisor,
-                std::string_view mask, const KeySet& exitKeys, ScanCode& key, bool& changed,
-                Attr attrNormal, Attr attrEdit);
+                std::string_view mask, const KeySet& exitKeys, ScanCode& key, bool& changed, Attr attrNormal,
+                Attr attrEdit);
 
 }  // namespace vantrell

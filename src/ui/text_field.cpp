@@ -15,8 +15,7 @@ constexpr std::uint8_t kFreeCell = 250;
 
 class TextEditor {
  public:
-  TextEditor(Console& console, int row, int column, const std::string& text, int width,
-             Attr attrEdit)
+  TextEditor(Console& console, int row, int column, const std::string& text, int width, Attr attrEdit)
       : console_(console),
         row_(row),
         column_(column),
@@ -128,8 +127,8 @@ class TextEditor {
 }  // namespace
 
 void TextField(Console& console, int row, int column, std::string& text, int width,
-               const CharSet& allowedChars, const KeySet& exitKeys, ScanCode& key,
-               bool& changed, Attr attrNormal, Attr attrEdit) {
+               const CharSet& allowedChars, const KeySet& exitKeys, ScanCode& key, bool& changed,
+               Attr attrNormal, Attr attrEdit) {
   TextEditor editor(console, row, column, text, width, attrEdit);
   key = editor.Run(allowedChars, exitKeys);
   changed = editor.Changed();

@@ -14,7 +14,7 @@ namespace vantrell {
 // reported; an unchanged text comes back as it was, even when it is longer
 // than the field, and only its first width characters are shown.
 void TextField(Console& console, int row, int column, std::string& text, int width,
-               const CharSet& allowedChars, const KeySet& exitKeys, ScanCode& key,
-               bool& changed, Attr attrNormal, Attr attrEdit);
+               const CharSet& allowedChars, const KeySet& exitKeys, ScanCode& key, bool& changed,
+               Attr attrNormal, Attr attrEdit);
 
 }  // namespace vantrell

@@ -9,14 +9,14 @@ namespace vantrell {
 namespace {
 
 constexpr std::size_t kMaxMaskLength = 20;
-constexpr int kMaxDigits = 20;  // of a 64-bit number
+constexpr int kMaxDigits = 20;            // of a 64-bit number
 constexpr int kMaxFixedPointDigits = 10;  // of a 32-bit number
 constexpr int kMaxDecimals = kMaxFixedPointDigits - 1;
 static_assert(kMaxFixedPointLength == kMaxFixedPointDigits + 1, "all the digits and the point");
 constexpr std::string_view kOverflowText = " Overflow       ";
 
-constexpr std::array<std::string_view, 12> kShortMonthNames = {
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 12> kShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<std::string_view, 12> kLongMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};

@@ -8,12 +8,13 @@ namespace vantrell {
 
 namespace {
 
-
+// clang-format off
 constexpr std::array<std::string_view, 17> kDefaultCategoryNames = {
     "Fuel",       "Oil",         "Filter",        "Tune-Up",      "Cleaning",
     "Chassis Lube", "Wheel/Tire", "Towing",       "Misc Service", "Misc Parts",
     "Penalties",  "Parking Fees", "Garage Rental", "Loan Payment", "Insurance",
     "Registration", "MV Inspection"};
+// clang-format on
 
 constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -139,8 +140,7 @@ void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousRe
   totals.costPerDay = fitted(costs.costPerDay);
   totals.costPerMile = fitted(costs.costPerMile);
 
-  totals.milesPerGallon =
-      milesValid && record.gallons > 0 ? totals.milesDriven / record.gallons : NO_VALUE;
+  totals.milesPerGallon = milesValid && record.gallons > 0 ? totals.milesDriven / record.gallons : NO_VALUE;
 
   // The next month is measured from this reading even when it gave no miles.
   if (record.odometer >= 0) previousReading = record.odometer;
@@ -157,8 +157,7 @@ void RecomputeAll(VehicleData& vehicle) {
 
   // The cursor goes to the last month with data, in the middle of the five
   // columns when there are two months before it.
-  int start = vehicle.lastDataMonth != NO_MONTH ? vehicle.lastDataMonth
-                                                : ClampMonth(vehicle.currentMonth);
+  int start = vehicle.lastDataMonth != NO_MONTH ? vehicle.lastDataMonth : ClampMonth(vehicle.currentMonth);
   if (start > 2) start -= 2;
   vehicle.gridCursorMonth = static_cast<MonthIndex>(std::min<int>(start + 2, kLastMonth));
   vehicle.gridFirstMonth = static_cast<MonthIndex>(std::min<int>(start, kLastGridFirstMonth));

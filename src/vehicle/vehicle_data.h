@@ -41,11 +41,9 @@ struct MonthRecord {
   std::int32_t odometer = NO_VALUE;
   std::array<std::int32_t, kClassCount> classMiles{NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
   std::int32_t gallons = NO_VALUE;
-  std::array<std::int32_t, kCategoryCount> expense{NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
-                                                    NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
-                                                    NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
-                                                    NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
-                                                    NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
+  std::array<std::int32_t, kCategoryCount> expense{
+      NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
+      NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
 
   static constexpr int kValueCount = 26;
   static constexpr int kOdometerPosition = 0;

@@ -91,8 +91,7 @@ TEST(CommandLineTexts, VersionAndTheMonthsInTheHelp) {
   EXPECT_EQ(VersionText(), "Vantrell V1.1\n");
   const std::string usage = UsageText("vantrell");
   for (const char* text : {"from January 1975\nto December 2074.", "lie in 1975 to 2014",
-                           "Vantrell V1.0 file", "Vantrell V1.1 file",
-                           "months up to December 2074"}) {
+                           "Vantrell V1.0 file", "Vantrell V1.1 file", "months up to December 2074"}) {
     EXPECT_NE(usage.find(text), std::string::npos) << text;
   }
 }

@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "app/loaded_vehicle_test_base.h"
 #include "app/start_up.h"
-#include "terminal/key.h"
 #include "support/scratch_directory.h"
 #include "support/screen_text.h"
+#include "terminal/key.h"
 
 namespace vantrell {
 namespace {
@@ -22,12 +22,13 @@ using test_support::RowText;
 
 struct Case {
   const char* name;
-  const char* price;   // as typed
-  int year;            // of purchase
-  int month;           // of purchase, 1 is January
+  const char* price;                  // as typed
+  int year;                           // of purchase
+  int month;                          // of purchase, 1 is January
   std::array<const char*, 6> limits;  // shown on each year's row; "" for none
 };
 
+// clang-format off
 const Case kCases[] = {
     {"December 1986: nothing flagged", "20000", 1986, 12, {"", "", "", "", "", ""}},
     {"January 1987: the figures of old", "20000", 1987, 1, {"", "", "2,450", "1,475", "1,475", "1,475"}},
@@ -43,6 +44,7 @@ const Case kCases[] = {
     {"2070: rows past the calendar's end, still the last year's limits", "150000", 2070, 6,
      {"12,300", "19,800", "11,900", "7,160", "7,160", "7,160"}},
 };
+// clang-format on
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 

@@ -6,8 +6,8 @@
 
 #include "app/loaded_vehicle_test_base.h"
 #include "app/start_up.h"
-#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell {
 namespace {
@@ -22,13 +22,13 @@ constexpr const char* kExpenseGrid = "Total for Month";
 constexpr const char* kFuelSummary = "Summary of Mileage and Fuel Economy";
 
 TEST_F(EditOrViewTest, F6AlternatesBetweenTheFuelGridAndItsSummary) {
-  terminal.Type("E\r");              // 0, 1: main menu
-  terminal.Type("F\r");              // 2, 3: submenu, then the fuel grid
-  terminal.PressScan(ScanCode::F6);      // 4: fuel grid
-  terminal.PressScan(ScanCode::F6);      // 5: fuel summary
-  terminal.PressScan(ScanCode::Esc);     // 6: fuel grid again, without the submenu
-  terminal.PressScan(ScanCode::Esc);     // 7: the submenu over a redrawn main menu
-  terminal.Type("R\r");              // 8, 9: main menu
+  terminal.Type("E\r");               // 0, 1: main menu
+  terminal.Type("F\r");               // 2, 3: submenu, then the fuel grid
+  terminal.PressScan(ScanCode::F6);   // 4: fuel grid
+  terminal.PressScan(ScanCode::F6);   // 5: fuel summary
+  terminal.PressScan(ScanCode::Esc);  // 6: fuel grid again, without the submenu
+  terminal.PressScan(ScanCode::Esc);  // 7: the submenu over a redrawn main menu
+  terminal.Type("R\r");               // 8, 9: main menu
   RunApplication(app);
   EXPECT_TRUE(ScreenContains(FrameAtKey(4), kFuelGrid));
   EXPECT_TRUE(ScreenContains(FrameAtKey(5), kFuelSummary));
@@ -41,11 +41,11 @@ TEST_F(EditOrViewTest, F6AlternatesBetweenTheFuelGridAndItsSummary) {
 
 TEST_F(EditOrViewTest, F4SwitchesGridsWithoutTheSubmenu) {
   terminal.Type("E\r");
-  terminal.Type("F\r");              // 2, 3
-  terminal.PressScan(ScanCode::F4);      // 4: fuel grid
-  terminal.PressScan(ScanCode::F4);      // 5: expense grid
-  terminal.PressScan(ScanCode::F10);     // 6: fuel grid again
-  terminal.Type("R\r");              // 7, 8: main menu
+  terminal.Type("F\r");               // 2, 3
+  terminal.PressScan(ScanCode::F4);   // 4: fuel grid
+  terminal.PressScan(ScanCode::F4);   // 5: expense grid
+  terminal.PressScan(ScanCode::F10);  // 6: fuel grid again
+  terminal.Type("R\r");               // 7, 8: main menu
   RunApplication(app);
   EXPECT_TRUE(ScreenContains(FrameAtKey(4), kFuelGrid));
   EXPECT_TRUE(ScreenContains(FrameAtKey(5), kExpenseGrid));
@@ -57,11 +57,11 @@ TEST_F(EditOrViewTest, F4SwitchesGridsWithoutTheSubmenu) {
 
 TEST_F(EditOrViewTest, ViewingOpensTheSummaryOfTheLastTopic) {
   app.lastTopic = Topic::MonthlyExpenses;
-  terminal.Type("V\r");              // 0, 1
-  terminal.PressScan(ScanCode::F6);      // 2: expense summary
-  terminal.PressScan(ScanCode::Esc);     // 3: expense grid, straight from the summary
-  terminal.PressScan(ScanCode::Esc);     // 4: the submenu, on the expense topic
-  terminal.Type("R\r");              // 5, 6: main menu
+  terminal.Type("V\r");               // 0, 1
+  terminal.PressScan(ScanCode::F6);   // 2: expense summary
+  terminal.PressScan(ScanCode::Esc);  // 3: expense grid, straight from the summary
+  terminal.PressScan(ScanCode::Esc);  // 4: the submenu, on the expense topic
+  terminal.Type("R\r");               // 5, 6: main menu
   RunApplication(app);
   EXPECT_TRUE(ScreenContains(FrameAtKey(2), "Expenses by Category"));
   EXPECT_TRUE(ScreenContains(FrameAtKey(3), kExpenseGrid));

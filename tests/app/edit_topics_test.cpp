@@ -4,9 +4,9 @@
 
 #include "app/loaded_vehicle_test_base.h"
 #include "app/start_up.h"
-#include "terminal/scripted_terminal.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell {
 namespace {
@@ -42,11 +42,11 @@ TEST_F(EditTopicsTest, SubmenuOpensBesideTheBlinkingItem) {
 
 TEST_F(EditTopicsTest, MAlternatesAndTheDescriptionScreenRunsFromIt) {
   terminal.Type("E\r");
-  terminal.Type("M");              // Monthly Expenses
-  terminal.Type("m");              // Make/Model Desc.
-  terminal.Type("\r");             // the description screen
-  terminal.PressScan(ScanCode::Esc);   // back to the submenu
-  terminal.PressScan(ScanCode::Esc);   // back to the main menu
+  terminal.Type("M");                 // Monthly Expenses
+  terminal.Type("m");                 // Make/Model Desc.
+  terminal.Type("\r");                // the description screen
+  terminal.PressScan(ScanCode::Esc);  // back to the submenu
+  terminal.PressScan(ScanCode::Esc);  // back to the main menu
   terminal.Type("R\r");
   RunApplication(app);
   EXPECT_EQ(FrameAtKey(3).At(15, 60).attr, app.console.scheme.attrMenuBar);

@@ -5,8 +5,8 @@
 
 #include "app/start_up.h"
 #include "context/app.h"
-#include "terminal/scripted_terminal.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell::test_support {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/start_up.h"
-#include "terminal/scripted_terminal.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell {
 namespace {

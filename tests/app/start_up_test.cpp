@@ -8,9 +8,9 @@
 #include <string>
 
 #include "edit/expense_grid.h"
-#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -26,6 +26,7 @@ TEST(StartUpTest, TheClocksMonthOpensTheGridOfANewVehicle) {
     std::array<const char*, 5> headings;
     MonthIndex cursor;
   };
+  // clang-format off
   const Case cases[] = {
       {"December 2026", {2026, 12, 22}, 623,
        {"Dec. 2026", "Jan. 2027", "Feb. 2027", "Mar. 2027", "Apr. 2027"}, 623},
@@ -38,6 +39,7 @@ TEST(StartUpTest, TheClocksMonthOpensTheGridOfANewVehicle) {
       {"1970, brought up to January 1975", {1970, 6, 1}, 0,
        {"Jan. 1975", "Feb. 1975", "Mar. 1975", "Apr. 1975", "May. 1975"}, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ScriptedTerminal terminal;
     test_support::TestWorld world(c.today);

@@ -9,9 +9,9 @@
 
 #include "app/start_up.h"
 #include "files/vehicle_file_testing.h"
-#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -94,7 +94,8 @@ TEST_F(SummariesTest, F5PrintsThePageSummaryOverTheRangeShownAndLeavesThePage) {
   // The page comes back as it was before printing.
   const Screen& before = terminal.frames.front();
   const Screen& after = terminal.frames.back();
-  for (int r = 1; r <= Screen::kRows; ++r) EXPECT_EQ(test_support::RowText(after, r), test_support::RowText(before, r)) << r;
+  for (int r = 1; r <= Screen::kRows; ++r)
+    EXPECT_EQ(test_support::RowText(after, r), test_support::RowText(before, r)) << r;
 }
 
 TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {

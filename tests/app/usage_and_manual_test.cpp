@@ -24,7 +24,8 @@ std::string Section(const std::string& manual, const std::string& name) {
   const auto from = manual.find(start);
   if (from == std::string::npos) return {};
   const auto to = manual.find("\n.SH ", from + start.size());
-  return manual.substr(from + start.size(), to == std::string::npos ? std::string::npos : to - from - start.size());
+  return manual.substr(from + start.size(),
+                       to == std::string::npos ? std::string::npos : to - from - start.size());
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -95,10 +96,9 @@ TEST(UsageAndManual, NameTheSwitches) {
     EXPECT_NE(help.find("  " + std::string(option.words) + " "), std::string::npos) << option.words;
     // ".B C" or, for several spellings, ".BR nt ", " NT".
     std::string words(option.words);
-    const std::string manualForm =
-        words.find(", ") == std::string::npos
-            ? ".B " + words + "\n"
-            : ".BR " + Replaced(words, ", ", " \", \" ") + "\n";
+    const std::string manualForm = words.find(", ") == std::string::npos
+                                       ? ".B " + words + "\n"
+                                       : ".BR " + Replaced(words, ", ", " \", \" ") + "\n";
     EXPECT_NE(switches.find(manualForm), std::string::npos) << manualForm;
   }
   // The parser does what they say.

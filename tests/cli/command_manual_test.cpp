@@ -40,7 +40,8 @@ TEST(CommandManualTest, EveryCommandAndOptionIsTakenAndDescribed) {
       const std::string manualSpelled = "\\-\\-" + std::string(option.name);
       EXPECT_NE(commands.find(manualSpelled), std::string::npos) << name << " " << spelled;
       EXPECT_NE(synopsis.find(manualSpelled), std::string::npos) << name << " " << spelled;
-      const std::string usageForm = option.value.empty() ? spelled : spelled + " " + std::string(option.value);
+      const std::string usageForm =
+          option.value.empty() ? spelled : spelled + " " + std::string(option.value);
       EXPECT_NE(usage.find(usageForm), std::string::npos) << name << " " << usageForm;
       std::vector<std::string> arguments{spelled};
       if (!option.value.empty()) arguments.push_back("x");

@@ -32,6 +32,7 @@ TEST_F(CommandStatusTest, UsageErrorsGiveStatusTwoWithTheUsage) {
     std::vector<std::string> arguments;
     std::string message;
   };
+  // clang-format off
   const Case cases[] = {
       {{"report"}, "report needs a report kind and a vehicle file"},
       {{"report", "fuel"}, "report needs a report kind and a vehicle file"},
@@ -50,6 +51,7 @@ TEST_F(CommandStatusTest, UsageErrorsGiveStatusTwoWithTheUsage) {
       {{"import", "@good.csv", "@NEW.VTL", "--update=yes"}, "option '--update' takes no value"},
       {{"import", "@good.csv", "@NEW.VTL", "--vehicle"}, "option '--vehicle' needs a value"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const test_support::CommandRun run = commands.Run(c.arguments);
     const std::string where = c.arguments.front() + " " + c.message;
@@ -67,6 +69,7 @@ TEST_F(CommandStatusTest, DataProblemsGiveStatusOneAndOneLineNamingTheFile) {
     std::string file;
     std::string message;  // after "vantrell: " and the file
   };
+  // clang-format off
   const Case cases[] = {
       {{"report", "fuel", "@MISSING.VTL"}, "MISSING.VTL", ": cannot be read: no such file"},
       {{"export", "@MISSING.VTL"}, "MISSING.VTL", ": cannot be read: no such file"},
@@ -86,6 +89,7 @@ TEST_F(CommandStatusTest, DataProblemsGiveStatusOneAndOneLineNamingTheFile) {
       {{"import", "@good.csv", "@DAMAGED.VTL", "--update"}, "DAMAGED.VTL", ": not a vehicle file, or a damaged one"},
       {{"import", "@good.csv", "@nowhere/NEW.VTL"}, "nowhere/NEW.VTL", ": cannot be written: no such"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const test_support::CommandRun run = commands.Run(c.arguments);
     const std::string line = "vantrell: " + commands.Path(c.file) + c.message;
@@ -100,7 +104,8 @@ TEST_F(CommandStatusTest, DataProblemsGiveStatusOneAndOneLineNamingTheFile) {
 }
 
 TEST_F(CommandStatusTest, FromAfterToIsADataProblem) {
-  const test_support::CommandRun run = commands.Run({"report", "fuel", "@CAR.VTL", "--from", "1987-05", "--to", "1987-01"});
+  const test_support::CommandRun run =
+      commands.Run({"report", "fuel", "@CAR.VTL", "--from", "1987-05", "--to", "1987-01"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "vantrell: --from 1987-05 is after --to 1987-01\n");
 }

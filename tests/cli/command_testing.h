@@ -6,12 +6,12 @@
 
 #include "cli/command.h"
 #include "cli/command_world.h"
-#include "storage/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
-#include "system/file_io.h"
-#include "system/output_sink.h"
+#include "storage/vehicle_file_format.h"
 #include "support/scratch_directory.h"
 #include "support/test_world.h"
+#include "system/file_io.h"
+#include "system/output_sink.h"
 
 namespace vantrell::test_support {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/command_testing.h"
-#include "storage/vehicle_file.h"
 #include "report/print_harness.h"
+#include "storage/vehicle_file.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -50,7 +50,8 @@ class ImportCommandTest : public ::testing::Test {
 
 TEST_F(ImportCommandTest, BothExportsImportedGiveTheSameFileByteForByte) {
   Export();
-  const test_support::CommandRun run = commands.Run({"import", "@months.csv", "@NEW.VTL", "--vehicle", "@background.csv"});
+  const test_support::CommandRun run =
+      commands.Run({"import", "@months.csv", "@NEW.VTL", "--vehicle", "@background.csv"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(commands.Read("NEW.VTL"), commands.Read("CAR.VTL"));
 }
@@ -78,7 +79,9 @@ TEST_F(ImportCommandTest, UpdateReplacesTheMonthsGivenAndKeepsTheRest) {
   const std::string before = commands.Read("CAR.VTL");
   // February is replaced whole (an empty field clears), March gets data,
   // January stays; the category named twice is found under "Category 5".
-  commands.Write("m.csv", "Month,Odometer,Fuel,Category 5,Tolls\r\n1987-02,11600.0,,,\r\n1987-03,11800.0,5.00,2.00,\r\n");
+  commands.Write(
+      "m.csv",
+      "Month,Odometer,Fuel,Category 5,Tolls\r\n1987-02,11600.0,,,\r\n1987-03,11800.0,5.00,2.00,\r\n");
   const test_support::CommandRun run = commands.Run({"import", "@m.csv", "@CAR.VTL", "--update"});
   ASSERT_EQ(run.status, 0) << run.err;
   auto v = Load("CAR.VTL");

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "cli/command_testing.h"
+#include "figures/compute_range_totals.h"
 #include "report/monthly_reports.h"
 #include "report/print_harness.h"
 #include "report/summary_reports.h"
-#include "figures/compute_range_totals.h"
 
 namespace vantrell {
 namespace {
@@ -109,9 +109,11 @@ TEST_F(ReportCommandTest, ARangeGivesTheSummaryThePagesPrintForThatRange) {
 
 TEST_F(ReportCommandTest, OneEndOfTheRangeGivenTheOtherIsTheDataEnd) {
   const std::string file = SaveVehicle();
-  EXPECT_NE(commands.Run({"report", "fuel-summary", file, "--from", "1987-04"}).out.find("April 1987 to May 1987"),
-            std::string::npos);
-  EXPECT_NE(commands.Run({"report", "fuel-summary", file, "--to", "1987-02"}).out.find("January 1987 to February 1987"),
+  EXPECT_NE(
+      commands.Run({"report", "fuel-summary", file, "--from", "1987-04"}).out.find("April 1987 to May 1987"),
+      std::string::npos);
+  EXPECT_NE(commands.Run({"report", "fuel-summary", file, "--to", "1987-02"})
+                .out.find("January 1987 to February 1987"),
             std::string::npos);
   // A range reaching past the data is printed as asked, empty months and all.
   EXPECT_NE(commands.Run({"report", "fuel-summary", file, "--from", "1986-11", "--to", "1987-01"})

@@ -45,10 +45,12 @@ TEST(SampleVehicleTest, TheSampleIsListedAndLoadsWithYearsOfEveryKindOfData) {
   std::vector<bool> used(MonthRecord::kValueCount, false);
   for (int m = vehicle->firstDataMonth; m <= vehicle->lastDataMonth; ++m) {
     const MonthRecord& record = vehicle->months[static_cast<std::size_t>(m)];
-    for (int p = 0; p < MonthRecord::kValueCount; ++p) used[static_cast<std::size_t>(p)] = used[static_cast<std::size_t>(p)] || record.Value(p) > 0;
+    for (int p = 0; p < MonthRecord::kValueCount; ++p)
+      used[static_cast<std::size_t>(p)] = used[static_cast<std::size_t>(p)] || record.Value(p) > 0;
     EXPECT_NE(vehicle->totals[static_cast<std::size_t>(m)].milesDriven, NO_VALUE) << "month " << m;
   }
-  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) EXPECT_TRUE(used[static_cast<std::size_t>(p)]) << "position " << p;
+  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p)
+    EXPECT_TRUE(used[static_cast<std::size_t>(p)]) << "position " << p;
   const auto categories = std::count(used.begin() + MonthRecord::kFirstExpensePosition, used.end(), true);
   EXPECT_GE(categories, kCategoryCount / 2 + 1) << "most categories hold data";
 }

@@ -21,7 +21,8 @@ namespace vantrell::e2e {
 namespace {
 
 bool CursorComesTo(const TmuxSession& tmux, const std::string& position) {
-  return tmux.WaitForScreen([&](const std::string&) { return tmux.Format("#{cursor_x},#{cursor_y}") == position; });
+  return tmux.WaitForScreen(
+      [&](const std::string&) { return tmux.Format("#{cursor_x},#{cursor_y}") == position; });
 }
 
 // One row of the screen with its colours, as capture-pane gives them.
@@ -176,7 +177,8 @@ TEST(ProgramOnATerminal, ATerminalOneLineShortSaysHowToEnlargeItOrQuit) {
   TmuxSession::Options options = ProgramInShell();
   options.rows = 24;
   TmuxSession tmux(options);
-  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x25 (now 80x24).")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x25 (now 80x24)."))
+      << tmux.Capture();
   EXPECT_NE(tmux.Capture().find("resize -s 25 80"), std::string::npos) << tmux.Capture();
   tmux.SendKeys({"q"});
   ASSERT_TRUE(tmux.WaitForText("ended 1")) << tmux.Capture();

@@ -45,9 +45,7 @@ TmuxSession::Options KeyEchoInShell(const std::string& redirect = "") {
   return options;
 }
 
-void WaitForStart(const TmuxSession& tmux) {
-  ASSERT_TRUE(tmux.WaitForText("Ctrl-Q ends")) << tmux.Capture();
-}
+void WaitForStart(const TmuxSession& tmux) { ASSERT_TRUE(tmux.WaitForText("Ctrl-Q ends")) << tmux.Capture(); }
 
 // The pid keyecho shows on its second row.
 int ShownPid(const TmuxSession& tmux) {
@@ -61,6 +59,7 @@ struct KeyCase {
   const char* shown;              // "CH SCAN" as the program got it
 };
 
+// clang-format off
 const std::vector<KeyCase> kKeys = {
     {{"F1"}, "0 59"},       {{"F5"}, "0 63"},      {{"F10"}, "0 68"},     {{"Up"}, "0 72"},
     {{"Down"}, "0 80"},     {{"Left"}, "0 75"},    {{"Right"}, "0 77"},   {{"Home"}, "0 71"},
@@ -75,6 +74,7 @@ const std::vector<KeyCase> kKeys = {
     // A character code page 437 lacks is a key of its own, for the screens to refuse.
     {{"text:€"}, "0 0"},
 };
+// clang-format on
 
 void Send(TmuxSession& tmux, const std::vector<std::string>& keys) {
   if (keys.front().starts_with("text:")) {
@@ -128,6 +128,7 @@ TEST(RealTerminal, EveryCodePageByteShowsAsItsGlyph) {
 }
 
 TEST(RealTerminal, ColoursByTheTerminalsColourCount) {
+  // clang-format off
   const struct {
     const char* term;
     const char* shown;
@@ -138,6 +139,7 @@ TEST(RealTerminal, ColoursByTheTerminalsColourCount) {
       {"xterm", "colour terminal", {"\x1b[33m6", "\x1b[1m\x1b[30m8", "\x1b[1m\x1b[37m\x1b[44mkeyecho"}},
       {"vt100", "monochrome terminal", {"\x1b[4m1", "\x1b[7m7"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     TmuxSession tmux(KeyEcho(c.term));
     WaitForStart(tmux);
@@ -161,7 +163,8 @@ TEST(RealTerminal, ASmallTerminalAsksToBeEnlargedSaysHowAndDropsKeys) {
   ASSERT_TRUE(tmux.WaitForText("1: key 97 30")) << tmux.Capture();
   const auto before = tmux.CaptureRows();
   tmux.Resize(60, 20);
-  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x25 (now 60x20).")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x25 (now 60x20)."))
+      << tmux.Capture();
   const std::string request = tmux.Capture();
   EXPECT_NE(request.find("Enlarge the window, or run: resize -s 25 80"), std::string::npos) << request;
   EXPECT_NE(request.find("Press q, Esc or Ctrl-C to quit."), std::string::npos) << request;
@@ -195,9 +198,11 @@ TEST(RealTerminal, TheEnlargeRequestQuitsWithQEscOrCtrlC) {
 }
 
 TEST(RealTerminal, ALargerTerminalShowsTheScreenCentred) {
+  // clang-format off
   const struct {
     int columns, rows;
   } sizes[] = {{100, 31}, {81, 26}, {200, 50}};
+  // clang-format on
   TmuxSession::Options options = KeyEcho();
   options.columns = 120;
   options.rows = 40;
@@ -210,12 +215,15 @@ TEST(RealTerminal, ALargerTerminalShowsTheScreenCentred) {
     ASSERT_TRUE(tmux.WaitForScreen([&](const std::string&) {
       const auto rows = tmux.CaptureRows();
       return rows.size() > static_cast<std::size_t>(top) && rows[top].starts_with(left + "keyecho:");
-    })) << size.columns << "x" << size.rows << "\n" << tmux.Capture();
+    })) << size.columns
+        << "x" << size.rows << "\n"
+        << tmux.Capture();
     const auto rows = tmux.CaptureRows();
     for (int r = 0; r < top; ++r) EXPECT_EQ(rows[r], "") << "margin row " << r;
     EXPECT_TRUE(rows[top + 24].ends_with("#")) << "the bottom-right cell of the screen";
-    const auto characters = std::count_if(rows[top + 24].begin(), rows[top + 24].end(),
-                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const auto characters = std::count_if(rows[top + 24].begin(), rows[top + 24].end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
     EXPECT_EQ(characters, static_cast<long>(left.size() + 80)) << "nothing right of the screen";
     // The cursor keeps its place inside the screen.
     EXPECT_EQ(tmux.Format("#{cursor_x},#{cursor_y}"),
@@ -316,7 +324,8 @@ TEST(RealTerminal, OutsideUtf8OnlyAsciiAndLineDrawingReachTheTerminal) {
     ASSERT_TRUE(tmux.WaitForText("2: key 0 0")) << tmux.Capture();
     rows = tmux.CaptureRows();
   });
-  const auto high = std::find_if(output.begin(), output.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+  const auto high =
+      std::find_if(output.begin(), output.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
   EXPECT_EQ(high, output.end()) << "a byte above 0x7F at " << (high - output.begin());
   EXPECT_NE(output.find("\x1b(0"), std::string::npos) << "the frames and shades use the line-drawing set";
   ASSERT_GE(rows.size(), 25u);

@@ -1,19 +1,19 @@
 #include "e2e/tmux_session.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <poll.h>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -120,18 +120,34 @@ TmuxSession::TmuxSession(Options options) : socket_(scratch_.File("tmux")), targ
   if (access(options.program.c_str(), X_OK) != 0) {
     throw std::runtime_error("no program to run at \"" + options.program + "\"");
   }
-  std::vector<std::string> start = {"start-server", ";", "set-option", "-g", "status", "off", ";",
-                                    "set-option", "-g", "remain-on-exit", "on", ";",
-                                    "new-session", "-d", "-s", "vantrell",
-                                    "-x", std::to_string(options.columns), "-y", std::to_string(options.rows)};
+  std::vector<std::string> start = {"start-server",
+                                    ";",
+                                    "set-option",
+                                    "-g",
+                                    "status",
+                                    "off",
+                                    ";",
+                                    "set-option",
+                                    "-g",
+                                    "remain-on-exit",
+                                    "on",
+                                    ";",
+                                    "new-session",
+                                    "-d",
+                                    "-s",
+                                    "vantrell",
+                                    "-x",
+                                    std::to_string(options.columns),
+                                    "-y",
+                                    std::to_string(options.rows)};
   // The program's own directory: whatever it writes stays in a scratch directory.
   start.push_back("-c");
   start.push_back(options.workingDirectory.empty() ? scratch_.path().string() : options.workingDirectory);
   // env puts the program's environment together without a shell. Nothing
   // of the terminal the tests were started from may leak in.
-  for (const auto& word : {std::string("--"), std::string("env"), std::string("-u"), std::string("TMUX"),
-                           std::string("-u"), std::string("XTERM_VERSION"), "TERM=" + options.term,
-                           "LC_ALL=" + options.locale}) {
+  for (const auto& word :
+       {std::string("--"), std::string("env"), std::string("-u"), std::string("TMUX"), std::string("-u"),
+        std::string("XTERM_VERSION"), "TERM=" + options.term, "LC_ALL=" + options.locale}) {
     start.push_back(word);
   }
   start.insert(start.end(), options.environment.begin(), options.environment.end());
@@ -160,13 +176,17 @@ void TmuxSession::SendKeys(const std::vector<std::string>& keys) {
   Tmux(command);
 }
 
-void TmuxSession::SendText(std::string_view text) { Tmux({"send-keys", "-t", target_, "-l", std::string(text)}); }
+void TmuxSession::SendText(std::string_view text) {
+  Tmux({"send-keys", "-t", target_, "-l", std::string(text)});
+}
 
 std::string TmuxSession::Capture() const { return Tmux({"capture-pane", "-p", "-t", target_}); }
 
 std::vector<std::string> TmuxSession::CaptureRows() const { return SplitLines(Capture()); }
 
-std::string TmuxSession::CaptureWithAttributes() const { return Tmux({"capture-pane", "-p", "-e", "-t", target_}); }
+std::string TmuxSession::CaptureWithAttributes() const {
+  return Tmux({"capture-pane", "-p", "-e", "-t", target_});
+}
 
 bool TmuxSession::WaitForScreen(const std::function<bool(const std::string&)>& holds,
                                 std::chrono::milliseconds limit) const {
@@ -198,7 +218,8 @@ std::optional<TmuxSession::Ending> TmuxSession::WaitForExit(std::chrono::millise
     if (!text.empty() && text.back() == '|') fields.emplace_back();
     // tmux may show the pane dead a moment before it knows how it ended.
     if (fields.size() == 4 && fields[0] == "1") {
-      if (!fields[1].empty() || !fields[2].empty()) return Ending{NumberOrNothing(fields[1]), NumberOrNothing(fields[2])};
+      if (!fields[1].empty() || !fields[2].empty())
+        return Ending{NumberOrNothing(fields[1]), NumberOrNothing(fields[2])};
       if (auto ending = ZombieEnding(std::stoi(fields[3]))) return ending;
     }
     if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;

@@ -31,8 +31,8 @@ namespace vantrell::e2e {
 class TmuxSession {
  public:
   struct Options {
-    std::string program;                 // the path of the program to run
-    std::vector<std::string> arguments;  // its command-line arguments
+    std::string program;                  // the path of the program to run
+    std::vector<std::string> arguments;   // its command-line arguments
     std::string term = "xterm-256color";  // TERM as the program sees it
     // LC_ALL as the program sees it: the test's own locale, not the user's.
     std::string locale = "C.UTF-8";

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -102,6 +102,7 @@ struct NavigationCase {
 };
 
 TEST_F(BackgroundInfoTest, FieldsAreVisitedInACycle) {
+  // clang-format off
   const std::vector<NavigationCase> cases = {
       {"Tab goes round, through both parts of the date",
        Keys({Text("\t\t\t\t\t"), Scan(ScanCode::Esc)}),
@@ -121,6 +122,7 @@ TEST_F(BackgroundInfoTest, FieldsAreVisitedInACycle) {
         "price", "date"},
        ScanCode::Esc, 1},
   };
+  // clang-format on
   for (const NavigationCase& c : cases) {
     Reset();
     const ScanCode key = Run(c.keys);
@@ -146,8 +148,10 @@ TEST_F(BackgroundInfoTest, TheDateOpensOnThePartItWasEnteredFrom) {
   // While the date is edited the price box is plain again.
   EXPECT_EQ(terminal.frames.at(1).At(9, 13).attr, s.attrMenu);
   // Each field brings its own note into the box.
-  const std::vector<std::pair<int, ScreenId>> notes = {
-      {0, ScreenId::NotePrice}, {1, ScreenId::NoteDate}, {3, ScreenId::NoteOdometer}, {4, ScreenId::NoteDate}};
+  const std::vector<std::pair<int, ScreenId>> notes = {{0, ScreenId::NotePrice},
+                                                       {1, ScreenId::NoteDate},
+                                                       {3, ScreenId::NoteOdometer},
+                                                       {4, ScreenId::NoteDate}};
   for (const auto& [frame, screen] : notes) {
     ScreenImage note;
     DecodeScreen(screen, true, note);
@@ -169,6 +173,7 @@ struct ValueCase {
 };
 
 TEST_F(BackgroundInfoTest, ValuesAreStoredAsTheFieldsAreLeft) {
+  // clang-format off
   const std::vector<ValueCase> cases = {
       {"a typed price", NO_VALUE, Keys({Text("12345.67"), Scan(ScanCode::Esc)}), 1234567, kJune2010, 0,
        true},
@@ -195,6 +200,7 @@ TEST_F(BackgroundInfoTest, ValuesAreStoredAsTheFieldsAreLeft) {
       {"an odometer", NO_VALUE, Keys({Scan(ScanCode::ShiftTab), Text("15000"), Scan(ScanCode::F10)}),
        NO_VALUE, kJune2010, 150000, true},
   };
+  // clang-format on
   for (const ValueCase& c : cases) {
     Reset();
     app.vehicle.purchasePrice = c.price;

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "context/app.h"
-#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -112,13 +112,14 @@ struct EditorCase {
   const char* name;
   Script keys;
   ScanCode endKey;
-  Order order;                          // old category now at each position
-  std::map<int, std::string> renamed;   // old category -> its new name
+  Order order;                         // old category now at each position
+  std::map<int, std::string> renamed;  // old category -> its new name
   bool modified;
-  bool rearranged;                      // the months' expenses moved
+  bool rearranged;  // the months' expenses moved
 };
 
 TEST_F(CategoryEditorTest, RenamesAndMovesByCase) {
+  // clang-format off
   const EditorCase cases[] = {
       {"leaving at once changes nothing", Scan(ScanCode::Esc), ScanCode::Esc, Identity(), {}, false, false},
       {"F10 leaves too", Scan(ScanCode::F10), ScanCode::F10, Identity(), {}, false, false},
@@ -152,6 +153,7 @@ TEST_F(CategoryEditorTest, RenamesAndMovesByCase) {
        ScanCode::Esc,
        Order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 19}, {}, true, true},
   };
+  // clang-format on
   for (const EditorCase& c : cases) {
     Reset(true);
     EXPECT_EQ(Run(c.keys), c.endKey) << c.name;
@@ -189,8 +191,8 @@ TEST_F(CategoryEditorTest, WithoutDataNamesMoveAndNoMonthIsTouched) {
 }
 
 TEST_F(CategoryEditorTest, KeysOutsideTheFieldBeepAndChangeNothing) {
-  Run(Keys({Scan(ScanCode::Up), Scan(ScanCode::Tab), Scan(ScanCode::PgDn), Scan(ScanCode::F1), Scan(ScanCode::F6),
-            Scan(ScanCode::Esc)}));
+  Run(Keys({Scan(ScanCode::Up), Scan(ScanCode::Tab), Scan(ScanCode::PgDn), Scan(ScanCode::F1),
+            Scan(ScanCode::F6), Scan(ScanCode::Esc)}));
   EXPECT_EQ(terminal.bells, 4);
   EXPECT_FALSE(app.vehicle.fileModified);
   EXPECT_EQ(Name(1), OriginalName(1));
@@ -215,8 +217,7 @@ TEST_F(CategoryEditorTest, PickedUpNameFloatsBesideTheList) {
 
   // Picked up: a shadowed gap in the list and a box of its own at column 23.
   EXPECT_EQ(RowText(picked, 3, 3, 21), RowText(listed, 24, 3, 21));
-  for (int c = 3; c <= 21; ++c)
-    EXPECT_EQ(picked.At(3, c).attr, listed.At(24, c).attr) << "column " << c;
+  for (int c = 3; c <= 21; ++c) EXPECT_EQ(picked.At(3, c).attr, listed.At(24, c).attr) << "column " << c;
   EXPECT_EQ(RowText(picked, 2, 23, 41), RowText(listed, 2, 3, 21));
   EXPECT_EQ(RowText(picked, 3, 23, 41), "║Cat 01·········║▒▒");
   EXPECT_EQ(RowText(picked, 4, 23, 41), RowText(listed, 23, 3, 21));

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -113,8 +113,7 @@ TEST_F(ExpenseGridTest, DrawsNamesAmountsAndTotalsOfTheFiveMonths) {
   const Screen& screen = app.console.screen;
   EXPECT_EQ(RowText(screen, kHeadingRow, 22, 30), "Mar. 1990");
   EXPECT_EQ(RowText(screen, kHeadingRow, 70, 78), "Jul. 1990");
-  for (int k = 1; k <= 13; ++k)
-    EXPECT_EQ(RowText(screen, kTopRow + k - 1, 3, 17), Padded(Name(k), 15)) << k;
+  for (int k = 1; k <= 13; ++k) EXPECT_EQ(RowText(screen, kTopRow + k - 1, 3, 17), Padded(Name(k), 15)) << k;
   EXPECT_EQ(Amount(kTopRow, kMar1990), "    123.45");
   EXPECT_EQ(Amount(kBottomRow, kMar1990), "      0.00");
   EXPECT_EQ(Amount(kTopRow + 1, kMar1990), std::string(kBlank10));
@@ -171,6 +170,7 @@ TEST_F(ExpenseGridTest, TheNumberFieldRulesHoldInTheGrid) {
     bool wantModified;
     int wantBells = 0;
   };
+  // clang-format off
   const std::vector<CellCase> cases = {
       {"moving without typing changes nothing",
        Keys({Scan(ScanCode::Down), Scan(ScanCode::Up), Scan(ScanCode::Right), Scan(ScanCode::Left)}), 700, kApr1990, false},
@@ -182,6 +182,7 @@ TEST_F(ExpenseGridTest, TheNumberFieldRulesHoldInTheGrid) {
       {"Esc after typing keeps what was typed: a digit joins the value", Text("5"), 7500, kApr1990, true},
       {"a letter beeps and changes nothing", Text("x"), 700, kApr1990, false, 1},
   };
+  // clang-format on
   for (const CellCase& c : cases) {
     Reset();
     SetWindow(kMar1990, kApr1990);
@@ -209,6 +210,7 @@ TEST_F(ExpenseGridTest, EveryAmountShowsUnderTheCursorAndStaysUntouched) {
     std::int32_t wantFuel;
     std::string shownAfter;
   };
+  // clang-format off
   const std::vector<WideCase> cases = {
       {"a hundred thousand", 10000000, {}, "100,000.00", 10000000, "100,000.00"},
       {"the widest the column shows", 99999999, {}, "999,999.99", 99999999, "999,999.99"},
@@ -221,6 +223,7 @@ TEST_F(ExpenseGridTest, EveryAmountShowsUnderTheCursorAndStaysUntouched) {
       {"typing over an overflow starts a new number", 2000000000, Text("12"), " Overflow ", 1200,
        "     12.00"},
   };
+  // clang-format on
   for (const WideCase& c : cases) {
     Reset();
     Expense(kMar1990, 1) = c.stored;
@@ -242,6 +245,7 @@ TEST_F(ExpenseGridTest, CategoryKeysMoveTheCursorAndScrollTheNames) {
     int wantTop;
     int wantCategory;
   };
+  // clang-format off
   const std::vector<CategoryCase> cases = {
       {"Up on category 1 stays", Scan(ScanCode::Up), 1, 1},
       {"Down on row 18 scrolls one category", Scan(ScanCode::Down, 13), 2, 14},
@@ -256,6 +260,7 @@ TEST_F(ExpenseGridTest, CategoryKeysMoveTheCursorAndScrollTheNames) {
       {"PgUp keeps the row", Keys({Scan(ScanCode::PgDn), Scan(ScanCode::Up, 5), Scan(ScanCode::PgUp)}), 1, 8},
       {"PgDn goes to category 20", Scan(ScanCode::PgDn), 8, 20},
   };
+  // clang-format on
   for (const CategoryCase& c : cases) {
     Reset();
     for (int k = 1; k <= kCategoryCount; ++k) Expense(kApr1990, k) = k * 100;
@@ -274,7 +279,8 @@ TEST_F(ExpenseGridTest, CategoryKeysMoveTheCursorAndScrollTheNames) {
       EXPECT_EQ(RowText(app.console.screen, row, 3, 17), Padded(Name(k), 15)) << c.name << " row " << row;
       EXPECT_EQ(Amount(row, kApr1990), FormatNumber(k * 100, 100, "###,###.##")) << c.name << " row " << row;
       for (int col : {2, 20, 32, 80})
-        EXPECT_EQ(app.console.screen.At(row, col), art.At(row, col)) << c.name << " row " << row << "," << col;
+        EXPECT_EQ(app.console.screen.At(row, col), art.At(row, col))
+            << c.name << " row " << row << "," << col;
       EXPECT_EQ(app.console.screen.At(row, 40).attr, art.At(row, 40).attr) << c.name << " row " << row;
     }
     EXPECT_EQ(terminal.bells, 0) << c.name;
@@ -290,6 +296,7 @@ TEST_F(ExpenseGridTest, MonthKeysMoveTheCursorAndTheWindow) {
     MonthIndex wantFirst;
     MonthIndex wantCursor;
   };
+  // clang-format off
   const std::vector<MoveCase> cases = {
       {"Right to the next column", kMar1990, kMar1990, Scan(ScanCode::Right), kMar1990, kApr1990},
       {"Right in the last column scrolls", kMar1990, kMar1990 + 4, Scan(ScanCode::Right), kMar1990 + 1,
@@ -309,6 +316,7 @@ TEST_F(ExpenseGridTest, MonthKeysMoveTheCursorAndTheWindow) {
        kLastMonth - 5},
       {"Shift-Tab near the start keeps the column", 2, 4, Scan(ScanCode::ShiftTab), 0, 2},
   };
+  // clang-format on
   for (const MoveCase& c : cases) {
     Reset();
     SetWindow(c.first, c.cursor);
@@ -335,8 +343,9 @@ TEST_F(ExpenseGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
     ScanCode key;
     Topic wantTopic;
   };
-  for (const LeaveCase& c : {LeaveCase{ScanCode::F4, Topic::FuelAndMileage}, LeaveCase{ScanCode::F6, Topic::MonthlyExpenses}, LeaveCase{ScanCode::Esc, Topic::MonthlyExpenses},
-                             LeaveCase{ScanCode::F10, Topic::MonthlyExpenses}}) {
+  for (const LeaveCase& c :
+       {LeaveCase{ScanCode::F4, Topic::FuelAndMileage}, LeaveCase{ScanCode::F6, Topic::MonthlyExpenses},
+        LeaveCase{ScanCode::Esc, Topic::MonthlyExpenses}, LeaveCase{ScanCode::F10, Topic::MonthlyExpenses}}) {
     Reset();
     app.lastTopic = Topic::BackgroundInfo;
     SetWindow(kMar1990, kApr1990);
@@ -377,7 +386,8 @@ TEST_F(ExpenseGridTest, F8ClearsTheExpensesOfTheMonthOnYes) {
     Expense(kApr1990, 1) = 50;
     Recompute();
     Run(Keys({Scan(ScanCode::F8), Text(yes ? "y" : "n"), Scan(ScanCode::Esc)}));
-    EXPECT_TRUE(ScreenContains(terminal.frames.at(1), "Are you sure you want to clear the expenses for March 1990?"))
+    EXPECT_TRUE(
+        ScreenContains(terminal.frames.at(1), "Are you sure you want to clear the expenses for March 1990?"))
         << yes;
     for (int k = 1; k <= kCategoryCount; ++k) EXPECT_EQ(Expense(kMar1990, k), yes ? NO_VALUE : k) << yes << k;
     EXPECT_EQ(march.odometer, 12345) << yes;
@@ -393,7 +403,8 @@ TEST_F(ExpenseGridTest, F8ClearsTheExpensesOfTheMonthOnYes) {
 
 TEST_F(ExpenseGridTest, F1ShowsTheTwoPagesAndPutsTheGridBack) {
   Run(Keys({Scan(ScanCode::F1), Scan(ScanCode::PgDn), Scan(ScanCode::Esc), Scan(ScanCode::Esc)}));
-  for (const auto& [frame, page] : {std::pair{1, ScreenId::HelpExpenseFunctionKeys}, std::pair{2, ScreenId::HelpExpenseEditingKeys}}) {
+  for (const auto& [frame, page] :
+       {std::pair{1, ScreenId::HelpExpenseFunctionKeys}, std::pair{2, ScreenId::HelpExpenseEditingKeys}}) {
     ScreenImage image;
     DecodeScreen(page, true, image);
     const Screen& shown = terminal.frames.at(static_cast<std::size_t>(frame));
@@ -406,8 +417,8 @@ TEST_F(ExpenseGridTest, F1ShowsTheTwoPagesAndPutsTheGridBack) {
 
 TEST_F(ExpenseGridTest, F3FillsTheCursorCategoryAndRedrawsTheGrid) {
   // Range: March to April; 100.01 divided over the two months.
-  Run(Keys({Scan(ScanCode::Down), Scan(ScanCode::F3), Scan(ScanCode::Right, 2), Scan(ScanCode::Up), Text("\r"),
-            Text("100.01\t\r"), Scan(ScanCode::Esc)}));
+  Run(Keys({Scan(ScanCode::Down), Scan(ScanCode::F3), Scan(ScanCode::Right, 2), Scan(ScanCode::Up),
+            Text("\r"), Text("100.01\t\r"), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Expense(kMar1990, 2), 5001);
   EXPECT_EQ(Expense(kApr1990, 2), 5000);
   EXPECT_EQ(Amount(kTopRow + 1, kMar1990), "     50.01");

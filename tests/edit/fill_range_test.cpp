@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "context/app.h"
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -92,6 +92,7 @@ struct ExpenseCase {
 };
 
 TEST_F(FillRangeTest, ExpenseFillCopiesDividesAndClears) {
+  // clang-format off
   const std::vector<ExpenseCase> cases = {
       {"copy into a year", kJan1990,
        Keys({ToTheToMonth(), Scan(ScanCode::Up, 11), Text("\r"), Text("250\r")}), kJan1990,
@@ -123,6 +124,7 @@ TEST_F(FillRangeTest, ExpenseFillCopiesDividesAndClears) {
        Keys({Text("\r"), Text("3"), Scan(ScanCode::F1), Scan(ScanCode::Esc), Text("\r")}), kMar1990,
        {300}},
   };
+  // clang-format on
   for (const ExpenseCase& c : cases) {
     Reset();
     Prefill(4, kJan1990 - 1, kJan1990 + 13);
@@ -135,8 +137,7 @@ TEST_F(FillRangeTest, ExpenseFillCopiesDividesAndClears) {
       const std::int32_t expected = inRange ? c.values[m - c.from] : kUntouched;
       EXPECT_EQ(v.months[m].expense[3], expected) << c.name << ", month " << m;
       // Each touched month's total follows at once.
-      EXPECT_EQ(v.totals[m].totalExpense, expected > 0 ? expected : NO_VALUE)
-          << c.name << ", month " << m;
+      EXPECT_EQ(v.totals[m].totalExpense, expected > 0 ? expected : NO_VALUE) << c.name << ", month " << m;
     }
     EXPECT_TRUE(v.fileModified) << c.name;
     EXPECT_EQ(gridDraws, 1) << c.name;
@@ -198,6 +199,7 @@ struct AbandonCase {
 };
 
 TEST_F(FillRangeTest, EscLeavesTheDataAndTheFileStateAlone) {
+  // clang-format off
   const std::vector<AbandonCase> cases = {
       {"expenses, Esc in the range dialog", false, Keys({Scan(ScanCode::Up), Scan(ScanCode::Esc)})},
       {"expenses, Esc in the value field", false,
@@ -206,6 +208,7 @@ TEST_F(FillRangeTest, EscLeavesTheDataAndTheFileStateAlone) {
       {"fuel, Esc in the range dialog", true, Scan(ScanCode::Esc)},
       {"fuel, Esc in the value field", true, Keys({Text("\r"), Text("5"), Scan(ScanCode::Esc)})},
   };
+  // clang-format on
   for (const AbandonCase& c : cases) {
     Reset();
     Prefill(1, kJan1990, kJan1990 + 2);
@@ -226,8 +229,7 @@ TEST_F(FillRangeTest, EscLeavesTheDataAndTheFileStateAlone) {
     EXPECT_EQ(gridDraws, 1) << c.name;
     for (int r = 5; r <= 25; ++r)
       for (int col = 1; col <= 80; ++col)
-        ASSERT_EQ(app.console.screen.At(r, col), gridImage.At(r, col))
-            << c.name << " at " << r << "," << col;
+        ASSERT_EQ(app.console.screen.At(r, col), gridImage.At(r, col)) << c.name << " at " << r << "," << col;
   }
 }
 
@@ -298,8 +300,8 @@ TEST_F(FillRangeTest, FuelBoxNamesTheRowAndPlacesItsField) {
 
 TEST_F(FillRangeTest, OdometerFillMeasuresTheNextReadingFromTheRange) {
   VehicleData& v = app.vehicle;
-  v.months[kJan1990 + 1].odometer = 95000;  // February
-  v.months[kJan1990 + 7].odometer = 103000; // August, off the grid's window
+  v.months[kJan1990 + 1].odometer = 95000;   // February
+  v.months[kJan1990 + 7].odometer = 103000;  // August, off the grid's window
   RecomputeAll(v);
   v.fileModified = false;
   Queue(Keys({ToTheToMonth(), Scan(ScanCode::Up, 2), Text("\r"), Text("10000\r")}));

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -238,6 +238,7 @@ struct CalculateCase {
 };
 
 TEST_F(FuelGridTest, F2CalculatesTheOdometerOrAClass) {
+  // clang-format off
   const std::vector<CalculateCase> cases = {
       {"odometer from the previous reading", {}, true, 0, NO_VALUE, {1200, 355, NO_VALUE, 0}, 1,
        101555, ""},
@@ -254,6 +255,7 @@ TEST_F(FuelGridTest, F2CalculatesTheOdometerOrAClass) {
       {"commute equal to the miles left", Scan(ScanCode::Down), true, 0, 105000,
        {9999, 5000, NO_VALUE, NO_VALUE}, 2, 0, ""},
   };
+  // clang-format on
   for (const CalculateCase& c : cases) {
     Reset();
     if (c.earlierReading) Month(kJan1990).odometer = 100000;
@@ -361,6 +363,7 @@ struct MoveCase {
 
 TEST_F(FuelGridTest, MovementKeysMoveTheCursorAndTheWindow) {
   const MonthIndex kLast = kMonthCount - 1;
+  // clang-format off
   const std::vector<MoveCase> cases = {
       {"Right to the next column", kMar1990, kMar1990, Scan(ScanCode::Right), kMar1990, kApr1990, 0},
       {"Right in the last column scrolls", kMar1990, kMar1990 + 4, Scan(ScanCode::Right),
@@ -381,6 +384,7 @@ TEST_F(FuelGridTest, MovementKeysMoveTheCursorAndTheWindow) {
       {"a key the grid does not take beeps", kMar1990, kApr1990, Scan(ScanCode::F5), kMar1990,
        kApr1990, 1},
   };
+  // clang-format on
   for (const MoveCase& c : cases) {
     Reset();
     SetWindow(c.first, c.cursor);
@@ -390,8 +394,7 @@ TEST_F(FuelGridTest, MovementKeysMoveTheCursorAndTheWindow) {
     EXPECT_EQ(terminal.bells, c.wantBells) << c.name;
     // The headings follow the window; the cursor cell is where the month is.
     EXPECT_EQ(RowText(app.console.screen, kHeadingRow, 20, 28), ShortMonthText(c.wantFirst)) << c.name;
-    EXPECT_EQ(RowText(app.console.screen, kHeadingRow, 68, 76), ShortMonthText(c.wantFirst + 4))
-        << c.name;
+    EXPECT_EQ(RowText(app.console.screen, kHeadingRow, 68, 76), ShortMonthText(c.wantFirst + 4)) << c.name;
     const Screen& waiting = terminal.frames.back();
     EXPECT_EQ(waiting.At(kOdometerRow, ColumnX(c.wantCursor)).attr, app.console.scheme.attrCellEdit)
         << c.name;
@@ -429,8 +432,9 @@ TEST_F(FuelGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
     ScanCode key;
     Topic wantTopic;
   };
-  for (const LeaveCase& c : {LeaveCase{ScanCode::F4, Topic::MonthlyExpenses}, LeaveCase{ScanCode::F6, Topic::FuelAndMileage}, LeaveCase{ScanCode::Esc, Topic::FuelAndMileage},
-                             LeaveCase{ScanCode::F10, Topic::FuelAndMileage}}) {
+  for (const LeaveCase& c :
+       {LeaveCase{ScanCode::F4, Topic::MonthlyExpenses}, LeaveCase{ScanCode::F6, Topic::FuelAndMileage},
+        LeaveCase{ScanCode::Esc, Topic::FuelAndMileage}, LeaveCase{ScanCode::F10, Topic::FuelAndMileage}}) {
     Reset();
     app.lastTopic = Topic::BackgroundInfo;
     SetWindow(kMar1990, kApr1990);
@@ -462,8 +466,8 @@ TEST_F(FuelGridTest, F1ShowsTheFivePagesAndPutsTheGridBack) {
 
 TEST_F(FuelGridTest, F3FillsTheCursorFieldAndRedrawsTheGrid) {
   // Range: the cursor month to April; value 15.0 commute miles.
-  Run(Keys({Scan(ScanCode::Down), Scan(ScanCode::F3), Scan(ScanCode::Right, 2), Scan(ScanCode::Up), Text("\r"),
-            Text("15\r"), Scan(ScanCode::Esc)}));
+  Run(Keys({Scan(ScanCode::Down), Scan(ScanCode::F3), Scan(ScanCode::Right, 2), Scan(ScanCode::Up),
+            Text("\r"), Text("15\r"), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Month(kMar1990).classMiles[0], 150);
   EXPECT_EQ(Month(kApr1990).classMiles[0], 150);
   EXPECT_EQ(Figure(kCommuteRow, kApr1990), "     15.0");

@@ -22,6 +22,7 @@ struct MoveCase {
 };
 
 TEST(MonthWindowTest, KeysMoveTheCursorAndTheWindow) {
+  // clang-format off
   const MoveCase cases[] = {
       {"Left inside the window", 100, 102, ScanCode::Left, 100, 101, WindowMove::Cursor},
       {"Ctrl-Left inside the window", 100, 102, ScanCode::CtrlLeft, 100, 101, WindowMove::Cursor},
@@ -51,6 +52,7 @@ TEST(MonthWindowTest, KeysMoveTheCursorAndTheWindow) {
        WindowMove::Window},
       {"Another key does nothing", 100, 102, ScanCode::Up, 100, 102, WindowMove::None},
   };
+  // clang-format on
   for (const MoveCase& c : cases) {
     VehicleData vehicle;
     vehicle.gridFirstMonth = c.first;

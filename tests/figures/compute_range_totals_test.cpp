@@ -66,6 +66,7 @@ std::vector<Entry> Join(std::vector<Entry> a, const std::vector<Entry>& b) {
   return a;
 }
 
+// clang-format off
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"a range without data is blank, with a cost per day of 0", {}, 0, 11, kExpense1, {}},
@@ -142,6 +143,7 @@ const std::vector<Case>& Cases() {
   };
   return cases;
 }
+// clang-format on
 
 class RangeTotalsTest : public ::testing::Test {
  protected:

@@ -10,8 +10,8 @@
 #include "context/status_line.h"
 #include "files/description_screen.h"
 #include "files/file_screen_testing.h"
-#include "storage/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
+#include "storage/vehicle_file_format.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
 #include "vehicle/recompute.h"
@@ -24,7 +24,6 @@ using test_support::PressEsc;
 using test_support::RowContains;
 using test_support::RowText;
 using test_support::ScratchDirectory;
-
 
 class FileCommandsTest : public ::testing::Test {
  protected:
@@ -243,7 +242,8 @@ TEST_F(FileCommandsTest, UnsavedChangesAreGuardedBeforeLoading) {
     const Screen* question = FrameShowing("You have not saved your changes to file \"CURRENT\".");
     EXPECT_EQ(question != nullptr, c.asked);
     if (question != nullptr) {
-      EXPECT_TRUE(RowContains(*question, 13, "Are you sure you wish to load another file and abandon these changes?"));
+      EXPECT_TRUE(RowContains(*question, 13,
+                              "Are you sure you wish to load another file and abandon these changes?"));
       EXPECT_EQ(question->At(25, 80).ch, 177);
       EXPECT_EQ(terminal.bells, bells + 1);
     }
@@ -531,7 +531,8 @@ TEST_F(DescriptionScreenTest, SentenceIsCentredWithTheFileNameMarked) {
   const std::string sentence = FileSentence(app->vehicle);
   const int column = (80 - static_cast<int>(sentence.size())) / 2 + 1;
   EXPECT_EQ(RowText(screen, 1, column, column + static_cast<int>(sentence.size()) - 1), sentence);
-  for (int c = column + 20; c < column + 25; ++c) EXPECT_EQ(screen.At(1, c).attr, app->console.scheme.attrFileName) << c;
+  for (int c = column + 20; c < column + 25; ++c)
+    EXPECT_EQ(screen.At(1, c).attr, app->console.scheme.attrFileName) << c;
   EXPECT_EQ(screen.cursorRow, 9);
   EXPECT_EQ(screen.cursorColumn, 21);
 }
@@ -563,13 +564,15 @@ TEST_F(FileCommandsTest, StatusLineText) {
 }
 
 TEST_F(FileCommandsTest, CopyStatusRowReplacesRowOneOfAFullScreenImage) {
-  for (std::size_t c = 0; c < app->statusRow.size(); ++c) app->statusRow[c] = Cell{static_cast<std::uint8_t>('A' + c % 26), 0x4F};
+  for (std::size_t c = 0; c < app->statusRow.size(); ++c)
+    app->statusRow[c] = Cell{static_cast<std::uint8_t>('A' + c % 26), 0x4F};
   ScreenImage image;
   image.width = 80;
   image.height = 25;
   image.At(2, 1) = Cell{'x', 0x17};
   CopyStatusRow(app->statusRow, image);
-  for (int c = 1; c <= 80; ++c) EXPECT_EQ(image.At(1, c), app->statusRow[static_cast<std::size_t>(c - 1)]) << c;
+  for (int c = 1; c <= 80; ++c)
+    EXPECT_EQ(image.At(1, c), app->statusRow[static_cast<std::size_t>(c - 1)]) << c;
   EXPECT_EQ(image.At(2, 1), (Cell{'x', 0x17}));
 }
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "screen/screen.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "ui/console.h"
 
 namespace vantrell::test_support {

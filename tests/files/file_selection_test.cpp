@@ -13,9 +13,9 @@
 #include "files/file_screen_testing.h"
 #include "files/path_display.h"
 #include "files/vehicle_file_testing.h"
-#include "system/cp437.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
+#include "system/cp437.h"
 
 namespace vantrell {
 namespace {
@@ -58,7 +58,8 @@ std::vector<std::string> LetterNames() {
 class FileSelectionTest : public ::testing::Test {
  protected:
   void AddFiles(const std::vector<std::string>& names) {
-    for (const std::string& file : names) WriteVehicleHeader(scratch.path() / (file + ".VTL"), "about " + file);
+    for (const std::string& file : names)
+      WriteVehicleHeader(scratch.path() / (file + ".VTL"), "about " + file);
   }
   void AddNumberedFiles(int count) {
     for (int n = 1; n <= count; ++n) AddFiles({NumberedName(n)});
@@ -206,6 +207,7 @@ TEST_F(FileSelectionTest, PageAndEndKeys) {
     int highlightRow;
     std::string highlighted;
   };
+  // clang-format off
   const Case cases[] = {
       {"PgDn in 5 goes to the fifth", 5, {ScanCode::PgDn}, "CAR01", 14, "CAR05"},
       {"End once in 30: last visible", 30, {ScanCode::End}, "CAR01", 21, "CAR12"},
@@ -217,6 +219,7 @@ TEST_F(FileSelectionTest, PageAndEndKeys) {
       {"Home goes to the top row", 30, {ScanCode::End, ScanCode::End, ScanCode::Up, ScanCode::Home}, "CAR19", 10, "CAR19"},
       {"Home twice goes to the first", 30, {ScanCode::End, ScanCode::End, ScanCode::Home, ScanCode::Home}, "CAR01", 10, "CAR01"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     std::vector<std::string> names;
@@ -238,8 +241,8 @@ TEST_F(FileSelectionTest, PageAndEndKeys) {
 TEST_F(FileSelectionTest, LetterJump) {
   struct Case {
     const char* label;
-    int files;                // the first ones of LetterNames in sorted order
-    std::vector<Key> keys;    // after the Down that enters the list
+    int files;              // the first ones of LetterNames in sorted order
+    std::vector<Key> keys;  // after the Down that enters the list
     std::string firstRow;
     int highlightRow;
     std::string highlighted;
@@ -374,7 +377,8 @@ TEST_F(FileSelectionTest, ACurrentDirectoryOutsideTheCodePageIsShownWithStandIns
   Run();
   const std::string shown = scratch.path().string() + "/Dokumenty-?\u00f3d?/";
   EXPECT_EQ(Trimmed(RowText(Frame(0), 5, 16, 75)), Cp437ToUtf8(PathFieldText(*Utf8ToCp437(shown))));
-  EXPECT_TRUE(test_support::RowContains(terminal.frames.front(), 13, "Dokumenty-?\u00f3d?/\"")) << "the box too";
+  EXPECT_TRUE(test_support::RowContains(terminal.frames.front(), 13, "Dokumenty-?\u00f3d?/\""))
+      << "the box too";
   EXPECT_EQ(NameInRow(Frame(0), 10), "VAN") << "the directory itself was listed";
   EXPECT_EQ(key, ScanCode::Enter);
   EXPECT_EQ(name, "VAN");
@@ -385,8 +389,8 @@ TEST_F(FileSelectionTest, ACurrentDirectoryOutsideTheCodePageIsShownWithStandIns
 TEST_F(FileSelectionTest, MissingDirectoryNoticeAndTheValidDirectoryError) {
   directory = scratch.DataDirectory() + "missing/";
   terminal.Type("car\r");
-  terminal.Type(" ");    // acknowledges the error box
-  PressEsc(terminal);    // in the path field
+  terminal.Type(" ");  // acknowledges the error box
+  PressEsc(terminal);  // in the path field
   const int bells = terminal.bells;
   Run();
   const Screen& notice = Frame(0);
@@ -515,9 +519,9 @@ TEST_F(FileSelectionTest, F1ShowsTheHelpPageAndComesBack) {
 
 TEST_F(FileSelectionTest, FieldOrderWithTabAndShiftTab) {
   AddNumberedFiles(2);
-  terminal.Type("\t");              // name -> list
-  terminal.Type("\t");              // list -> path
-  terminal.Type("\t");              // path -> name
+  terminal.Type("\t");                     // name -> list
+  terminal.Type("\t");                     // list -> path
+  terminal.Type("\t");                     // path -> name
   terminal.PressScan(ScanCode::ShiftTab);  // name -> path
   PressEsc(terminal);
   Run();
@@ -532,7 +536,8 @@ TEST_F(FileSelectionTest, FieldOrderWithTabAndShiftTab) {
 class LongDirectoryTest : public FileSelectionTest {
  protected:
   void SetUp() override {
-    longDirectory = scratch.path() / "a_rather_long_directory_name_number_one" / "and_another_long_one_below_it";
+    longDirectory =
+        scratch.path() / "a_rather_long_directory_name_number_one" / "and_another_long_one_below_it";
     std::filesystem::create_directories(longDirectory / "sub");
     WriteVehicleHeader(longDirectory / "DEEP.VTL", "deep down");
     WriteVehicleHeader(longDirectory / "sub" / "SUB.VTL", "deeper still");
@@ -544,9 +549,9 @@ class LongDirectoryTest : public FileSelectionTest {
 
 TEST_F(LongDirectoryTest, FieldShowsTheTailAndAnUnchangedFieldKeepsThePath) {
   terminal.PressScan(ScanCode::Up);  // to the path field
-  PressEnter(terminal);          // unchanged: expanded and scanned again
-  PressEnter(terminal);          // empty name: into the list
-  PressEnter(terminal);          // picks DEEP
+  PressEnter(terminal);              // unchanged: expanded and scanned again
+  PressEnter(terminal);              // empty name: into the list
+  PressEnter(terminal);              // picks DEEP
   Run();
   const std::string shown = RowText(Frame(0), 5, 16, 75);
   EXPECT_EQ(shown.rfind("◄", 0), 0u) << shown;

@@ -46,9 +46,11 @@ TEST(ExpandPathTest, TildeIsTheHomeDirectory) {
   const char* home = std::getenv("HOME");
   if (home == nullptr || home[0] != '/') GTEST_SKIP() << "no home directory in the environment";
   const std::string expected = std::filesystem::path(home).lexically_normal().string();
-  const std::string trimmed = expected.size() > 1 && expected.back() == '/' ? expected.substr(0, expected.size() - 1) : expected;
+  const std::string trimmed =
+      expected.size() > 1 && expected.back() == '/' ? expected.substr(0, expected.size() - 1) : expected;
   EXPECT_EQ(ExpandPath("~").value_or("(none)"), trimmed);
-  EXPECT_EQ(ExpandPath("~/Vehicles").value_or("(none)"), trimmed == "/" ? "/Vehicles" : trimmed + "/Vehicles");
+  EXPECT_EQ(ExpandPath("~/Vehicles").value_or("(none)"),
+            trimmed == "/" ? "/Vehicles" : trimmed + "/Vehicles");
 }
 
 TEST(PathDisplayTest, ShortDirectoriesShowWhole) {
@@ -70,12 +72,14 @@ TEST(PathDisplayTest, LongDirectoriesShowAMarkedTailThatStandsForTheWhole) {
     std::string edited;
     std::string path;
   };
+  // clang-format off
   const Case cases[] = {
       {"unchanged", shown, directory},
       {"a subdirectory typed after the tail", shown + "old", directory + "old"},
       {"the tail edited", marker + "/vehicles_of_the_family/2025/", head + "/vehicles_of_the_family/2025/"},
       {"the marker deleted: the text as typed", "/vehicles_of_the_family/2026/", "/vehicles_of_the_family/2026/"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(PathFromFieldText(directory, c.edited), c.path) << c.label;
 }
 

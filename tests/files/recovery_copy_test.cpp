@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "storage/vehicle_file_format.h"
 #include "files/vehicle_file_testing.h"
+#include "storage/vehicle_file_format.h"
 
 namespace vantrell {
 namespace {
@@ -94,8 +94,7 @@ TEST_F(RecoveryCopyTest, EachNameHasItsOwnCopies) {
     vehicle->description = name;
     ASSERT_TRUE(SaveRecoveryCopy(*vehicle, io, directories).has_value()) << name;
   }
-  EXPECT_EQ(scratch.Names(),
-            (std::set<std::string>{"LONGNAMA.VTL.recovered", "LONGNAMB.VTL.recovered"}));
+  EXPECT_EQ(scratch.Names(), (std::set<std::string>{"LONGNAMA.VTL.recovered", "LONGNAMB.VTL.recovered"}));
   auto back = test_support::NewVehicle();
   ASSERT_TRUE(DecodeVehicleFile(test_support::ReadBytes(scratch.path() / "LONGNAMA.VTL.recovered"), *back));
   EXPECT_EQ(back->description, "LONGNAMA");
@@ -159,8 +158,7 @@ TEST_F(RecoveryCopyTest, RemovingTakesAllCopiesOfThatFileOnly) {
     test_support::WriteBytes(scratch.path() / name, name);
   }
   RemoveRecoveryCopies(io, FilePath());
-  EXPECT_EQ(scratch.Names(),
-            (std::set<std::string>{"CAR.VTL", "CAR2.VTL.recovered", "CAR.VTL.recoveredX"}));
+  EXPECT_EQ(scratch.Names(), (std::set<std::string>{"CAR.VTL", "CAR2.VTL.recovered", "CAR.VTL.recoveredX"}));
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 #include "files/vehicle_file_boxes.h"
 #include "files/vehicle_file_testing.h"
-#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
 #include "support/unprivileged_run.h"
+#include "terminal/scripted_terminal.h"
 #include "ui/message_box.h"
 
 namespace vantrell {
@@ -36,6 +36,7 @@ TEST(DamagedVehicleFile, CountsRunsAndDatesThatDoNotAgree) {
     std::function<void(std::string&)> damage;
     bool loads;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"untouched", [](std::string&) {}, true},
       {"month count one less", [](std::string& f) { SetInt16At(f, kMonthCountOffset, 2); }, false},
@@ -85,6 +86,7 @@ TEST(DamagedVehicleFile, CountsRunsAndDatesThatDoNotAgree) {
       {"bytes after the last run", [](std::string& f) { f += "extra"; }, true},
       {"one byte missing", [](std::string& f) { f.pop_back(); }, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string file = GoodFile();
     c.damage(file);
@@ -123,8 +125,7 @@ class LoadVehicleFileTest : public ::testing::Test {
   void Load(const std::string& path) {
     vehicle = NewVehicle();
     vehicle->fileModified = true;
-    MessageBox(console, "Loading File: CAR", "", MessageMode::PleaseWait,
-               console.scheme.attrMessage);
+    MessageBox(console, "Loading File: CAR", "", MessageMode::PleaseWait, console.scheme.attrMessage);
     terminal.Type(" ");
     PosixFileIo real;
     LoadVehicleFile(console, *vehicle, path, real);
@@ -136,8 +137,7 @@ class LoadVehicleFileTest : public ::testing::Test {
     EXPECT_FALSE(vehicle->fileLoaded) << name;
     ASSERT_FALSE(terminal.frames.empty()) << name;
     const Screen& shown = terminal.frames.back();
-    EXPECT_TRUE(test_support::RowContains(shown, 12, "An error occurred while loading this file"))
-        << name;
+    EXPECT_TRUE(test_support::RowContains(shown, 12, "An error occurred while loading this file")) << name;
     EXPECT_FALSE(test_support::ScreenContains(shown, "Please Wait")) << name;
     EXPECT_FALSE(console.messageBox.open) << name;
     EXPECT_EQ(console.screen.cells, Screen{}.cells) << name;

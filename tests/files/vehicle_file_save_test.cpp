@@ -9,20 +9,18 @@
 
 #include "files/vehicle_file_boxes.h"
 #include "files/vehicle_file_testing.h"
-#include "system/directory_search.h"
-#include "terminal/scripted_terminal.h"
 #include "support/screen_text.h"
 #include "support/unprivileged_run.h"
+#include "system/directory_search.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell {
 namespace {
 
 using test_support::IoStep;
 
-constexpr std::string_view kDiskFull =
-    "There is not enough room to save the file on the specified disk.";
-constexpr std::string_view kDiskFullAdvice =
-    "Please try saving this file on another drive or diskette.";
+constexpr std::string_view kDiskFull = "There is not enough room to save the file on the specified disk.";
+constexpr std::string_view kDiskFullAdvice = "Please try saving this file on another drive or diskette.";
 constexpr std::string_view kDiskError = "An error occurred while accessing the disk drive.";
 constexpr std::string_view kDiskErrorAdvice = "Please check the disk drive and try saving again.";
 
@@ -70,11 +68,13 @@ TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
 // the directory after that.
 TEST_F(SaveVehicleFileTest, FlushesBeforeRenaming) {
   SaveVehicleFile(console, *vehicle, io, directories);
+  // clang-format off
   const std::vector<IoStep> expected = {
       IoStep::ResolveLinks, IoStep::Inspect, IoStep::CreateTemporary, IoStep::Write,
       IoStep::Sync,         IoStep::Close,   IoStep::Rename,          IoStep::SyncDirectory,
       // then the saved file is looked at, and its directory for leftovers
       IoStep::Inspect,      IoStep::ListNames};
+  // clang-format on
   EXPECT_EQ(io.steps, expected);
 }
 
@@ -160,8 +160,8 @@ TEST_F(SaveVehicleFileTest, FailureAtAnyStepKeepsTheOldFile) {
     const Screen& shown = terminal.frames.back();
     EXPECT_TRUE(test_support::RowContains(shown, 12, std::string(c.diskFull ? kDiskFull : kDiskError)))
         << c.name;
-    EXPECT_TRUE(test_support::RowContains(shown, 13,
-                                     std::string(c.diskFull ? kDiskFullAdvice : kDiskErrorAdvice)))
+    EXPECT_TRUE(
+        test_support::RowContains(shown, 13, std::string(c.diskFull ? kDiskFullAdvice : kDiskErrorAdvice)))
         << c.name;
     EXPECT_EQ(terminal.bells, 1) << c.name;
     // Both boxes are gone and the screen is as it was: the please-wait box
@@ -317,7 +317,8 @@ TEST_F(SaveVehicleFileTest, KeepsTheOwnerTheGroupAndTheLinks) {
       EXPECT_TRUE(faulty.created.front().starts_with((scratch.path() / "state" / "vantrell").string()));
       EXPECT_TRUE(std::filesystem::is_empty(scratch.path() / "state" / "vantrell"));
     }
-    for (const Screen& frame : terminal.frames) EXPECT_FALSE(test_support::ScreenContains(frame, "Press any key"));
+    for (const Screen& frame : terminal.frames)
+      EXPECT_FALSE(test_support::ScreenContains(frame, "Press any key"));
   }
   ::unsetenv("XDG_STATE_HOME");
 }
@@ -455,6 +456,7 @@ TEST_F(SaveVehicleFileTest, DiskFullOnlyForTheFilesOwnDisk) {
 // nothing else.
 TEST_F(SaveVehicleFileTest, RemovesLeftoverTemporariesOfTheSameName) {
   const std::time_t now = std::time(nullptr);
+  // clang-format off
   const struct {
     const char* name;
     std::time_t age;
@@ -467,6 +469,7 @@ TEST_F(SaveVehicleFileTest, RemovesLeftoverTemporariesOfTheSameName) {
       {".CAR.VTL.k3x9qa.tmpx", 3600, false},  // not a name the program makes
       {"CAR.VTL.k3x9qa.tmp", 3600, false},
   };
+  // clang-format on
   for (const auto& f : files) {
     test_support::WriteBytes(scratch.path() / f.name, "left over");
     const timespec times[2] = {{now - f.age, 0}, {now - f.age, 0}};

@@ -27,6 +27,7 @@ TEST(VehicleFileScanTest, ListableNames) {
     const char* name;
     bool listable;
   };
+  // clang-format off
   const Case cases[] = {
       {"CAR.VTL", true},       {"car.vtl", true},          {"A.Vtl", true},
       {"12345678.VTL", true},  {"~$!#-@_{}.VTL", false},   {"~$!#-@_}.VTL", true},
@@ -34,6 +35,7 @@ TEST(VehicleFileScanTest, ListableNames) {
       {"my car.VTL", false},   {"a.b.VTL", false},         {"CAR.VTLX", false},
       {"CAR.TXT", false},      {"semi;colon.VTL", false},  {"\x82t\x82.VTL", true},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(IsListableVehicleFileName(c.name), c.listable) << c.name;
 }
 
@@ -111,7 +113,8 @@ TEST(VehicleFileScanTest, TimeStampIsTheLocalModificationTimeWithTheCalendarsWee
   for (const Case& c : cases) {
     ScratchDirectory scratch;
     WriteVehicleHeader(scratch.path() / "CAR.VTL");
-    test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL", c.year, c.month, c.day, c.hour, c.minute);
+    test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL", c.year, c.month, c.day, c.hour,
+                                           c.minute);
     PosixFileIo io;
     SystemDirectorySearch directories;
     std::vector<FileEntry> entries;

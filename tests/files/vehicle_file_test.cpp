@@ -12,6 +12,8 @@ namespace vantrell {
 namespace {
 
 using test_support::FillMonth;
+using test_support::Int16At;
+using test_support::Int32At;
 using test_support::kCategoryOffset;
 using test_support::kFirstRunOffset;
 using test_support::kMonthCountOffset;
@@ -19,11 +21,8 @@ using test_support::kPurchaseDateOffset;
 using test_support::kPurchaseOdometerOffset;
 using test_support::kPurchasePriceOffset;
 using test_support::kRunCountOffset;
-using test_support::Int16At;
-using test_support::Int32At;
 using test_support::NewVehicle;
 using test_support::VehicleWithMonths;
-
 
 std::string Header(std::string_view description) {
   std::string header = "PLW (c)Tresselby, Inc.\r\nVantrell V1.0\r\n";
@@ -47,8 +46,7 @@ TEST(FileHeader, HoldsTheSignatureTheDescriptionAndZeros) {
       {"longer cut to fifty", fifty + "XYZ", fifty},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BuildFileHeader("Vantrell V1.0", c.description), Header(c.expectedDescription))
-        << c.name;
+    EXPECT_EQ(BuildFileHeader("Vantrell V1.0", c.description), Header(c.expectedDescription)) << c.name;
   }
 }
 
@@ -126,11 +124,16 @@ TEST(VehicleFileFormat, FieldsStandAtTheirOffsets) {
   EXPECT_EQ(bytes.substr(kPurchasePriceOffset, 4), std::string(4, '\xFF'));
   EXPECT_EQ(bytes.substr(kPurchaseDateOffset, 2), std::string("\x23\x01", 2));
   EXPECT_EQ(bytes.substr(kPurchaseOdometerOffset, 4), std::string("\x04\x03\x02\x01", 4));
-  EXPECT_EQ(bytes.substr(kCategoryOffset, 16), std::string("\x04" "Fuel" + std::string(11, '\0')));
-  EXPECT_EQ(bytes.substr(kCategoryOffset + 16, 16), std::string("\x03" "Oil" + std::string(12, '\0')));
+  EXPECT_EQ(bytes.substr(kCategoryOffset, 16), std::string("\x04"
+                                                           "Fuel" +
+                                                           std::string(11, '\0')));
+  EXPECT_EQ(bytes.substr(kCategoryOffset + 16, 16), std::string("\x03"
+                                                                "Oil" +
+                                                                std::string(12, '\0')));
   EXPECT_EQ(bytes.substr(kCategoryOffset + 16 * 17, 16), std::string(16, '\0'));  // category 18
-  EXPECT_EQ(bytes.substr(kCategoryOffset + 16 * 19, 16),
-            std::string("\x0B" "Ferry tolls" + std::string(4, '\0')));
+  EXPECT_EQ(bytes.substr(kCategoryOffset + 16 * 19, 16), std::string("\x0B"
+                                                                     "Ferry tolls" +
+                                                                     std::string(4, '\0')));
   // One run of month 7: its 26 values in file order.
   ASSERT_EQ(bytes.size(), 462u + 4 + 104);
   EXPECT_EQ(Int16At(bytes, kFirstRunOffset), 1);
@@ -182,6 +185,7 @@ TEST(VehicleFileFormat, ReadsWhatOtherWritersMayProduce) {
     std::string header;
     std::string description;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"lines ending in LF alone", header("PLW (c)Tresselby, Inc.\nVantrell V1.0\nLF only\n\x1A"),
        "LF only"},
@@ -194,6 +198,7 @@ TEST(VehicleFileFormat, ReadsWhatOtherWritersMayProduce) {
       {"other signature lines still load",
        header("Some other program\r\nV9\r\nForeign\r\n\x1A"), "Foreign"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto loaded = NewVehicle();
     ASSERT_TRUE(DecodeVehicleFile(c.header + body, *loaded)) << c.name;
@@ -206,9 +211,18 @@ TEST(VehicleFileFormat, CategorySlotsKeepTheirLengthByteUpToFifteen) {
   std::string bytes = EncodeVehicleFile(*VehicleWithMonths({}));
   // Category 1: "Fuel" with junk after it; category 2: a length byte of 200
   // over fifteen characters; category 3: length 15 exactly.
-  bytes.replace(kCategoryOffset, 16, std::string("\x04" "FuelJUNKJUNKJUN", 16));
-  bytes.replace(kCategoryOffset + 16, 16, std::string("\xC8" "ABCDEFGHIJKLMNO", 16));
-  bytes.replace(kCategoryOffset + 32, 16, std::string("\x0F" "Fifteen chars!!", 16));
+  bytes.replace(kCategoryOffset, 16,
+                std::string("\x04"
+                            "FuelJUNKJUNKJUN",
+                            16));
+  bytes.replace(kCategoryOffset + 16, 16,
+                std::string("\xC8"
+                            "ABCDEFGHIJKLMNO",
+                            16));
+  bytes.replace(kCategoryOffset + 32, 16,
+                std::string("\x0F"
+                            "Fifteen chars!!",
+                            16));
   auto loaded = NewVehicle();
   ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded));
   EXPECT_EQ(loaded->categoryNames[0].length, 4);
@@ -218,8 +232,12 @@ TEST(VehicleFileFormat, CategorySlotsKeepTheirLengthByteUpToFifteen) {
   EXPECT_EQ(loaded->categoryNames[2].Text(), "Fifteen chars!!");
   // Written back, the junk is gone and the long length byte is fifteen.
   const std::string again = EncodeVehicleFile(*loaded);
-  EXPECT_EQ(again.substr(kCategoryOffset, 16), std::string("\x04" "Fuel" + std::string(11, '\0')));
-  EXPECT_EQ(again.substr(kCategoryOffset + 16, 16), std::string("\x0F" "ABCDEFGHIJKLMNO", 16));
+  EXPECT_EQ(again.substr(kCategoryOffset, 16), std::string("\x04"
+                                                           "Fuel" +
+                                                           std::string(11, '\0')));
+  EXPECT_EQ(again.substr(kCategoryOffset + 16, 16), std::string("\x0F"
+                                                                "ABCDEFGHIJKLMNO",
+                                                                16));
 }
 
 // The reader takes runs as they come: a later run overwrites an earlier one
@@ -249,8 +267,7 @@ TEST(VehicleFileFormat, PurchaseDateIsWrittenInsideTheMonthTable) {
                         Case{1200, 1199}, Case{32767, 1199}, Case{-32768, 0}}) {
     auto vehicle = VehicleWithMonths({});
     vehicle->purchaseDate = c.date;
-    EXPECT_EQ(Int16At(EncodeVehicleFile(*vehicle), kPurchaseDateOffset), c.written)
-        << "date " << c.date;
+    EXPECT_EQ(Int16At(EncodeVehicleFile(*vehicle), kPurchaseDateOffset), c.written) << "date " << c.date;
   }
 }
 
@@ -289,6 +306,7 @@ TEST(FileHeaderLines, RecogniseVehicleFiles) {
     bool vehicleFile;
     std::string description;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"as written", Header("Blue van"), true, "Blue van"},
       {"LF alone", "PLW (c)Tresselby, Inc.\nVantrell V1.0\nBlue van\n", true, "Blue van"},
@@ -303,6 +321,7 @@ TEST(FileHeaderLines, RecogniseVehicleFiles) {
       {"marker inside the signature", "PLW (c)Tresselby,\x1A Inc.\r\nVantrell V1.0\r\n", false, ""},
       {"empty file", "", false, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const FileHeaderLines lines = ReadHeaderLines(c.start);
     EXPECT_EQ(HasVehicleSignature(lines), c.vehicleFile) << c.name;

@@ -17,15 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "screen/screen.h"
+#include "support/scratch_directory.h"
 #include "system/file_io.h"
 #include "system/io_result.h"
-#include "screen/screen.h"
 #include "vehicle/recompute.h"
 #include "vehicle/vehicle_data.h"
-#include "support/scratch_directory.h"
 
 namespace vantrell::test_support {
-
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

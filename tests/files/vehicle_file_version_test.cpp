@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "files/vehicle_file_testing.h"
 #include "storage/vehicle_file_format.h"
 #include "storage/vehicle_file_header.h"
-#include "files/vehicle_file_testing.h"
 
 namespace vantrell {
 namespace {
@@ -134,6 +134,7 @@ TEST(VehicleFileVersion, MonthsAndDatesPastTheVersionsRangeAreDamage) {
     std::function<std::string()> file;
     bool loads;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"V1.1 as written", v11File, true},
       {"V1.1 run starting past December 2074",
@@ -195,6 +196,7 @@ TEST(VehicleFileVersion, MonthsAndDatesPastTheVersionsRangeAreDamage) {
        },
        false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto vehicle = NewVehicle();
     EXPECT_EQ(DecodeVehicleFile(c.file(), *vehicle), c.loads) << c.name;
@@ -207,11 +209,13 @@ TEST(VehicleFileVersion, ProgramLinesOfTheVersions) {
     bool listed;
     int monthCount;
   };
+  // clang-format off
   const Case cases[] = {
       {"Vantrell V1.0", true, 480},      {"Vantrell V1.1", true, 1200},
       {"Vantrell V1.2", false, 480},     {"vantrell v1.1", false, 480},
       {"Vantrell V1.1 ", false, 480},    {"", false, 480},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(IsVehicleProgramLine(c.line), c.listed) << '"' << c.line << '"';
     EXPECT_EQ(VersionToRead(c.line).monthCount, c.monthCount) << '"' << c.line << '"';

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "files/vehicle_file_testing.h"
+#include "support/scratch_directory.h"
 #include "system/io_result.h"
 #include "system/whole_file.h"
-#include "support/scratch_directory.h"
 
 namespace vantrell {
 namespace {
@@ -19,8 +19,8 @@ using test_support::WriteBytes;
 TEST(WholeFileReadTest, TheSizeAtOpeningIsOnlyAHint) {
   struct Case {
     const char* name;
-    std::size_t size;      // the file's real size
-    std::int64_t told;     // the size the opening reports
+    std::size_t size;   // the file's real size
+    std::int64_t told;  // the size the opening reports
     std::size_t cap;
     int result;
   };

@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string written = EncodeVehicleFile(*vehicle);
   Require(written.size() >= kEmptyVehicleFileSize);
-  Require(written.size() <= kEmptyVehicleFileSize + kVehicleFileV11.maxRunCount * 4 +
-                                kMonthCount * kMonthRecordSize);
+  Require(written.size() <=
+          kEmptyVehicleFileSize + kVehicleFileV11.maxRunCount * 4 + kMonthCount * kMonthRecordSize);
   const FileHeaderLines header = ReadHeaderLines(written);
   Require(HasVehicleSignature(header));
   // The version written holds every month with data.

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "report/summary_reports.h"
 #include "report/summary_report_testing.h"
+#include "report/summary_reports.h"
 #include "summary/depreciation_page.h"
-#include "terminal/key.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"
+#include "terminal/key.h"
 
 namespace vantrell {
 namespace {
@@ -38,6 +38,7 @@ struct Case {
   std::vector<YearCells> years;
 };
 
+// clang-format off
 const Case kCases[] = {
     {"bought in 1990, four years over the limits", 2000000, 182, "$20,000.00", "March 1990",
      {{"1990", "$2,000.00", "18,000.00", ""},
@@ -92,6 +93,7 @@ const Case kCases[] = {
       {"2035", "30,000.00", "15,000.00", "7,160"},
       {"2036", "15,000.00", "0.00", "7,160"}}},
 };
+// clang-format on
 
 class DepreciationReportTest : public test_support::SummaryReportTest {
  protected:
@@ -108,7 +110,8 @@ class DepreciationReportTest : public test_support::SummaryReportTest {
     lines.push_back("");
     bool anyOver = false;
     for (const YearCells& y : c.years) {
-      std::vector<test_support::Piece> pieces = {EndingAt(7, y.year), EndingAt(26, y.amount), EndingAt(43, y.adjusted)};
+      std::vector<test_support::Piece> pieces = {EndingAt(7, y.year), EndingAt(26, y.amount),
+                                                 EndingAt(43, y.adjusted)};
       if (!y.limit.empty()) {
         pieces.push_back({44, "     (*) MACRS limit is $" + y.limit});
         anyOver = true;
@@ -185,7 +188,8 @@ TEST_F(DepreciationReportTest, AsksForNoRange) {
   EXPECT_TRUE(terminal.keys.empty());
   EXPECT_EQ(app.vehicle.summaryFirstMonth, 10);
   EXPECT_EQ(app.vehicle.summaryLastMonth, 20);
-  for (const Screen& frame : terminal.frames) EXPECT_FALSE(test_support::ScreenContains(frame, "Specify a range"));
+  for (const Screen& frame : terminal.frames)
+    EXPECT_FALSE(test_support::ScreenContains(frame, "Specify a range"));
 }
 
 TEST_F(DepreciationReportTest, WithoutAPriceItSaysSoAndPrintsNothing) {
@@ -201,8 +205,10 @@ TEST_F(DepreciationReportTest, WithoutAPriceItSaysSoAndPrintsNothing) {
     EXPECT_EQ(terminal.bells, bells + 1);
     ASSERT_FALSE(terminal.frames.empty());
     const Screen& box = terminal.frames.back();
-    EXPECT_TRUE(test_support::ScreenContains(box, "You must first enter a purchase price on the \"Original Values\""));
-    EXPECT_TRUE(test_support::ScreenContains(box, "edit screen, before you can print a Depreciation Summary."));
+    EXPECT_TRUE(test_support::ScreenContains(
+        box, "You must first enter a purchase price on the \"Original Values\""));
+    EXPECT_TRUE(
+        test_support::ScreenContains(box, "edit screen, before you can print a Depreciation Summary."));
     EXPECT_FALSE(test_support::ScreenContains(app.console.screen, "You must first enter"));
     EXPECT_FALSE(PrinterFileExists());
   }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "figures/compute_range_totals.h"
 #include "report/summary_report_testing.h"
 #include "report/summary_reports.h"
-#include "figures/compute_range_totals.h"
 #include "support/screen_text.h"
 
 namespace vantrell {
@@ -67,7 +67,8 @@ class ExpenseSummaryReportTest : public test_support::SummaryReportTest {
       if (k == 5 || k == 10 || k == 15) lines.push_back("");
     }
     lines.push_back(Laid({{9, kColumnRule}}));
-    lines.push_back(Laid(72, {{11, "Total Monthly Cost"}, EndingAt(45, c.monthlyTotal), EndingAt(72, c.monthlyAverage)}));
+    lines.push_back(
+        Laid(72, {{11, "Total Monthly Cost"}, EndingAt(45, c.monthlyTotal), EndingAt(72, c.monthlyAverage)}));
     lines.insert(lines.end(), {"", ""});
     lines.push_back(Laid(45, {{13, "Average Cost per Day:"}, EndingAt(45, c.perDay)}));
     lines.push_back("");
@@ -80,13 +81,14 @@ class ExpenseSummaryReportTest : public test_support::SummaryReportTest {
 
 // Three months: January and February hold expenses, March only a zero.
 void ThreeMonths(VehicleData& v) {
-  v.months[kJan1990].expense[0] = 4000;       // Fuel
-  v.months[kJan1990].expense[1] = 2550;       // Oil
+  v.months[kJan1990].expense[0] = 4000;  // Fuel
+  v.months[kJan1990].expense[1] = 2550;  // Oil
   v.months[kJan1990 + 1].expense[0] = 6000;
   v.months[kJan1990 + 1].expense[14] = 30000;  // Insurance
-  v.months[kJan1990 + 2].expense[2] = 0;      // Filter: entered, but no cost
+  v.months[kJan1990 + 2].expense[2] = 0;       // Filter: entered, but no cost
 }
 
+// clang-format off
 const Case kCases[] = {
     {"expenses in two of three months", ThreeMonths, kJan1990, kJan1990 + 2, "January 1990 to March 1990",
      {{1, {"$100.00", "23.5", "$33.33"}}, {2, {"25.50", "5.9", "8.50"}}, {15, {"300.00", "70.5", "100.00"}}},
@@ -117,6 +119,7 @@ const Case kCases[] = {
      "$Overflow ", "$Overflow ", "$338,983.06",  // 2000000100 cents over 59 days
      "$Overflow ", "January 1990", "$Overflow ", "January 1990"},
 };
+// clang-format on
 
 TEST_F(ExpenseSummaryReportTest, PrintsTheRangeTotalsLineByLine) {
   for (const Case& c : kCases) {
@@ -157,6 +160,7 @@ TEST_F(ExpenseSummaryReportTest, EscStopsAtTheNextCheck) {
     std::size_t linesPrinted;
   };
   const std::size_t heading = 13;
+  // clang-format off
   const AbortCase cases[] = {
       {"at the column headings", 0, heading + 3},
       {"after category 2", 1, heading + 3 + 2},
@@ -164,6 +168,7 @@ TEST_F(ExpenseSummaryReportTest, EscStopsAtTheNextCheck) {
       {"after category 20", 19, heading + 3 + 23},
       {"after the cost per day", 20, heading + 3 + 23 + 6},
   };
+  // clang-format on
   Prepare(kCases[0]);
   const std::vector<std::string> whole = Expected(kCases[0]);
   for (const AbortCase& a : cases) {
@@ -173,7 +178,8 @@ TEST_F(ExpenseSummaryReportTest, EscStopsAtTheNextCheck) {
     for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
     terminal.pollKeys.push_back(Key{27, ScanCode::Esc});
     PrintExpenseSummary(app, true);
-    test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
+    test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(),
+                              a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;
     EXPECT_TRUE(terminal.pollKeys.empty()) << a.name;
   }
@@ -200,7 +206,8 @@ TEST_F(ExpenseSummaryReportTest, APrinterThatCannotBeOpenedIsReported) {
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;
   for (const Screen& frame : terminal.frames)
-    shown = shown || test_support::ScreenContains(frame, "An error occurred while trying to access your printer.");
+    shown = shown ||
+            test_support::ScreenContains(frame, "An error occurred while trying to access your printer.");
   EXPECT_TRUE(shown);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "figures/compute_range_totals.h"
 #include "report/summary_report_testing.h"
 #include "report/summary_reports.h"
-#include "figures/compute_range_totals.h"
 #include "support/screen_text.h"
 
 namespace vantrell {
@@ -65,6 +65,7 @@ void MilesFuelAndCost(VehicleData& v) {
 
 const MileageCells kBlank{};
 
+// clang-format off
 const Case kCases[] = {
     {"miles, classes, fuel and costs", MilesFuelAndCost, {"850.0", "", "283.3"},
      {MileageCells{"350.0", "41.1", "116.6"}, kBlank, kBlank, MileageCells{"100.0", "11.7", "33.3"}},
@@ -90,6 +91,7 @@ const Case kCases[] = {
      {MileageCells{"1,700.0", "200.0", "566.6"}, MileageCells{"8,500.0", "Over", "2,833.3"}, kBlank, kBlank},
      "", std::nullopt, std::nullopt},
 };
+// clang-format on
 
 class FuelSummaryReportTest : public test_support::SummaryReportTest {
  protected:
@@ -105,7 +107,9 @@ class FuelSummaryReportTest : public test_support::SummaryReportTest {
   // Labels from column 6, totals ending at column 32 (the mask's last
   // character is a blank), shares at 48, averages at 67.
   static std::string MileageLine(int labelColumn, const std::string& label, const MileageCells& cells) {
-    return Laid(68, {{labelColumn, label}, EndingAt(32, cells.total), EndingAt(48, cells.share),
+    return Laid(68, {{labelColumn, label},
+                     EndingAt(32, cells.total),
+                     EndingAt(48, cells.share),
                      EndingAt(67, cells.average)});
   }
 
@@ -130,14 +134,19 @@ class FuelSummaryReportTest : public test_support::SummaryReportTest {
       lines.push_back(Laid({{24, "Fuel consumed during period       Monthly Average"}}));
       lines.push_back(Laid({{23, "-----------------------------     -----------------"}}));
       lines.push_back("");
-      lines.push_back(Laid({{6, "Fuel consumed"}, EndingAt(34, c.fuel->total), {35, " gallons"},
-                            EndingAt(61, c.fuel->average), {62, " gallons"}}));
+      lines.push_back(Laid({{6, "Fuel consumed"},
+                            EndingAt(34, c.fuel->total),
+                            {35, " gallons"},
+                            EndingAt(61, c.fuel->average),
+                            {62, " gallons"}}));
     }
     if (c.economy) {
       lines.push_back(Laid({{6, "Fuel economy"}, EndingAt(36, c.economy->mpg), {37, " MPG"}}));
       lines.push_back("");
-      lines.push_back(Laid({{21, "Best Month:"}, EndingAt(38, c.economy->best), {39, "  MPG  " + c.economy->bestMonth}}));
-      lines.push_back(Laid({{20, "Worst Month:"}, EndingAt(38, c.economy->worst), {39, "  MPG  " + c.economy->worstMonth}}));
+      lines.push_back(
+          Laid({{21, "Best Month:"}, EndingAt(38, c.economy->best), {39, "  MPG  " + c.economy->bestMonth}}));
+      lines.push_back(Laid(
+          {{20, "Worst Month:"}, EndingAt(38, c.economy->worst), {39, "  MPG  " + c.economy->worstMonth}}));
     }
     lines.push_back(test_support::kFormFeed);
     return lines;
@@ -179,7 +188,8 @@ TEST_F(FuelSummaryReportTest, EscStopsAtTheNextCheck) {
     for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
     terminal.pollKeys.push_back(Key{27, ScanCode::Esc});
     PrintFuelMileageSummary(app, true);
-    test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(), a.name);
+    test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(),
+                              a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;
     EXPECT_TRUE(terminal.pollKeys.empty()) << a.name;
   }
@@ -198,8 +208,10 @@ TEST_F(FuelSummaryReportTest, AWriteErrorStopsTheReport) {
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;
   for (const Screen& frame : terminal.frames)
-    shown = shown || (test_support::ScreenContains(frame, "An error has occurred while attempting to print.") &&
-                      test_support::ScreenContains(frame, "Current report will be aborted; check printer and try again."));
+    shown =
+        shown ||
+        (test_support::ScreenContains(frame, "An error has occurred while attempting to print.") &&
+         test_support::ScreenContains(frame, "Current report will be aborted; check printer and try again."));
   EXPECT_TRUE(shown);
   EXPECT_EQ(test_support::RowText(app.console.screen, 25), test_support::RowText(before, 25));
 }

@@ -140,11 +140,13 @@ TEST(MonthlyReportTest, ExpenseReportOverTwoPages) {
   PrintHarness h;
   PrintWithDataRange(h, PrintExpenseReport);
 
+  // clang-format off
   const std::array<std::string, 20> names = {
       "Fuel",      "Oil",          "Filter",        "Tune-Up",      "Cleaning",
       "Chassis Lube", "Wheel/Tire", "Towing",       "Misc Service", "Misc Parts",
       "Penalties", "Parking Fees", "Garage Rental", "Loan Payment", "Insurance",
       "Registration", "MV Inspection", "", "", ""};
+  // clang-format on
   const std::string title = "Expense Report";
   Page page;
   for (int number = 1; number <= 2; ++number) {
@@ -224,7 +226,8 @@ TEST(MonthlyReportTest, PagesTotalsAndFuelRowsFollowTheRange) {
     const std::string printed = h.Printed();
     std::size_t feeds = 0, totals = 0, fuel = 0;
     for (char ch : printed) feeds += ch == '\f';
-    for (std::size_t at = printed.find("TOTALS"); at != std::string::npos; at = printed.find("TOTALS", at + 1)) {
+    for (std::size_t at = printed.find("TOTALS"); at != std::string::npos;
+         at = printed.find("TOTALS", at + 1)) {
       ++totals;
     }
     for (std::size_t at = printed.find("Fuel Consumed"); at != std::string::npos;

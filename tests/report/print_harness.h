@@ -15,11 +15,11 @@
 #include <string>
 
 #include "context/app.h"
-#include "system/clock.h"
-#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "support/scratch_directory.h"
 #include "support/test_world.h"
+#include "system/clock.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 

@@ -91,7 +91,8 @@ TEST(PrintMenuTest, SoundAndHelpKeepTheMenuOpen) {
   EXPECT_FALSE(run.Run());
   EXPECT_EQ(run.h.app.console.soundOn, !soundBefore);
   bool helpShown = false;
-  for (const Screen& frame : run.h.terminal.frames) helpShown |= test_support::ScreenContains(frame, "Using the Menus");
+  for (const Screen& frame : run.h.terminal.frames)
+    helpShown |= test_support::ScreenContains(frame, "Using the Menus");
   EXPECT_TRUE(helpShown);
   EXPECT_TRUE(run.h.terminal.keys.empty());
   EXPECT_EQ(FirstDifference(run.h.app.console.screen, run.ExpectedAfterClosing()), "");

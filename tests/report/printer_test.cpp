@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,7 +219,8 @@ TEST(PrinterTest, KeysWhilePrinting) {
     } else {
       EXPECT_EQ(feeds, 0u) << c.name;
       // The last line is the empty one after the mileage classes.
-      const std::string tail = "    Personal     " + std::string("      400.0 ") + std::string(36, ' ') + "\r\n\r\n";
+      const std::string tail =
+          "    Personal     " + std::string("      400.0 ") + std::string(36, ' ') + "\r\n\r\n";
       ASSERT_GE(printed.size(), tail.size()) << c.name;
       EXPECT_EQ(printed.substr(printed.size() - tail.size()), tail) << c.name;
       EXPECT_EQ(printed.find("Total Expenses"), std::string::npos) << c.name;
@@ -257,6 +258,7 @@ TEST(PrinterTest, AStalledSpoolerNeverFreezesTheProgram) {
   };
   // Each spooler notes that it started and, when it is told to stop,
   // that it was.
+  // clang-format off
   const Case cases[] = {
       {"reads nothing, Esc ends it",
        "trap 'echo stopped > \"$0.term\"; exit 1' TERM\n/usr/bin/touch \"$0.started\"\n/usr/bin/sleep 30 & wait\n", true, ""},
@@ -265,6 +267,7 @@ TEST(PrinterTest, AStalledSpoolerNeverFreezesTheProgram) {
        "/usr/bin/sleep 30 & wait\n",
        false, "The print spooler did not answer."},
   };
+  // clang-format on
   for (const Case& c : cases) {
     PrintHarness h;
     const PathOverride path(h.directory.path().string());
@@ -359,7 +362,8 @@ TEST(PrinterTest, PageNumbersOfThreeDigitsStayWithinEightyColumns) {
 }
 
 TEST(PrinterTest, ErrorDetailIsOneLineOfTheCodePage) {
-  EXPECT_EQ(PrinterErrorDetail("lp: Error - No default destination\nmore"), "lp: Error - No default destination");
+  EXPECT_EQ(PrinterErrorDetail("lp: Error - No default destination\nmore"),
+            "lp: Error - No default destination");
   EXPECT_EQ(PrinterErrorDetail("caf\xc3\xa9 \xe2\x82\xac\x01"), "caf\x82 ??");
   EXPECT_EQ(PrinterErrorDetail(std::string(100, 'a')), std::string(71, 'a'));
   EXPECT_EQ(PrinterErrorDetail(""), "");

@@ -15,9 +15,9 @@
 
 #include "context/app.h"
 #include "files/vehicle_file_testing.h"
-#include "terminal/scripted_terminal.h"
 #include "screen/colour_scheme.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell::test_support {
@@ -78,6 +78,7 @@ inline constexpr char kDateMark[] = "?????????";
 // The heading of a one-page report: the date and page line, the title, the
 // description and, when range is not empty, the range line.
 inline std::vector<std::string> OnePageHeading(const std::string& title, const std::string& description,
+                                               // clang-format off
                                                const std::string& range) {
   std::vector<std::string> lines = {"", "", kDateMark + std::string(59, ' ') + "P.  1 of  1",
                                     "", "", "", "", Centred(title), "", Centred(description)};
@@ -85,11 +86,13 @@ inline std::vector<std::string> OnePageHeading(const std::string& title, const s
   lines.insert(lines.end(), {"", ""});
   return lines;
 }
+// clang-format on
 
 // Compares printed lines with the expected ones line by line, so that a
 // failure names each line that differs. Where the expected line starts with
 // kDateMark, the printed one must start with a date of that width.
 inline void ExpectLines(const std::vector<std::string>& expected, const std::vector<std::string>& printed,
+                        // clang-format off
                         const std::string& name) {
   const std::size_t n = std::min(expected.size(), printed.size());
   const std::string mark = kDateMark;
@@ -105,6 +108,7 @@ inline void ExpectLines(const std::vector<std::string>& expected, const std::vec
   }
   EXPECT_EQ(printed.size(), expected.size()) << name << ": number of lines";
 }
+// clang-format on
 
 // A vehicle with its default categories and the given description, printing
 // to a file of a scratch directory; keys are queued on the terminal.

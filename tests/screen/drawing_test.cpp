@@ -67,7 +67,8 @@ TEST(WriteCentred, FirstColumnAndOverhang) {
     Screen expected = screen;
     for (int i = 0; i < test.length; ++i) {
       const int column = test.firstColumn + i;
-      if (column >= 1 && column <= Screen::kColumns) expected.At(7, column) = Cell{static_cast<std::uint8_t>(text[i]), 0x4E};
+      if (column >= 1 && column <= Screen::kColumns)
+        expected.At(7, column) = Cell{static_cast<std::uint8_t>(text[i]), 0x4E};
     }
     WriteCentred(screen, 7, test.left, test.right, 0x4E, text);
     EXPECT_TRUE(screen.cells == expected.cells) << "differs at" << Differences(screen, expected);
@@ -144,7 +145,8 @@ TEST(DrawBox, FrameAndClearedInside) {
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 5; ++c) {
       const bool frame = r == 0 || r == 3 || c == 0 || c == 4;
-      expected.At(3 + r, 10 + c) = Cell{static_cast<std::uint8_t>(rows[r][c]), frame ? std::uint8_t{0x70} : std::uint8_t{0x1E}};
+      expected.At(3 + r, 10 + c) =
+          Cell{static_cast<std::uint8_t>(rows[r][c]), frame ? std::uint8_t{0x70} : std::uint8_t{0x1E}};
     }
   }
   DrawBox(screen, 3, 10, 4, 5, 0x1E, 0x70, kTestFrame);
@@ -182,7 +184,8 @@ TEST(DrawBox, ThinBoxesFollowTheDrawingOrder) {
     Screen screen = PatternScreen();
     Screen expected = screen;
     for (int r = 0; r < test.height; ++r) {
-      for (int c = 0; c < test.width; ++c) expected.At(5 + r, 20 + c) = Cell{static_cast<std::uint8_t>(test.rows[r][c]), 0x70};
+      for (int c = 0; c < test.width; ++c)
+        expected.At(5 + r, 20 + c) = Cell{static_cast<std::uint8_t>(test.rows[r][c]), 0x70};
     }
     DrawBox(screen, 5, 20, test.height, test.width, 0x1E, 0x70, kTestFrame);
     EXPECT_TRUE(screen.cells == expected.cells) << "differs at" << Differences(screen, expected);
@@ -342,6 +345,7 @@ TEST(Clipping, NothingIsWrittenOutsideTheScreen) {
     int height;
     int width;
   };
+  // clang-format off
   const Rect rects[] = {
       {1, 1, 25, 80},       {0, 0, 3, 3},         {-4, 10, 6, 5},        {10, -4, 3, 6},
       {24, 10, 5, 5},       {10, 78, 3, 6},       {25, 80, 1, 1},        {26, 10, 3, 3},
@@ -349,6 +353,7 @@ TEST(Clipping, NothingIsWrittenOutsideTheScreen) {
       {INT_MAX, INT_MAX, INT_MAX, INT_MAX},       {5, 5, -3, 4},         {5, 5, 4, -3},
       {1, 1, INT_MAX, INT_MAX},
   };
+  // clang-format on
   const Screen before = PatternScreen();
   auto inRect = [](const Rect& rect, int r, int c) {
     return r >= static_cast<long long>(rect.row) && r < static_cast<long long>(rect.row) + rect.height &&
@@ -357,7 +362,8 @@ TEST(Clipping, NothingIsWrittenOutsideTheScreen) {
   ScreenImage image;
   image.width = 80;
   image.height = 25;
-  for (std::size_t i = 0; i < image.cells.size(); ++i) image.cells[i] = Cell{static_cast<std::uint8_t>('A' + i % 26), 0x4E};
+  for (std::size_t i = 0; i < image.cells.size(); ++i)
+    image.cells[i] = Cell{static_cast<std::uint8_t>('A' + i % 26), 0x4E};
 
   for (const Rect& rect : rects) {
     SCOPED_TRACE("rect at " + std::to_string(rect.row) + "," + std::to_string(rect.column) + " size " +
@@ -379,7 +385,8 @@ TEST(Clipping, NothingIsWrittenOutsideTheScreen) {
         ASSERT_EQ(cleared.At(r, c), (covered ? Cell{' ', 0x08} : old)) << "ScrollWindow at " << r << "," << c;
         const bool textCovered = r == rect.row && c >= static_cast<long long>(rect.column) &&
                                  c < static_cast<long long>(rect.column) + 200;
-        ASSERT_EQ(text.At(r, c), (textCovered ? Cell{'*', old.attr} : old)) << "WriteText at " << r << "," << c;
+        ASSERT_EQ(text.At(r, c), (textCovered ? Cell{'*', old.attr} : old))
+            << "WriteText at " << r << "," << c;
       }
     }
 
@@ -393,12 +400,14 @@ TEST(Clipping, NothingIsWrittenOutsideTheScreen) {
     for (int r = 1; r <= Screen::kRows; ++r) {
       for (int c = 1; c <= Screen::kColumns; ++c) {
         const bool covered = inRect(imageRect, r, c);
-        const Cell fromImage =
-            covered ? image.At(static_cast<int>(r - static_cast<long long>(rect.row) + 1),
-                               static_cast<int>(c - static_cast<long long>(rect.column) + 1))
-                    : Cell{};
-        ASSERT_EQ(drawn.At(r, c), (covered ? fromImage : before.At(r, c))) << "DrawImage at " << r << "," << c;
-        ASSERT_EQ(swapped.At(r, c), (covered ? fromImage : before.At(r, c))) << "SwapImage at " << r << "," << c;
+        const Cell fromImage = covered
+                                   ? image.At(static_cast<int>(r - static_cast<long long>(rect.row) + 1),
+                                              static_cast<int>(c - static_cast<long long>(rect.column) + 1))
+                                   : Cell{};
+        ASSERT_EQ(drawn.At(r, c), (covered ? fromImage : before.At(r, c)))
+            << "DrawImage at " << r << "," << c;
+        ASSERT_EQ(swapped.At(r, c), (covered ? fromImage : before.At(r, c)))
+            << "SwapImage at " << r << "," << c;
       }
     }
 

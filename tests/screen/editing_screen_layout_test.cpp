@@ -40,7 +40,7 @@ struct ScreenLayout {
   ScreenId screen;
   int width;
   int height;
-  int row;     // where the program draws the image's top-left cell
+  int row;  // where the program draws the image's top-left cell
   int column;
   std::span<const Text> texts;
   std::span<const Area> areas;
@@ -51,6 +51,7 @@ struct ScreenLayout {
 // x + 1, ten-cell amounts at x.
 constexpr std::string_view kExpenseRule =
     "╟──────────────────┼───────────┼───────────┼───────────┼───────────┼───────────╢";
+// clang-format off
 constexpr Text kExpenseTexts[] = {
     {2, 1, "╔══════════════════╤═══════════╤═══════════╤═══════════╤═══════════╤═══════════╗"},
     {4, 1, kExpenseRule}, {19, 1, kExpenseRule}, {21, 1, kExpenseRule},
@@ -62,6 +63,8 @@ constexpr Text kExpenseTexts[] = {
     {23, 1, "║ Cost per Day     │"}, {23, 32, "│"}, {23, 68, "│"},
     {25, 1, " F1=Help    F3=Fill a range    F7=Clear cell    F8=Clear month    F10=Main Menu "},
 };
+// clang-format on
+// clang-format off
 constexpr Area kExpenseAreas[] = {
     {1, 1, 1, 80, kStatus},
     {3, 2, 1, 18, kBand},
@@ -81,12 +84,14 @@ constexpr Area kExpenseAreas[] = {
     {25, 32, 1, 2, kKeyName}, {25, 49, 1, 2, kKeyName}, {25, 67, 1, 3, kKeyName},
     {25, 70, 1, 11, kStatus},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screen 7
 // Month columns x = 20, 32, 44, 56, 68: a rule at x - 2, the heading and the
 // figures at x (nine cells, the gallons seven).
 constexpr std::string_view kFuelRule =
     "╟────────────────┼───────────┼───────────┼───────────┼───────────┼───────────╢▒▒";
+// clang-format off
 constexpr Text kFuelTexts[] = {
     {2, 1, "╔════════════════╤═══════════╤═══════════╤═══════════╤═══════════╤═══════════╗▒▒"},
     {5, 1, kFuelRule}, {17, 1, kFuelRule},
@@ -105,6 +110,8 @@ constexpr Text kFuelTexts[] = {
     {19, 30, "│"}, {19, 66, "│"}, {21, 66, "│"},
     {25, 1, " F1=Help    F2=Calculate mileage    F3=Fill a range    F10=Main Menu "},
 };
+// clang-format on
+// clang-format off
 constexpr Area kFuelAreas[] = {
     {1, 1, 1, 80, kStatus},
     {4, 2, 1, 16, kBand},
@@ -124,11 +131,13 @@ constexpr Area kFuelAreas[] = {
     {21, 20, 1, 9, kCell}, {21, 68, 1, 9, kCell},
     {25, 2, 1, 2, kKeyName}, {25, 13, 1, 2, kKeyName}, {25, 37, 1, 2, kKeyName}, {25, 56, 1, 3, kKeyName},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screen 9
 // Image positions (top, left) = (1, 1): the prompt row 2 between columns 1
 // and 55; the "From" field box from column 9 and the "to" box from 33, both
 // on rows 5-7, month names at 11 and 35, years at 23 and 47 on row 6.
+// clang-format off
 constexpr Text kRangeTexts[] = {
     {1, 1, "╔"}, {10, 55, "╝"},
     {3, 1, "╟─────────────────────────────────────────────────────╢"},
@@ -136,6 +145,8 @@ constexpr Text kRangeTexts[] = {
     {7, 9, "└───────────┴──────┘"},
     {5, 33, "┌───────────┬──────┐"}, {6, 52, "│"}, {7, 33, "└───────────┴──────┘"},
 };
+// clang-format on
+// clang-format off
 constexpr Area kRangeAreas[] = {
     {2, 2, 1, 53, kBand},  // the prompt takes the title band's colours
     {6, 4, 1, 4, kLabel}, {6, 30, 1, 2, kLabel},
@@ -143,21 +154,25 @@ constexpr Area kRangeAreas[] = {
     {2, 56, 10, 2, kShadow}, {11, 3, 1, 55, kShadow},
     {1, 56, 1, 2, kDesktop}, {11, 1, 1, 2, kDesktop},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screen 10
 constexpr Text kRangeHintTexts[] = {
     {25, 1, " Press ↑ or ↓ to change, ← or → to move.  Press Enter to accept, ESC to cancel. "},
 };
+// clang-format off
 constexpr Area kRangeHintAreas[] = {
     {25, 1, 1, 7, kStatus}, {25, 8, 1, 1, kKeyName}, {25, 13, 1, 1, kKeyName},
     {25, 49, 1, 5, kKeyName}, {25, 66, 1, 3, kKeyName},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screens 11, 12
 // Drawn at 8, 23 over the grid; the code writes the name or label at 12, 53,
 // the months at 13, 53 and 13, 66, the action at 16, 26 and 16, 48 and opens
 // the value field at 16, 36 (gallons at 16, 37). The boxes end at column 76
 // like the fill help page (screen 29), which covers them exactly.
+// clang-format off
 constexpr Text kFillDivideTexts[] = {
     {8, 23, "╔"}, {8, 76, "╗"}, {20, 23, "╚"}, {20, 76, "╝"},
     {12, 34, "Fill the category: "}, {12, 53, "               "},
@@ -166,6 +181,8 @@ constexpr Text kFillDivideTexts[] = {
     {17, 35, "└─────────┘"},
     {19, 28, "Press Tab to switch between Copy and Divide."},
 };
+// clang-format on
+// clang-format off
 constexpr Area kFillDivideAreas[] = {
     {9, 24, 1, 52, kBand},
     {12, 53, 1, 22, kBody}, {13, 53, 1, 9, kBody}, {13, 66, 1, 9, kBody},
@@ -173,6 +190,8 @@ constexpr Area kFillDivideAreas[] = {
     {9, 77, 13, 2, kShadow}, {21, 25, 1, 54, kShadow},
     {8, 77, 1, 3, kDesktop}, {9, 79, 13, 1, kDesktop}, {21, 23, 1, 2, kDesktop}, {21, 79, 1, 1, kDesktop},
 };
+// clang-format on
+// clang-format off
 constexpr Text kFillCopyTexts[] = {
     {8, 23, "╔"}, {8, 76, "╗"}, {18, 23, "╚"}, {18, 76, "╝"},
     {12, 37, "Fill the entry: "}, {12, 53, "               "},
@@ -180,6 +199,8 @@ constexpr Text kFillCopyTexts[] = {
     {15, 35, "┌─────────┐"}, {16, 26, "  Copy   │         │  to each month in range."},
     {17, 35, "└─────────┘"},
 };
+// clang-format on
+// clang-format off
 constexpr Area kFillCopyAreas[] = {
     {9, 24, 1, 52, kBand},
     {12, 53, 1, 22, kBody}, {13, 53, 1, 9, kBody}, {13, 66, 1, 9, kBody},
@@ -187,8 +208,10 @@ constexpr Area kFillCopyAreas[] = {
     {9, 77, 11, 2, kShadow}, {19, 25, 1, 54, kShadow},
     {8, 77, 1, 3, kDesktop}, {9, 79, 11, 1, kDesktop}, {19, 23, 1, 2, kDesktop}, {19, 79, 1, 1, kDesktop},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screen 13
+// clang-format off
 constexpr Text kBackgroundTexts[] = {
     {2, 5, "╔"}, {2, 75, "╗"}, {4, 5, "║"}, {4, 75, "║"}, {5, 5, "╟"}, {5, 75, "╢"}, {13, 5, "╚"}, {13, 75, "╝"},
     {4, 8, "                                                                 "},
@@ -203,6 +226,8 @@ constexpr Text kBackgroundTexts[] = {
     {22, 14, "╚════════════════════════════════════════════════════╝"},
     {25, 1, " Tab=Next field    Shift-Tab=Previous field    F6=Depreciation    F10=Main Menu "},
 };
+// clang-format on
+// clang-format off
 constexpr Area kBackgroundAreas[] = {
     {1, 1, 1, 80, kStatus},
     {3, 6, 1, 69, kBand},
@@ -211,6 +236,7 @@ constexpr Area kBackgroundAreas[] = {
     {16, 15, 6, 52, kBody},
     {25, 2, 1, 3, kKeyName}, {25, 20, 1, 9, kKeyName}, {25, 48, 1, 2, kKeyName}, {25, 67, 1, 3, kKeyName},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screen 14
 // The list box rows 2-23, columns 3-19, name k on row k + 2 from column 4.
@@ -227,6 +253,7 @@ constexpr Text kCategoryTexts[] = {
     {24, 22, "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"},
     {25, 1, " ↑↓=Move    Enter=Pick up or put down    ESC=Topics    F10=Main Menu            "},
 };
+// clang-format off
 constexpr Area kCategoryAreas[] = {
     {1, 1, 1, 80, kStatus},
     {3, 4, 20, 15, kBody},
@@ -237,101 +264,136 @@ constexpr Area kCategoryAreas[] = {
     {25, 2, 1, 2, kKeyName}, {25, 13, 1, 5, kKeyName}, {25, 42, 1, 3, kKeyName}, {25, 56, 1, 3, kKeyName},
     {25, 4, 1, 9, kStatus},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screen 15
 constexpr Text kFillHintTexts[] = {
     {25, 1, " Press Enter to fill this range.  Press ESC to abort without filling. "},
 };
+// clang-format off
 constexpr Area kFillHintAreas[] = {
     {25, 1, 1, 7, kStatus}, {25, 8, 1, 5, kKeyName}, {25, 41, 1, 3, kKeyName},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screens 22-24
 // Overlays at 6, 18 over the fuel grid; the pointer in the left edge stands
 // on the row of the grid label the line explains.
+// clang-format off
 constexpr Text kFuelHelpOdometerTexts[] = {
     {6, 18, "╔"}, {6, 34, " Fuel and Mileage: Odometer "}, {23, 78, "╝"},
     {7, 18, "◄ Odometer @EOM"},
 };
+// clang-format on
+// clang-format off
 constexpr Text kFuelHelpClassesTexts[] = {
     {6, 18, "╔"}, {6, 31, " Fuel and Mileage: Mileage Classes "}, {23, 78, "╝"},
     {11, 18, "◄ Commute"}, {12, 18, "◄ Business"}, {13, 18, "◄ Medical"}, {14, 18, "◄ Personal"},
     {16, 20, "F2"},
 };
+// clang-format on
+// clang-format off
 constexpr Text kFuelHelpGallonsTexts[] = {
     {6, 18, "╔"}, {6, 32, " Fuel and Mileage: Gallons Used "}, {23, 78, "╝"},
     {9, 18, "◄ Miles Driven"}, {16, 18, "◄ Cost Per Mile"}, {19, 18, "◄ Gallons Used"},
     {21, 18, "◄ Miles/Gallon"},
 };
+// clang-format on
+// clang-format off
 constexpr Area kFuelHelpOdometerAreas[] = {
     {7, 18, 1, 1, kHelpWord}, {7, 20, 1, 13, kHelpWord},
     {8, 18, 16, 1, kHelpFrame}, {6, 78, 18, 1, kHelpFrame}, {23, 18, 1, 61, kHelpFrame},
     {7, 79, 18, 2, kShadow}, {24, 20, 1, 61, kShadow},
 };
+// clang-format on
+// clang-format off
 constexpr Area kFuelHelpClassesAreas[] = {
     {11, 18, 4, 1, kHelpWord}, {11, 20, 1, 7, kHelpWord}, {14, 20, 1, 8, kHelpWord},
     {7, 18, 4, 1, kHelpFrame}, {15, 18, 8, 1, kHelpFrame}, {6, 78, 18, 1, kHelpFrame},
     {7, 79, 18, 2, kShadow}, {24, 20, 1, 61, kShadow},
 };
+// clang-format on
+// clang-format off
 constexpr Area kFuelHelpGallonsAreas[] = {
     {9, 18, 1, 1, kHelpWord}, {16, 18, 1, 1, kHelpWord}, {19, 18, 1, 1, kHelpWord}, {21, 18, 1, 1, kHelpWord},
     {9, 20, 1, 12, kHelpWord}, {16, 20, 1, 13, kHelpWord}, {19, 20, 1, 12, kHelpWord}, {21, 20, 1, 12, kHelpWord},
     {6, 78, 18, 1, kHelpFrame},
     {7, 79, 18, 2, kShadow}, {24, 20, 1, 61, kShadow},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screens 25-28
 // Centred pages (image positions): the title in the top frame, and in the
 // key column the keys the grid's key table gives.
+// clang-format off
 constexpr Text kFuelFunctionKeysTexts[] = {
     {1, 13, " Fuel and Mileage: Function Keys "},
     {3, 3, "F1 "}, {4, 3, "F2 "}, {8, 3, "F3 "}, {11, 3, "F4 "}, {12, 3, "F6 "}, {13, 3, "F7 "},
     {14, 3, "F8 "}, {17, 3, "F10 "}, {18, 3, "ESC "},
 };
+// clang-format on
+// clang-format off
 constexpr Area kFuelFunctionKeysAreas[] = {
     {1, 1, 1, 11, kHelpFrame}, {22, 1, 1, 57, kHelpFrame}, {2, 57, 20, 1, kHelpFrame},
     {3, 3, 1, 2, kHelpWord}, {4, 3, 1, 2, kHelpWord}, {8, 3, 1, 2, kHelpWord}, {11, 3, 1, 2, kHelpWord},
     {12, 3, 1, 2, kHelpWord}, {13, 3, 1, 2, kHelpWord}, {14, 3, 1, 2, kHelpWord}, {17, 3, 1, 3, kHelpWord},
     {18, 3, 1, 3, kHelpWord},
 };
+// clang-format on
+// clang-format off
 constexpr Text kFuelMovementKeysTexts[] = {
     {1, 13, " Fuel and Mileage: Movement Keys "},
     {3, 3, "↑ ↓ "}, {6, 3, "Home "}, {7, 3, "End "}, {8, 3, "← → "}, {10, 3, "Tab "}, {11, 3, "Shift-Tab "},
 };
+// clang-format on
+// clang-format off
 constexpr Area kFuelMovementKeysAreas[] = {
     {17, 1, 1, 57, kHelpFrame},
     {3, 3, 1, 3, kHelpWord}, {6, 3, 1, 4, kHelpWord}, {7, 3, 1, 3, kHelpWord}, {8, 3, 1, 3, kHelpWord},
     {10, 3, 1, 3, kHelpWord}, {11, 3, 1, 9, kHelpWord},
 };
+// clang-format on
+// clang-format off
 constexpr Text kExpenseFunctionKeysTexts[] = {
     {1, 13, " Monthly Expenses: Function Keys "},
     {3, 3, "F1 "}, {4, 3, "F3 "}, {8, 3, "F4 "}, {9, 3, "F6 "}, {10, 3, "F7 "}, {11, 3, "F8 "},
     {14, 3, "F10 "}, {15, 3, "ESC "},
 };
+// clang-format on
+// clang-format off
 constexpr Area kExpenseFunctionKeysAreas[] = {
     {18, 1, 1, 57, kHelpFrame},
     {3, 3, 1, 2, kHelpWord}, {4, 3, 1, 2, kHelpWord}, {8, 3, 1, 2, kHelpWord}, {9, 3, 1, 2, kHelpWord},
     {10, 3, 1, 2, kHelpWord}, {11, 3, 1, 2, kHelpWord}, {14, 3, 1, 3, kHelpWord}, {15, 3, 1, 3, kHelpWord},
 };
+// clang-format on
+// clang-format off
 constexpr Text kExpenseEditingKeysTexts[] = {
     {1, 7, " Monthly Expenses: Movement and Editing Keys "},
     {3, 3, "↑ ↓ "}, {5, 3, "Home "}, {6, 3, "End "}, {7, 3, "PgUp "}, {8, 3, "PgDn "}, {9, 3, "← → "},
     {10, 3, "Tab "}, {11, 3, "Shift-Tab "},
 };
+// clang-format on
+// clang-format off
 constexpr Area kExpenseEditingKeysAreas[] = {
     {19, 1, 1, 57, kHelpFrame},
     {3, 3, 1, 3, kHelpWord}, {5, 3, 1, 4, kHelpWord}, {6, 3, 1, 3, kHelpWord}, {7, 3, 1, 4, kHelpWord},
     {8, 3, 1, 4, kHelpWord}, {9, 3, 1, 3, kHelpWord}, {10, 3, 1, 3, kHelpWord}, {11, 3, 1, 9, kHelpWord},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screen 29
+// clang-format off
 constexpr Text kFillHelpTexts[] = {
     {8, 23, "╔"}, {8, 36, " Filling a Range of Months "}, {20, 76, "╝"},
     {14, 25, "A blank value clears the row over the range."},
 };
+// clang-format on
+// clang-format off
 constexpr Area kFillHelpAreas[] = {
     {14, 25, 1, 44, kHelpWord}, {9, 23, 11, 1, kHelpFrame}, {20, 23, 1, 54, kHelpFrame},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- screens 32-34
 // Drawn at 16, 15 inside the note box of screen 13: a title band, then a rule
@@ -344,6 +406,7 @@ constexpr Text kNoteDateTexts[] = {{16, 29, "About the Date Purchased"}, kNoteRu
 constexpr Text kNoteOdometerTexts[] = {{16, 32, "About the Odometer"}, kNoteRule[0]};
 constexpr Area kNoteAreas[] = {{16, 15, 1, 52, kBand}, {17, 15, 5, 52, kBody}};
 
+// clang-format off
 constexpr ScreenLayout kLayouts[] = {
     {"expense grid", ScreenId::ExpenseGrid, 80, 25, 1, 1, kExpenseTexts, kExpenseAreas},
     {"fuel grid", ScreenId::FuelGrid, 80, 25, 1, 1, kFuelTexts, kFuelAreas},
@@ -366,6 +429,7 @@ constexpr ScreenLayout kLayouts[] = {
     {"note: date", ScreenId::NoteDate, 52, 6, 16, 15, kNoteDateTexts, kNoteAreas},
     {"note: odometer", ScreenId::NoteOdometer, 52, 6, 16, 15, kNoteOdometerTexts, kNoteAreas},
 };
+// clang-format on
 
 TEST(EditingScreenLayout, ScreensHoldTheirTextsAndFieldsWhereTheCodeWrites) {
   for (const ScreenLayout& layout : kLayouts) {
@@ -375,8 +439,8 @@ TEST(EditingScreenLayout, ScreensHoldTheirTextsAndFieldsWhereTheCodeWrites) {
       EXPECT_TRUE(HasText({layout.screen, t.row - layout.row + 1, t.column - layout.column + 1, t.text}));
     }
     for (const Area& a : layout.areas) {
-      EXPECT_TRUE(HasArea({layout.screen, a.row - layout.row + 1, a.column - layout.column + 1, a.height,
-                           a.width, a.index}));
+      EXPECT_TRUE(HasArea(
+          {layout.screen, a.row - layout.row + 1, a.column - layout.column + 1, a.height, a.width, a.index}));
     }
   }
 }
@@ -397,6 +461,7 @@ struct SameCells {
   bool attributes;  // false: only the characters must match
 };
 
+// clang-format off
 constexpr SameCells kSameCells[] = {
     {"expense rows 6-18 are one repeated line", ScreenId::ExpenseGrid, 7, 3, ScreenId::ExpenseGrid, 6, 3, 12, 77, true},
     {"category list lines are one repeated line", ScreenId::CategoryEditor, 4, 3, ScreenId::CategoryEditor, 3, 3, 19, 19, true},
@@ -412,6 +477,7 @@ constexpr SameCells kSameCells[] = {
     {"gallons help: bottom corner shows the grid", ScreenId::HelpFuelGallons, 19, 1, ScreenId::FuelGrid, 24, 18, 1, 2, true},
     {"gallons help: shadow row darkens the grid", ScreenId::HelpFuelGallons, 19, 3, ScreenId::FuelGrid, 24, 20, 1, 61, false},
 };
+// clang-format on
 
 ::testing::AssertionResult Matches(const SameCells& same) {
   const DecodedScreen first = DecodeBoth(same.screen);
@@ -427,9 +493,10 @@ constexpr SameCells kSameCells[] = {
         const Cell& other = otherImage->At(otherRow, otherColumn);
         if (cell.ch != other.ch || (same.attributes && cell.attr != other.attr)) {
           return ::testing::AssertionFailure()
-                 << same.why << ": screen " << static_cast<int>(same.screen) << " row " << row << " column " << column
-                 << " differs from screen " << static_cast<int>(same.otherScreen) << " row " << otherRow << " column "
-                 << otherColumn << "\n  " << RowUtf8(*image, row) << "\n  " << RowUtf8(*otherImage, otherRow);
+                 << same.why << ": screen " << static_cast<int>(same.screen) << " row " << row << " column "
+                 << column << " differs from screen " << static_cast<int>(same.otherScreen) << " row "
+                 << otherRow << " column " << otherColumn << "\n  " << RowUtf8(*image, row) << "\n  "
+                 << RowUtf8(*otherImage, otherRow);
         }
       }
     }

@@ -45,9 +45,9 @@
 #include <string>
 #include <string_view>
 
-#include "system/cp437.h"
 #include "screen/screen_image.h"
 #include "screen/screen_library.h"
+#include "system/cp437.h"
 
 namespace vantrell::layout {
 
@@ -97,7 +97,8 @@ inline std::string Hex(int value) {
 }
 
 inline ::testing::AssertionResult HasSize(ScreenId screen, int width, int height) {
-  if (!IsScreenNumber(screen)) return ::testing::AssertionFailure() << "no screen " << static_cast<int>(screen);
+  if (!IsScreenNumber(screen))
+    return ::testing::AssertionFailure() << "no screen " << static_cast<int>(screen);
   const DecodedScreen decoded = DecodeBoth(screen);
   if (decoded.colour.width != width || decoded.colour.height != height) {
     return ::testing::AssertionFailure()
@@ -119,18 +120,16 @@ inline ::testing::AssertionResult HasText(const TextAt& text) {
   const int length = static_cast<int>(bytes->size());
   if (text.row < 1 || text.row > decoded.colour.height || text.column < 1 ||
       text.column + length - 1 > decoded.colour.width) {
-    return ::testing::AssertionFailure()
-           << where() << ": does not fit the " << int{decoded.colour.width} << "x"
-           << int{decoded.colour.height} << " image";
+    return ::testing::AssertionFailure() << where() << ": does not fit the " << int{decoded.colour.width}
+                                         << "x" << int{decoded.colour.height} << " image";
   }
   for (const ScreenImage* image : {&decoded.colour, &decoded.mono}) {
     std::string found;
     for (int i = 0; i < length; ++i) found += static_cast<char>(image->At(text.row, text.column + i).ch);
     if (found != *bytes) {
-      return ::testing::AssertionFailure()
-             << where() << ": found \"" << Cp437ToUtf8(found) << "\" ("
-             << (image == &decoded.colour ? "colour" : "mono") << "); the row reads \""
-             << RowUtf8(*image, text.row) << "\"";
+      return ::testing::AssertionFailure() << where() << ": found \"" << Cp437ToUtf8(found) << "\" ("
+                                           << (image == &decoded.colour ? "colour" : "mono")
+                                           << "); the row reads \"" << RowUtf8(*image, text.row) << "\"";
     }
   }
   return ::testing::AssertionSuccess();
@@ -138,9 +137,10 @@ inline ::testing::AssertionResult HasText(const TextAt& text) {
 
 inline ::testing::AssertionResult HasArea(const AreaAt& area) {
   auto where = [&] {
-    return "screen " + std::to_string(static_cast<int>(area.screen)) + " area at row " + std::to_string(area.row) +
-           " column " + std::to_string(area.column) + " size " + std::to_string(area.height) +
-           "x" + std::to_string(area.width) + " index " + std::to_string(area.index);
+    return "screen " + std::to_string(static_cast<int>(area.screen)) + " area at row " +
+           std::to_string(area.row) + " column " + std::to_string(area.column) + " size " +
+           std::to_string(area.height) + "x" + std::to_string(area.width) + " index " +
+           std::to_string(area.index);
   };
   if (!IsScreenNumber(area.screen)) return ::testing::AssertionFailure() << where() << ": no such screen";
   const std::size_t paletteOffset = ScreenPaletteOffset(ScreenLibraryBlock(), static_cast<int>(area.screen));
@@ -156,9 +156,8 @@ inline ::testing::AssertionResult HasArea(const AreaAt& area) {
   if (area.height < 1 || area.width < 1 || area.row < 1 || area.column < 1 ||
       area.row + area.height - 1 > decoded.colour.height ||
       area.column + area.width - 1 > decoded.colour.width) {
-    return ::testing::AssertionFailure()
-           << where() << ": does not fit the " << int{decoded.colour.width} << "x"
-           << int{decoded.colour.height} << " image";
+    return ::testing::AssertionFailure() << where() << ": does not fit the " << int{decoded.colour.width}
+                                         << "x" << int{decoded.colour.height} << " image";
   }
   // Names the entry a cell actually carries, when some entry matches both attributes.
   auto entryOf = [&](int row, int column) -> std::string {
@@ -179,8 +178,7 @@ inline ::testing::AssertionResult HasArea(const AreaAt& area) {
           decoded.mono.At(row, column).attr != wantMono) {
         return ::testing::AssertionFailure()
                << where() << ": cell at row " << row << " column " << column << " has "
-               << entryOf(row, column) << "; the row reads \"" << RowUtf8(decoded.colour, row)
-               << "\"";
+               << entryOf(row, column) << "; the row reads \"" << RowUtf8(decoded.colour, row) << "\"";
       }
     }
   }

@@ -49,11 +49,14 @@ constexpr TextAt kTitleTexts[] = {
     Text(ScreenId::Title, 25, 67, "Press a key"),
     Text(ScreenId::Title, 25, 2, "Vantrell V1.1"),
 };
+// clang-format off
 constexpr AreaAt kTitleAreas[] = {
     Area(ScreenId::Title, 25, 1, 1, 80, kTitlePress),  // the whole bottom row, so mono shows it like every hint line
     Area(ScreenId::Title, 12, 35, 1, 11, kTitleText),   // "Version 1.1"
 };
+// clang-format on
 
+// clang-format off
 constexpr TextAt kFileTexts[] = {
     Text(ScreenId::FileSelection, 5, 4, "Drive/Path: "),
     Text(ScreenId::FileSelection, 7, 6, "Filename: "),
@@ -67,6 +70,7 @@ constexpr TextAt kFileTexts[] = {
     Text(ScreenId::FileSelection, 21, 55, "│"),
     Text(ScreenId::FileSelection, 25, 1, " Press F1 for help.   Press Enter on filename to select.   Press ESC to abort.  "),
 };
+// clang-format on
 constexpr AreaAt kFileAreas[] = {
     Area(ScreenId::FileSelection, 1, 1, 1, 80, kFileStatus),
     Area(ScreenId::FileSelection, 5, 16, 1, 60, kFileField),
@@ -105,6 +109,7 @@ constexpr TextAt kMainMenuTexts[] = {
     Text(ScreenId::MainMenu, 19, 53, "╝"),
     Text(ScreenId::MainMenu, 25, 1, " F1=Help    "),
 };
+// clang-format off
 constexpr AreaAt kMainMenuAreas[] = {
     Area(ScreenId::MainMenu, 1, 1, 1, 80, kStatus),
     Area(ScreenId::MainMenu, 2, 1, 3, 80, kDesktop),
@@ -115,6 +120,7 @@ constexpr AreaAt kMainMenuAreas[] = {
     Area(ScreenId::MainMenu, 20, 25, 1, 31, kShadow),
     Area(ScreenId::MainMenu, 25, 2, 1, 2, kKeyName),
 };
+// clang-format on
 
 constexpr TextAt kPrintMenuTexts[] = {
     Text(ScreenId::PrintMenu, 13, 46, "Select a report to print:"),
@@ -127,6 +133,7 @@ constexpr TextAt kPrintMenuTexts[] = {
     Text(ScreenId::PrintMenu, 12, 44, "╔"),
     Text(ScreenId::PrintMenu, 22, 72, "╝"),
 };
+// clang-format off
 constexpr AreaAt kPrintMenuAreas[] = {
     Area(ScreenId::PrintMenu, 13, 45, 1, 27, kBand),
     Area(ScreenId::PrintMenu, 16, 44, 6, 29, kBody),
@@ -135,6 +142,7 @@ constexpr AreaAt kPrintMenuAreas[] = {
     Area(ScreenId::PrintMenu, 12, 73, 1, 2, kDesktop),
     Area(ScreenId::PrintMenu, 23, 44, 1, 2, kDesktop),
 };
+// clang-format on
 
 constexpr TextAt kEditMenuTexts[] = {
     Text(ScreenId::EditMenu, 11, 60, "Select topic:"),
@@ -146,6 +154,7 @@ constexpr TextAt kEditMenuTexts[] = {
     Text(ScreenId::EditMenu, 10, 56, "╔"),
     Text(ScreenId::EditMenu, 19, 77, "╝"),
 };
+// clang-format off
 constexpr AreaAt kEditMenuAreas[] = {
     Area(ScreenId::EditMenu, 11, 57, 1, 20, kBand),
     Area(ScreenId::EditMenu, 14, 56, 5, 22, kBody),
@@ -154,7 +163,9 @@ constexpr AreaAt kEditMenuAreas[] = {
     Area(ScreenId::EditMenu, 10, 78, 1, 2, kDesktop),
     Area(ScreenId::EditMenu, 20, 56, 1, 2, kDesktop),
 };
+// clang-format on
 
+// clang-format off
 constexpr TextAt kDescriptionTexts[] = {
     Text(ScreenId::Description, 7, 21, "Enter a description for this datafile:"),
     Text(ScreenId::Description, 9, 20, "                                          "),
@@ -170,6 +181,8 @@ constexpr TextAt kDescriptionTexts[] = {
     Text(ScreenId::Description, 22, 70, "╝"),
     Text(ScreenId::Description, 25, 2, "Press Enter to accept this description.  Press ESC to return without changing."),
 };
+// clang-format on
+// clang-format off
 constexpr AreaAt kDescriptionAreas[] = {
     Area(ScreenId::Description, 1, 1, 1, 80, kStatus),
     Area(ScreenId::Description, 5, 12, 1, 58, kBand),
@@ -182,11 +195,14 @@ constexpr AreaAt kDescriptionAreas[] = {
     Area(ScreenId::Description, 25, 8, 1, 5, kKeyName),
     Area(ScreenId::Description, 25, 49, 1, 3, kKeyName),
 };
+// clang-format on
 
+// clang-format off
 constexpr TextAt kHelpHintTexts[] = {
     Text(ScreenId::HelpHint, 25, 1, " Page    of   .  Press PgUp or PgDn to change help pages.  Press ESC to return. "),
     Text(ScreenId::HelpHint, 25, 18, "Press PgUp or PgDn to change help pages."),
 };
+// clang-format on
 constexpr AreaAt kHelpHintAreas[] = {
     Area(ScreenId::HelpHint, 25, 1, 1, 23, kStatus),
     Area(ScreenId::HelpHint, 25, 24, 1, 4, kKeyName),
@@ -282,6 +298,7 @@ constexpr TextAt kFuelSummaryTexts[] = {
     Text(ScreenId::FuelSummary, 6, 64, "Best MPG"),
     Text(ScreenId::FuelSummary, 15, 64, "Worst MPG"),
 };
+// clang-format off
 constexpr AreaAt kFuelSummaryAreas[] = {
     Area(ScreenId::FuelSummary, 9, 20, 5, 9, kCell),
     Area(ScreenId::FuelSummary, 10, 31, 4, 5, kCell),
@@ -297,9 +314,11 @@ constexpr AreaAt kFuelSummaryAreas[] = {
     Area(ScreenId::FuelSummary, 3, 4, 1, 50, kBand),
     Area(ScreenId::FuelSummary, 25, 2, 1, 2, kKeyName),
 };
+// clang-format on
 
 constexpr std::string_view kDepreciationRow =
     "║        │             │                  │                                ║";
+// clang-format off
 constexpr TextAt kDepreciationTexts[] = {
     Text(ScreenId::Depreciation, 2, 3, "╔══════════════════════════════════════════════════════════════════════════╗"),
     Text(ScreenId::Depreciation, 3, 30, "Depreciation Schedule"),
@@ -321,6 +340,8 @@ constexpr TextAt kDepreciationTexts[] = {
     Text(ScreenId::Depreciation, 16, 3, kDepreciationRow), Text(ScreenId::Depreciation, 17, 3, kDepreciationRow), Text(ScreenId::Depreciation, 18, 3, kDepreciationRow),
     Text(ScreenId::Depreciation, 19, 3, kDepreciationRow), Text(ScreenId::Depreciation, 20, 3, kDepreciationRow), Text(ScreenId::Depreciation, 21, 3, kDepreciationRow),
 };
+// clang-format on
+// clang-format off
 constexpr AreaAt kDepreciationAreas[] = {
     Area(ScreenId::Depreciation, 8, 30, 1, 10, kCell),
     Area(ScreenId::Depreciation, 8, 47, 1, 27, kCell),
@@ -331,8 +352,10 @@ constexpr AreaAt kDepreciationAreas[] = {
     Area(ScreenId::Depreciation, 3, 4, 1, 74, kBand),
     Area(ScreenId::Depreciation, 25, 2, 1, 2, kKeyName),
 };
+// clang-format on
 
 // Help pages: their titles in the top edge, the keys they explain.
+// clang-format off
 constexpr TextAt kHelpFileTexts[] = {
     Text(ScreenId::HelpFileSelection, 1, 26, " Selecting a File "),
     Text(ScreenId::HelpFileSelection, 6, 3, "Unsaved changes of a program that was ended without asking (a"),
@@ -342,6 +365,7 @@ constexpr TextAt kHelpFileTexts[] = {
     Text(ScreenId::HelpFileSelection, 16, 3, "ESC"),
     Text(ScreenId::HelpFileSelection, 21, 3, "Home End"),
 };
+// clang-format on
 constexpr AreaAt kHelpFileAreas[] = {
     Area(ScreenId::HelpFileSelection, 2, 1, 21, 1, kHelpFrame),
     Area(ScreenId::HelpFileSelection, 23, 1, 1, 68, kHelpFrame),

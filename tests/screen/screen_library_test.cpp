@@ -54,7 +54,8 @@ const std::vector<std::uint8_t> kColour = {0x1F, 0x4E, 0x30};
 
 std::string Characters(const ScreenImage& image) {
   std::string out;
-  for (int i = 0; i < image.width * image.height; ++i) out += static_cast<char>(image.cells[static_cast<std::size_t>(i)].ch);
+  for (int i = 0; i < image.width * image.height; ++i)
+    out += static_cast<char>(image.cells[static_cast<std::size_t>(i)].ch);
   return out;
 }
 
@@ -86,6 +87,7 @@ TEST(DecodeScreen, RunsCoverCellsRowMajorAcrossRowEnds) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
+  // clang-format off
   const Case cases[] = {
       {"one row of 80 cells", 80, 1, {{50, 1}, {30, 2}}, {0, 80, '-'}, std::string(80, '-'),
        join(repeat(50, 1), repeat(30, 2))},
@@ -97,6 +99,7 @@ TEST(DecodeScreen, RunsCoverCellsRowMajorAcrossRowEnds) {
       {"character 0 only as a run", 3, 1, {{1, 0}, {1, 1}, {1, 2}}, {'p', 0, 1, 0, 'q'}, std::string("p\0q", 3),
        {0, 1, 2}},
   };
+  // clang-format on
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     TestBlock block(1);
@@ -195,7 +198,8 @@ TEST(ReadPalette, FillsUnusedEntriesWithSeven) {
 
 TEST(ReadPalette, RefusesMoreThanSixteenEntriesOrAShortBlock) {
   TestBlock tooMany(0);
-  const std::size_t big = tooMany.AddPalette(std::vector<std::uint8_t>(17, 1), std::vector<std::uint8_t>(17, 2));
+  const std::size_t big =
+      tooMany.AddPalette(std::vector<std::uint8_t>(17, 1), std::vector<std::uint8_t>(17, 2));
   PaletteEntries entries{};
   int count = 0;
   EXPECT_THROW(ReadPalette(tooMany.bytes(), big, true, entries, count), std::logic_error);
@@ -213,6 +217,7 @@ TEST(LibraryPalettes, HoldTheirEntries) {
     std::vector<std::uint8_t> mono;
     std::vector<std::uint8_t> colour;
   };
+  // clang-format off
   const Case cases[] = {
       {"common", kCommonPaletteOffset,
        {0x70, 0x70, 0x70, 0x70, 0x07, 0x00, 0x00, 0x70, 0x0F, 0x07, 0x0F, 0x70},
@@ -224,6 +229,7 @@ TEST(LibraryPalettes, HoldTheirEntries) {
        {0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x70},
        {0x03, 0x1F, 0x9E, 0x4F, 0x4E, 0x08, 0x4E}},
   };
+  // clang-format on
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     for (const bool colour : {false, true}) {
@@ -244,7 +250,9 @@ TEST(LibraryBlock, HasThirtyFourScreensOnTheirPalettes) {
   ASSERT_GE(block.size(), 192u);
   EXPECT_EQ(block[0], kScreenCount);
   for (int n = 1; n <= kScreenCount; ++n) {
-    const std::size_t expected = n == 1 ? kTitlePaletteOffset : n == 2 ? kFileScreenPaletteOffset : kCommonPaletteOffset;
+    const std::size_t expected = n == 1   ? kTitlePaletteOffset
+                                 : n == 2 ? kFileScreenPaletteOffset
+                                          : kCommonPaletteOffset;
     EXPECT_EQ(ScreenPaletteOffset(block, n), expected) << "screen " << n;
   }
 }

@@ -11,7 +11,6 @@
 namespace vantrell {
 namespace {
 
-
 std::unique_ptr<VehicleData> NewVehicle() {
   auto v = std::make_unique<VehicleData>();
   v->currentMonth = 100;
@@ -72,14 +71,17 @@ TEST(VehicleCsvTest, MonthRowsHoldNaturalUnitsAndEmptyFieldsForValuesNotEntered)
   RecomputeAll(*v);
   const std::string csv = WriteMonthCsv(*v, 3, 4);
   const std::string header = csv.substr(0, csv.find("\r\n"));
-  EXPECT_TRUE(header.starts_with("Month,Odometer,Commute,Business,Medical,Personal,Gallons,Fuel,Oil,")) << header;
+  EXPECT_TRUE(header.starts_with("Month,Odometer,Commute,Business,Medical,Personal,Gallons,Fuel,Oil,"))
+      << header;
   EXPECT_NE(header.find(",MV Inspection,Category 18,Category 19,Category 20,Total Expenses,Miles Driven,"
                         "Cost Per Mile,Cost Per Day,Miles Per Gallon"),
             std::string::npos);
   // Miles from the purchase odometer 0: 1234.5; cost per mile 123.45 / 1234.5
   // = 0.10; cost per day (12345 + 15) / 30 = 412 cents; 1234.5 / 20 = 61.7.
-  EXPECT_NE(csv.find("\r\n1975-04,1234.5,100.0,,0.0,,20,123.45,,,,,,,,,,,,,,,,,,,,123.45,1234.5,0.10,4.12,61.7\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      csv.find(
+          "\r\n1975-04,1234.5,100.0,,0.0,,20,123.45,,,,,,,,,,,,,,,,,,,,123.45,1234.5,0.10,4.12,61.7\r\n"),
+      std::string::npos)
       << csv;
   EXPECT_NE(csv.find("\r\n1975-05,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"), std::string::npos) << csv;
 }
@@ -141,7 +143,8 @@ TEST(VehicleCsvTest, BothCsvFilesReadIntoANewVehicleGiveTheSameFileBack) {
   CsvProblem problem;
   ASSERT_TRUE(ReadBackgroundCsv(background, *copy, problem)) << problem.line << ": " << problem.what;
   std::vector<CsvMonth> rows;
-  ASSERT_TRUE(ReadMonthCsv(months, copy->categoryNames, rows, problem)) << problem.line << ": " << problem.what;
+  ASSERT_TRUE(ReadMonthCsv(months, copy->categoryNames, rows, problem))
+      << problem.line << ": " << problem.what;
   EXPECT_EQ(rows.size(), static_cast<std::size_t>(kMonthCount));
   for (const CsvMonth& row : rows) copy->months[static_cast<std::size_t>(row.month)] = row.record;
   RecomputeAll(*copy);
@@ -186,6 +189,7 @@ void ExpectRefused(const BadCsv& c, bool background) {
 TEST(VehicleCsvTest, BadMonthRowsAreRefusedNamingLineColumnAndFault) {
   const std::string header = "Month,Odometer,Gallons,Fuel\r\n";
   const std::string pastTheEnd = CsvMonthText(static_cast<MonthIndex>(kMonthCount));
+  // clang-format off
   const BadCsv cases[] = {
       {"month before the calendar", header + "1974-12,1,1,1\r\n", 2, 1, "outside the calendar (1975-01 to " + CsvMonthText(kLastMonth) + ")"},
       {"month after the calendar", header + pastTheEnd + ",1,1,1\r\n", 2, 1, "outside the calendar"},
@@ -241,11 +245,13 @@ TEST(VehicleCsvTest, BadMonthRowsAreRefusedNamingLineColumnAndFault) {
        "\"ten\" is not a number"},
       {"bad value, then a month twice", header + "1990-01,1,1.5,1\r\n1990-01,1,1,1\r\n", 2, 3, "whole numbers"},
   };
+  // clang-format on
   for (const BadCsv& c : cases) ExpectRefused(c, false);
 }
 
 TEST(VehicleCsvTest, BadBackgroundsAreRefusedNamingLineColumnAndFault) {
   const std::string header = "Description,Purchase Price,Purchase Month,Category 3\r\n";
+  // clang-format off
   const BadCsv cases[] = {
       {"description too long", header + std::string(51, 'x') + ",1,1990-01,x\r\n", 2, 1, "longer than 50"},
       {"name too long", header + "x,1,1990-01,Sixteen letters!\r\n", 2, 4, "longer than 15"},
@@ -260,6 +266,7 @@ TEST(VehicleCsvTest, BadBackgroundsAreRefusedNamingLineColumnAndFault) {
       {"bad price, then an open quote", header + "x,-1,1990-01,x\r\n\"y\r\n", 3, 1, "never closed"},
       {"unknown column, then a short row", "Description,Colour\r\nx\r\n", 2, 0, "the row has 1 fields"},
   };
+  // clang-format on
   for (const BadCsv& c : cases) ExpectRefused(c, true);
 }
 

@@ -8,22 +8,22 @@
 #include <vector>
 
 #include "context/app.h"
-#include "terminal/scripted_terminal.h"
+#include "figures/macrs_limits.h"
 #include "screen/colour_scheme.h"
 #include "summary/depreciation_page.h"
-#include "figures/macrs_limits.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
 namespace {
 
-using test_support::RowText;
 using test_support::RowContains;
+using test_support::RowText;
 using test_support::ScreenContains;
 
 using test_support::Month;
@@ -94,6 +94,7 @@ constexpr std::array<std::int32_t, 6> kLimits2014{316000, 510000, 305000, 187500
 constexpr std::array<std::int32_t, 6> kLimits2018{1000000, 1600000, 960000, 576000, 576000, 576000};
 constexpr std::array<std::int32_t, 6> kLimits2026{1230000, 1980000, 1190000, 716000, 716000, 716000};
 
+// clang-format off
 const ScheduleCase kScheduleCases[] = {
     {"twenty thousand in March 1990, over the 1990 limits from the third year", 2000000,
      Month(1990, 3), 1990,
@@ -157,6 +158,7 @@ const ScheduleCase kScheduleCases[] = {
      {1932735283, 1503238554, 1073741825, 644245096, 214748367, 0},
      {true, true, true, true, true, true}, kLimits2000},
 };
+// clang-format on
 
 TEST(DepreciationScheduleTest, RowsByCase) {
   for (const ScheduleCase& c : kScheduleCases) {
@@ -249,6 +251,7 @@ TEST_F(DepreciationPageTest, CommentsNameTheLimitOfTheYearPlacedInService) {
     MonthIndex purchased;
     std::array<const char*, 6> comments;
   };
+  // clang-format off
   const Case cases[] = {
       {"December 1986", 2000000, Month(1986, 12), {"", "", "", "", "", ""}},
       {"January 1987", 2000000, Month(1987, 1),
@@ -264,6 +267,7 @@ TEST_F(DepreciationPageTest, CommentsNameTheLimitOfTheYearPlacedInService) {
        {"MACRS limit is $12,300", "MACRS limit is $19,800", "MACRS limit is $11,900",
         "MACRS limit is $7,160", "MACRS limit is $7,160", "MACRS limit is $7,160"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     app.vehicle.purchasePrice = c.price;
     app.vehicle.purchaseDate = c.purchased;
@@ -305,7 +309,8 @@ TEST_F(DepreciationPageTest, NoPriceShowsNoSchedule) {
 }
 
 TEST_F(DepreciationPageTest, EndsOnEverySummaryExitKey) {
-  const ScanCode keys[] = {ScanCode::Esc, ScanCode::F4, ScanCode::F6, ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
+  const ScanCode keys[] = {ScanCode::Esc, ScanCode::F4,   ScanCode::F6,
+                           ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
   for (ScanCode key : keys) {
     // Keys of no meaning here are passed over first.
     EXPECT_EQ(Run({ScanCode::Enter, ScanCode::Down, ScanCode::Tab, key}), key) << int{RawCode(key)};

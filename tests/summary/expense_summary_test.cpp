@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "context/app.h"
-#include "terminal/scripted_terminal.h"
+#include "figures/compute_range_totals.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "figures/compute_range_totals.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -259,7 +259,8 @@ TEST_F(ExpenseSummaryTest, ScrolledListMatchesAFreshlyDrawnOne) {
 }
 
 TEST_F(ExpenseSummaryTest, ExitKeysEndThePageAndSetTheTopic) {
-  const ScanCode exits[] = {ScanCode::Esc, ScanCode::F4, ScanCode::F6, ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
+  const ScanCode exits[] = {ScanCode::Esc, ScanCode::F4,   ScanCode::F6,
+                            ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
   for (ScanCode key : exits) {
     app.lastTopic = Topic::ExpenseCategories;
     terminal.PressScan(key);

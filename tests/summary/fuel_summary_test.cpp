@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "context/app.h"
-#include "terminal/scripted_terminal.h"
+#include "figures/compute_range_totals.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "figures/compute_range_totals.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -148,6 +148,7 @@ TEST_F(FuelSummaryTest, FiguresThatNeedMilesFuelOrExpenses) {
     const char* costPerMile;   // row 19, column 39
     const char* bestMpg;       // row 8, centred
   };
+  // clang-format off
   const Case cases[] = {
       {"fuel but no miles driven",
        {{kJan1990, NO_VALUE, 500, NO_VALUE, NO_VALUE, 10, 2000}},
@@ -166,6 +167,7 @@ TEST_F(FuelSummaryTest, FiguresThatNeedMilesFuelOrExpenses) {
        "    333.3", "     ", "       ", "         ", "      $0.30", " MPG"},
       {"nothing at all", {}, "         ", "     ", "       ", "         ", "           ", " MPG"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Load(c.entries);
     Run({ScanCode::Esc});
@@ -187,7 +189,8 @@ TEST_F(FuelSummaryTest, FiguresThatNeedMilesFuelOrExpenses) {
 
 TEST_F(FuelSummaryTest, ExitKeysEndThePageAndSetTheTopic) {
   LoadThreeMonths();
-  const ScanCode exits[] = {ScanCode::Esc, ScanCode::F4, ScanCode::F6, ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
+  const ScanCode exits[] = {ScanCode::Esc, ScanCode::F4,   ScanCode::F6,
+                            ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
   for (ScanCode key : exits) {
     app.lastTopic = Topic::ExpenseCategories;
     terminal.PressScan(ScanCode::Down);  // no list here: ignored

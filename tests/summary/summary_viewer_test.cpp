@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "context/status_line.h"
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "summary/summary_pages.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
+#include "terminal/scripted_terminal.h"
 #include "ui/keyboard.h"
 #include "vehicle/recompute.h"
 
@@ -57,7 +57,8 @@ class SummaryViewerTest : public ::testing::Test {
     std::string row1;
     for (const Cell& cell : a.statusRow) row1 += static_cast<char>(cell.ch);
     visits.push_back({n, row1, screen.cursorRow, screen.cursorColumn, a.rangeTotals.fieldSum[6]});
-    for (int c = 1; c <= Screen::kColumns; ++c) screen.At(1, c) = a.statusRow[static_cast<std::size_t>(c - 1)];
+    for (int c = 1; c <= Screen::kColumns; ++c)
+      screen.At(1, c) = a.statusRow[static_cast<std::size_t>(c - 1)];
     FillRect(screen, 2, 1, 23, Screen::kColumns, 0x17, static_cast<std::uint8_t>('0' + n));
     a.lastTopic = static_cast<Topic>(n);
     for (;;) {
@@ -94,6 +95,7 @@ TEST_F(SummaryViewerTest, PagesAndKeys) {
     ScanCode result;
     int pageAfter;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"the fuel page of lastTopic 1", Topic::FuelAndMileage, 3, {kEsc}, {1}, ScanCode::Esc, 1},
       {"the expense page of lastTopic 2", Topic::MonthlyExpenses, 1, {K(ScanCode::F6)}, {2}, ScanCode::F6, 2},
@@ -110,6 +112,7 @@ TEST_F(SummaryViewerTest, PagesAndKeys) {
       {"F4 with Esc draws the same page afresh", Topic::MonthlyExpenses, 1, {K(ScanCode::F4), kEsc, K(ScanCode::F10)}, {2, 2},
        ScanCode::F10, 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     terminal.keys.clear();
     visits.clear();
@@ -127,8 +130,8 @@ TEST_F(SummaryViewerTest, HeaderLineForThePagesAndTheFileLineAfter) {
   app.vehicle.summaryLastMonth = 157;   // February 1988
   Run({K(ScanCode::PgUp), kEsc});
   ASSERT_EQ(visits.size(), 2u);
-  const std::string header = std::string(2, ' ') + "Blue Estate" + std::string(32, ' ') +
-                             "Summary of " + "Mar. 1987 to Feb. 1988" + std::string(2, ' ');
+  const std::string header = std::string(2, ' ') + "Blue Estate" + std::string(32, ' ') + "Summary of " +
+                             "Mar. 1987 to Feb. 1988" + std::string(2, ' ');
   ASSERT_EQ(header.size(), 80u);
   for (const Visit& v : visits) {
     EXPECT_EQ(v.row1, header) << "page " << v.page;
@@ -162,8 +165,8 @@ TEST_F(SummaryViewerTest, F4AsksForTheRangeOverTheDesktopAndRecomputesOnEnter) {
   app.lastTopic = Topic::MonthlyExpenses;
   // From: January 1975, year up to 1976. To: year up to 1976, month up to
   // February.
-  Run({K(ScanCode::F4), K(ScanCode::Right), K(ScanCode::Up), K(ScanCode::Right), K(ScanCode::Right), K(ScanCode::Up),
-       K(ScanCode::Left), K(ScanCode::Up), kEnter, kEsc});
+  Run({K(ScanCode::F4), K(ScanCode::Right), K(ScanCode::Up), K(ScanCode::Right), K(ScanCode::Right),
+       K(ScanCode::Up), K(ScanCode::Left), K(ScanCode::Up), kEnter, kEsc});
 
   // The dialog at (7, 13) over rows 2..24 of desktop.
   const ColourScheme& s = app.console.scheme;

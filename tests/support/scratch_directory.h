@@ -25,8 +25,7 @@ class ScratchDirectory {
   ScratchDirectory() {
     std::string pattern = std::string(kRoot) + "/vtl-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("cannot make a scratch directory " + pattern + ": " +
-                               std::strerror(errno));
+      throw std::runtime_error("cannot make a scratch directory " + pattern + ": " + std::strerror(errno));
     }
     path_ = pattern;
   }
@@ -38,8 +37,8 @@ class ScratchDirectory {
     namespace fs = std::filesystem;
     std::error_code ignored;
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    for (auto it = fs::recursive_directory_iterator(path_, ignored);
-         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+    for (auto it = fs::recursive_directory_iterator(path_, ignored); it != fs::recursive_directory_iterator();
+         it.increment(ignored)) {
       if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
       }

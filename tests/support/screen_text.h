@@ -2,8 +2,8 @@
 // Reading what a test's screen shows.
 #include <string>
 
-#include "system/cp437.h"
 #include "screen/screen.h"
+#include "system/cp437.h"
 
 namespace vantrell::test_support {
 

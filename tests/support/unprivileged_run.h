@@ -2,15 +2,15 @@
 // Runs part of a test as an unprivileged user, so that tests of what file
 // permissions refuse also mean something when the tests run as root (as CI
 // often does): root is not stopped by permissions.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <vector>
 

@@ -18,6 +18,7 @@ struct GlyphCase {
 // control bytes' pictures, the house, the shades and frames the screens are
 // drawn with, and the letters file names and descriptions use.
 TEST(Cp437, BytesShowTheirPcGlyphs) {
+  // clang-format off
   const std::vector<GlyphCase> cases = {
       {"0x00 is a blank", 0x00, U' '},      {"smiling face", 0x01, U'\u263A'},
       {"note for 13", 0x0D, U'\u266A'},     {"left arrow for 27", 0x1B, U'\u2190'},
@@ -30,6 +31,7 @@ TEST(Cp437, BytesShowTheirPcGlyphs) {
       {"sharp s", 0xE1, U'\u00DF'},         {"micro", 0xE6, U'\u00B5'},
       {"small square", 0xFE, U'\u25A0'},    {"no-break space", 0xFF, U'\u00A0'},
   };
+  // clang-format on
   for (const GlyphCase& c : cases) EXPECT_EQ(Cp437ToUnicode(c.byte), c.glyph) << c.name;
 }
 
@@ -61,6 +63,7 @@ struct Utf8Case {
 };
 
 TEST(Cp437, Utf8TextToCodePageBytes) {
+  // clang-format off
   const std::vector<Utf8Case> cases = {
       {"plain ASCII", "CAR 1", std::string("CAR 1")},
       {"accented letters", "Citro\xC3\xABn", std::string("Citro\x89n")},
@@ -72,10 +75,12 @@ TEST(Cp437, Utf8TextToCodePageBytes) {
       {"a three-byte overlong slash", "\xE0\x80\xAF", std::nullopt},
       {"an overlong e acute", "\xE0\x83\xA9", std::nullopt},
   };
+  // clang-format on
   for (const Utf8Case& c : cases) EXPECT_EQ(Utf8ToCp437(c.utf8), c.bytes) << c.name;
 }
 
 TEST(Cp437, TextToShowGetsAStandInForEachCharacterTheCodePageLacks) {
+  // clang-format off
   const struct {
     const char* utf8;
     const char* cp437;
@@ -85,6 +90,7 @@ TEST(Cp437, TextToShowGetsAStandInForEachCharacterTheCodePageLacks) {
       {"\u20ac\u20ac", "??"},
       {"bad \xff byte", "bad ? byte"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp437WithStandIns(c.utf8), c.cp437) << c.utf8;
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_directory.h"
 #include "system/file_io.h"
 #include "system/io_result.h"
 #include "system/whole_file.h"
-#include "support/scratch_directory.h"
 
 namespace vantrell {
 namespace {

@@ -1,8 +1,8 @@
 // What a command writes reaches its descriptor whole and in order, at once
 // when unbuffered and by Flush at the latest when buffered; a descriptor
 // that takes nothing makes Flush say so.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 

@@ -25,9 +25,9 @@ TerminalStyle Mono(bool bold, bool reverse, bool underline, bool hidden = false,
 }
 
 std::string Describe(const TerminalStyle& s) {
-  return "fg " + std::to_string(s.foreground) + " bg " + std::to_string(s.background) + (s.bold ? " bold" : "") +
-         (s.blink ? " blink" : "") + (s.reverse ? " reverse" : "") + (s.underline ? " underline" : "") +
-         (s.hidden ? " hidden" : "");
+  return "fg " + std::to_string(s.foreground) + " bg " + std::to_string(s.background) +
+         (s.bold ? " bold" : "") + (s.blink ? " blink" : "") + (s.reverse ? " reverse" : "") +
+         (s.underline ? " underline" : "") + (s.hidden ? " hidden" : "");
 }
 
 struct AttributeCase {
@@ -77,6 +77,7 @@ TEST(MapAttribute, PcColoursOnEachKindOfTerminal) {
 }
 
 TEST(MapAttribute, DepthFollowsTheColourCount) {
+  // clang-format off
   const struct {
     int colours;
     ColourDepth depth;
@@ -85,6 +86,7 @@ TEST(MapAttribute, DepthFollowsTheColourCount) {
       {16, ColourDepth::Sixteen},   {88, ColourDepth::Sixteen}, {256, ColourDepth::TwoHundredFiftySix},
       {16777216, ColourDepth::TwoHundredFiftySix},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(DepthForColourCount(c.colours), c.depth) << c.colours << " colours";
 }
 

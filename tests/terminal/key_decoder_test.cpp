@@ -5,11 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <locale.h>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -176,9 +176,11 @@ TEST(KeyDecoder, SequencesWithoutAPcKeyAreSwallowedWhole) {
       {"intermediate byte", {"\x1b[2 qx"}, {K('x', ScanCodeOf(45))}},
       {"cut off by a control byte", {"\x1b[1;\r"}, {K(13, ScanCode::Enter)}},
       {"cut off by the line going quiet", {"\x1b[1;5", "x"}, {K('x', ScanCodeOf(45))}},
-      {"endless parameters", {EndlessParameters()}, {K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)),
-                                                                       K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)),
-                                                                       K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('x', ScanCodeOf(45))}},
+      {"endless parameters",
+       {EndlessParameters()},
+       {K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)),
+        K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)),
+        K('1', ScanCodeOf(2)), K('1', ScanCodeOf(2)), K('x', ScanCodeOf(45))}},
   });
 }
 
@@ -210,18 +212,37 @@ TEST(KeyDecoder, EscAloneAndAsAltPrefix) {
       {"Esc before an arrow", {"\x1b\x1b[A"}, {K(27, ScanCode::Esc), K(0, ScanCode::Up)}},
       {"Alt-S", {"\x1bs"}, {K(0, ScanCode::AltS)}},
       {"Alt-Shift-S", {"\x1bS"}, {K(0, ScanCode::AltS)}},
-      {"Alt-C", {"\x1b" "c"}, {K(0, ScanCode::AltC)}},
+      {"Alt-C",
+       {"\x1b"
+        "c"},
+       {K(0, ScanCode::AltC)}},
       {"Alt-X", {"\x1bx"}, {K(0, ScanCodeOf(45))}},
-      {"Alt-1 is F1", {"\x1b" "1"}, {K(0, ScanCode::F1)}},
-      {"Alt-5 is F5", {"\x1b" "5"}, {K(0, ScanCode::F5)}},
-      {"Alt-9 is F9", {"\x1b" "9"}, {K(0, ScanCode::F9)}},
-      {"Alt-0 is F10", {"\x1b" "0"}, {K(0, ScanCode::F10)}},
+      {"Alt-1 is F1",
+       {"\x1b"
+        "1"},
+       {K(0, ScanCode::F1)}},
+      {"Alt-5 is F5",
+       {"\x1b"
+        "5"},
+       {K(0, ScanCode::F5)}},
+      {"Alt-9 is F9",
+       {"\x1b"
+        "9"},
+       {K(0, ScanCode::F9)}},
+      {"Alt-0 is F10",
+       {"\x1b"
+        "0"},
+       {K(0, ScanCode::F10)}},
       {"Alt-minus", {"\x1b-"}, {K(0, ScanCode::AltMinus)}},
       {"Alt-equals", {"\x1b="}, {K(0, ScanCode::AltEquals)}},
       {"Alt-[ alone", {"\x1b["}, {K(0, ScanCodeOf(26))}},
       {"Alt-O alone", {"\x1bO"}, {K(0, ScanCodeOf(24))}},
-      {"Alt-O then a byte that ends no sequence", {"\x1bO\r"}, {K(0, ScanCodeOf(24)), K(13, ScanCode::Enter)}},
-      {"Alt-O then a letter that ends no sequence", {"\x1bOz"}, {K(0, ScanCodeOf(24)), K('z', ScanCodeOf(44))}},
+      {"Alt-O then a byte that ends no sequence",
+       {"\x1bO\r"},
+       {K(0, ScanCodeOf(24)), K(13, ScanCode::Enter)}},
+      {"Alt-O then a letter that ends no sequence",
+       {"\x1bOz"},
+       {K(0, ScanCodeOf(24)), K('z', ScanCodeOf(44))}},
   });
 }
 
@@ -247,12 +268,21 @@ TEST(KeyDecoder, Utf8CharactersBecomeCodePageBytes) {
       {"euro sign is refused", {"\xe2\x82\xac"}, {kRefused}},
       {"emoji is refused", {"\xf0\x9f\x98\x80"}, {kRefused}},
       {"a control byte's glyph is refused, not Enter", {"\xe2\x99\xaa"}, {kRefused}},
-      {"stray continuation byte", {"\x80" "a"}, {kRefused, K('a', ScanCodeOf(30))}},
+      {"stray continuation byte",
+       {"\x80"
+        "a"},
+       {kRefused, K('a', ScanCodeOf(30))}},
       {"overlong form of A", {"\xc1\x81"}, {kRefused}},
-      {"lead byte cut off by a letter", {"\xc3" "A"}, {kRefused, K('A', ScanCodeOf(30))}},
+      {"lead byte cut off by a letter",
+       {"\xc3"
+        "A"},
+       {kRefused, K('A', ScanCodeOf(30))}},
       {"lead byte cut off by the line going quiet", {"\xe2\x96", "a"}, {kRefused, K('a', ScanCodeOf(30))}},
       {"invalid lead byte", {"\xff"}, {kRefused}},
-      {"refused character between letters", {"a\xe2\x82\xac" "b"}, {K('a', ScanCodeOf(30)), kRefused, K('b', ScanCodeOf(48))}},
+      {"refused character between letters",
+       {"a\xe2\x82\xac"
+        "b"},
+       {K('a', ScanCodeOf(30)), kRefused, K('b', ScanCodeOf(48))}},
   });
 }
 
@@ -289,6 +319,7 @@ TEST(KeyDecoder, SequencesFromTheTerminalDescription) {
     std::vector<std::string> bursts;
     std::vector<DecodedKey> expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"a sequence of its own", "\x1b[M~", Key{0, ScanCode::F1}, {"\x1b[M~"}, {K(0, ScanCode::F1)}},
       {"wins over the built-in reading", "\x1b[23~", Key{0, ScanCode::F2}, {"\x1b[23~"}, {K(0, ScanCode::F2)}},
@@ -297,6 +328,7 @@ TEST(KeyDecoder, SequencesFromTheTerminalDescription) {
       {"no hold on a plain character", "a", Key{0, ScanCode::F1}, {"a"}, {K('a', ScanCodeOf(30))}},
       {"no hold on Esc alone", "\x1b", Key{0, ScanCode::F1}, {"\x1b", "a"}, {K(27, ScanCode::Esc), K('a', ScanCodeOf(30))}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     for (Feeding feeding : {Feeding::WholeBursts, Feeding::ByteByByte}) {
       KeyDecoder decoder;
@@ -313,6 +345,7 @@ TEST(EscDelay, SetValueWinsElseLongerOverANetworkLogin) {
     bool networkLogin;
     int expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"local default", nullptr, false, 40},
       {"network default", nullptr, true, 100},
@@ -325,7 +358,9 @@ TEST(EscDelay, SetValueWinsElseLongerOverANetworkLogin) {
       {"negative", "-5", true, 100},
       {"beyond a minute", "600000", false, 40},
   };
-  for (const Case& c : cases) EXPECT_EQ(EscDelayMilliseconds(c.escDelay, c.networkLogin), c.expected) << c.name;
+  // clang-format on
+  for (const Case& c : cases)
+    EXPECT_EQ(EscDelayMilliseconds(c.escDelay, c.networkLogin), c.expected) << c.name;
 }
 
 // The thread takes a locale's character set for the test's length.
@@ -367,8 +402,10 @@ TEST(KeyDecoder, TypedCharactersInTheLocalesCharacterSet) {
   }
   // A Latin-1 locale of the test's own, since a machine need not have one.
   const test_support::ScratchDirectory scratch;
-  const std::string build = "localedef -i en_US -f ISO-8859-1 '" + scratch.File("latin1") + "' >/dev/null 2>&1";
-  if (std::system(build.c_str()) != 0) GTEST_SKIP() << "localedef cannot make a Latin-1 locale here (package locales)";
+  const std::string build =
+      "localedef -i en_US -f ISO-8859-1 '" + scratch.File("latin1") + "' >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0)
+    GTEST_SKIP() << "localedef cannot make a Latin-1 locale here (package locales)";
   // The C library keeps a little memory for good once it has looked along
   // LOCPATH, which the leak checker would count: the look-up and the cases
   // run in a child process that ends without that check.
@@ -381,12 +418,13 @@ TEST(KeyDecoder, TypedCharactersInTheLocalesCharacterSet) {
     EXPECT_NE(latin1, static_cast<locale_t>(0)) << "the Latin-1 locale made above";
     if (latin1 != static_cast<locale_t>(0)) {
       const ThreadLocale inLatin1(latin1);
-      CheckLocaleCases({{"e acute is one byte", {"\xe9"}, {K(130, ScanCode::None)}},
-                        {"two accented letters", {"\xe9\xe8"}, {K(130, ScanCode::None), K(138, ScanCode::None)}},
-                        {"the UTF-8 bytes of e acute are two Latin-1 letters", {"\xc3\xa9"}, {kRefused, kRefused}},
-                        {"pound sign", {"\xa3"}, {K(156, ScanCode::None)}},
-                        {"currency sign is refused", {"\xa4"}, {kRefused}}},
-                       "Latin-1");
+      CheckLocaleCases(
+          {{"e acute is one byte", {"\xe9"}, {K(130, ScanCode::None)}},
+           {"two accented letters", {"\xe9\xe8"}, {K(130, ScanCode::None), K(138, ScanCode::None)}},
+           {"the UTF-8 bytes of e acute are two Latin-1 letters", {"\xc3\xa9"}, {kRefused, kRefused}},
+           {"pound sign", {"\xa3"}, {K(156, ScanCode::None)}},
+           {"currency sign is refused", {"\xa4"}, {kRefused}}},
+          "Latin-1");
     }
     std::fflush(stdout);
     ::_exit(::testing::Test::HasFailure() ? 1 : 0);

@@ -23,6 +23,7 @@ TEST(TerminalGlyph, OtherLocalesGetLineDrawingAndPrintableAscii) {
       EXPECT_EQ(glyph, (TerminalGlyph{static_cast<char32_t>(byte), false})) << byte;
     }
   }
+  // clang-format off
   const struct {
     std::uint8_t byte;
     TerminalGlyph glyph;
@@ -42,6 +43,7 @@ TEST(TerminalGlyph, OtherLocalesGetLineDrawingAndPrintableAscii) {
       {0xA4, {U'n', false}}, {0xFE, {U'#', false}}, {0xF8, {U'o', false}}, {0xFF, {U' ', false}},
       {0x7F, {U'^', false}}, {0x9C, {U'L', false}},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(GlyphForTerminal(c.byte, false), c.glyph) << int{c.byte};
 }
 

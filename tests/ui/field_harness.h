@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "support/screen_text.h"
+#include "terminal/scripted_terminal.h"
 #include "ui/console.h"
 
 namespace vantrell::test_support {

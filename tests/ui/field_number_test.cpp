@@ -243,8 +243,8 @@ TEST(NumberCell, EditingCases) {
     std::int32_t value = c.value;
     ScanCode key = ScanCode::None;
     bool changed = !c.changed;
-    NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, c.divisor, c.mask,
-               c.exitKeys, key, changed, 0x1F, 0x4F);
+    NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, c.divisor, c.mask, c.exitKeys,
+               key, changed, 0x1F, 0x4F);
     const int width = static_cast<int>(c.mask.size());
     EXPECT_EQ(h.CheckSteps(c.steps, width), "") << c.name;
     EXPECT_EQ(FieldHarness::Cells(h.console.screen, width), c.finalCells) << c.name;
@@ -265,20 +265,22 @@ TEST(NumberField, HandsBackTheFinishedLayoutOnlyWhenChanged) {
     std::string result;
     bool changed;
   };
+  // clang-format off
   const Case cases[] = {
       {"unchanged text comes back as it was, longer than the field", "1234.5 and more",
        Typed("\r"), "1234.5 and more", false},
       {"a change lays the text on the mask with zeros", "1234.5", Typed("\b\r"), "   123.50",
        true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     FieldHarness h;
     h.Queue(c.keys);
     std::string text = c.text;
     ScanCode key = ScanCode::None;
     bool changed = false;
-    NumberField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kMoney, kEnterOnly,
-                key, changed, 0x1F, 0x4F);
+    NumberField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kMoney, kEnterOnly, key, changed,
+                0x1F, 0x4F);
     EXPECT_EQ(text, c.result) << c.name;
     EXPECT_EQ(changed, c.changed) << c.name;
     // Only the field's own cells are written.
@@ -292,8 +294,8 @@ TEST(NumberCell, AttributesWhileEditingAndAfter) {
   std::int32_t value = NO_VALUE;
   ScanCode key = ScanCode::None;
   bool changed = false;
-  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly,
-             key, changed, 0x1F, 0x4F);
+  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly, key,
+             changed, 0x1F, 0x4F);
   for (int i = 0; i < 9; ++i) {
     const int column = FieldHarness::kColumn + i;
     EXPECT_EQ(h.After(1).At(FieldHarness::kRow, column).attr, 0x4F) << "editing, cell " << i;
@@ -312,12 +314,11 @@ TEST(NumberCell, KeepAttrLeavesTheCellColours) {
   std::int32_t value = NO_VALUE;
   ScanCode key = ScanCode::None;
   bool changed = false;
-  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly,
-             key, changed, KEEP_ATTR, KEEP_ATTR);
+  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly, key,
+             changed, KEEP_ATTR, KEEP_ATTR);
   for (std::size_t f = 0; f < h.terminal.frames.size(); ++f) {
     for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(h.After(static_cast<int>(f)).At(FieldHarness::kRow, FieldHarness::kColumn + i).attr,
-                0x5A)
+      EXPECT_EQ(h.After(static_cast<int>(f)).At(FieldHarness::kRow, FieldHarness::kColumn + i).attr, 0x5A)
           << "frame " << f << ", cell " << i;
     }
   }
@@ -334,8 +335,8 @@ TEST(NumberCell, InsertKeyTogglesTheModeAndTheCursorShape) {
   ScanCode key = ScanCode::None;
   bool changed = false;
 
-  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly,
-             key, changed, 0x1F, 0x4F);
+  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly, key,
+             changed, 0x1F, 0x4F);
   EXPECT_EQ(h.After(0).cursorShape, CursorShape::Normal);
   EXPECT_EQ(h.After(1).cursorShape, CursorShape::Insert);
   EXPECT_TRUE(h.console.insertMode);
@@ -343,11 +344,11 @@ TEST(NumberCell, InsertKeyTogglesTheModeAndTheCursorShape) {
   EXPECT_FALSE(changed);
 
   // The next field starts in insert mode, and Ins turns it off again.
-  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly,
-             key, changed, 0x1F, 0x4F);
+  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly, key,
+             changed, 0x1F, 0x4F);
   EXPECT_EQ(h.terminal.frames.back().cursorShape, CursorShape::Insert);
-  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly,
-             key, changed, 0x1F, 0x4F);
+  NumberCell(h.console, FieldHarness::kRow, FieldHarness::kColumn, value, 100, kMoney, kEnterOnly, key,
+             changed, 0x1F, 0x4F);
   EXPECT_EQ(h.terminal.frames.back().cursorShape, CursorShape::Normal);
   EXPECT_FALSE(h.console.insertMode);
   EXPECT_EQ(h.console.screen.cursorShape, CursorShape::Normal);

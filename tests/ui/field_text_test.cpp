@@ -225,8 +225,8 @@ TEST(TextField, EditingCases) {
     std::string text = c.text;
     ScanCode key = ScanCode::None;
     bool changed = !c.changed;
-    TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, c.allowed,
-              c.exitKeys, key, changed, 0x1F, 0x4F);
+    TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, c.allowed, c.exitKeys, key,
+              changed, 0x1F, 0x4F);
     EXPECT_EQ(h.CheckSteps(c.steps, kWidth), "") << c.name;
     EXPECT_EQ(text, c.finalText) << c.name;
     EXPECT_EQ(FieldHarness::Cells(h.console.screen, kWidth), c.finalCells) << c.name;
@@ -248,8 +248,8 @@ TEST(TextField, AttributesWhileEditingAndAfter) {
   std::string text;
   ScanCode key = ScanCode::None;
   bool changed = false;
-  TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(),
-            kNameExits, key, changed, 0x1F, 0x4F);
+  TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(), kNameExits, key,
+            changed, 0x1F, 0x4F);
   for (int i = 0; i < kWidth; ++i) {
     const int column = FieldHarness::kColumn + i;
     EXPECT_EQ(h.After(0).At(FieldHarness::kRow, column).attr, 0x4F) << "editing, cell " << i;
@@ -266,12 +266,11 @@ TEST(TextField, KeepAttrLeavesTheCellColours) {
   std::string text = "old";
   ScanCode key = ScanCode::None;
   bool changed = false;
-  TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(),
-            kNameExits, key, changed, KEEP_ATTR, KEEP_ATTR);
+  TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(), kNameExits, key,
+            changed, KEEP_ATTR, KEEP_ATTR);
   for (std::size_t f = 0; f < h.terminal.frames.size(); ++f) {
     for (int i = 0; i < kWidth; ++i) {
-      EXPECT_EQ(h.After(static_cast<int>(f)).At(FieldHarness::kRow, FieldHarness::kColumn + i).attr,
-                0x5A)
+      EXPECT_EQ(h.After(static_cast<int>(f)).At(FieldHarness::kRow, FieldHarness::kColumn + i).attr, 0x5A)
           << "frame " << f << ", cell " << i;
     }
   }
@@ -287,16 +286,16 @@ TEST(TextField, InsertKeyTogglesTheModeForEveryField) {
   std::string text = "Oil";
   ScanCode key = ScanCode::None;
   bool changed = false;
-  TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(),
-            kNameExits, key, changed, 0x1F, 0x4F);
+  TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(), kNameExits, key,
+            changed, 0x1F, 0x4F);
   EXPECT_EQ(h.After(0).cursorShape, CursorShape::Normal);
   EXPECT_EQ(h.After(1).cursorShape, CursorShape::Insert);
   EXPECT_TRUE(h.console.insertMode);
   EXPECT_EQ(h.console.screen.cursorShape, CursorShape::Normal);
   EXPECT_FALSE(changed);
 
-  TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(),
-            kNameExits, key, changed, 0x1F, 0x4F);
+  TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, AllButZero(), kNameExits, key,
+            changed, 0x1F, 0x4F);
   EXPECT_EQ(h.terminal.frames.back().cursorShape, CursorShape::Insert);
   EXPECT_EQ(h.console.screen.cursorShape, CursorShape::Normal);
 }

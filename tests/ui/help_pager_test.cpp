@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "terminal/scripted_terminal.h"
 #include "ui/patterned_screen.h"
 
 namespace vantrell {

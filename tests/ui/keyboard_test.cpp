@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell {
 namespace {

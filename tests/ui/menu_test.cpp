@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell {
 namespace {
@@ -23,12 +23,15 @@ struct MenuShape {
   KeySet exitKeys;
 };
 
-const MenuShape kMainMenu{9, 25, 27, "L EVP S R",
-                          KeySet{ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Right}};
-const MenuShape kEditMenu{14, 56, 22, "FMBME",
-                          KeySet{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left}};
-const MenuShape kPrintMenu{16, 44, 29, "FM FMD",
-                           KeySet{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left}};
+const MenuShape kMainMenu{
+    9, 25, 27, "L EVP S R",
+    KeySet{ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Right}};
+const MenuShape kEditMenu{
+    14, 56, 22, "FMBME",
+    KeySet{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left}};
+const MenuShape kPrintMenu{
+    16, 44, 29, "FM FMD",
+    KeySet{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left}};
 
 Key Char(char c) { return KeyForCharacter(c); }
 Key Scan(ScanCode s) { return Key{0, s}; }
@@ -46,8 +49,8 @@ class MenuTest : public ::testing::Test {
   void Run(const MenuShape& menu, int& item, ScanCode& key) {
     const int n = static_cast<int>(menu.hotKeys.size());
     SetAttr(console.screen, menu.firstRow, menu.column, n, menu.width, kNormal);
-    RunMenu(console, menu.firstRow, menu.column, menu.width, menu.hotKeys, menu.exitKeys, item,
-            key, kNormal, kBar);
+    RunMenu(console, menu.firstRow, menu.column, menu.width, menu.hotKeys, menu.exitKeys, item, key, kNormal,
+            kBar);
   }
 
   ScriptedTerminal terminal;
@@ -64,6 +67,7 @@ struct MoveCase {
 };
 
 TEST_F(MenuTest, KeysMoveTheBarAndExitKeysEndTheMenu) {
+  // clang-format off
   const std::vector<MoveCase> cases = {
       {"Up on the first item wraps to the last", &kMainMenu, 1, {Scan(ScanCode::Up), kEnter}, 9, ScanCode::Enter},
       {"Down on the last item wraps to the first", &kMainMenu, 9, {Scan(ScanCode::Down), kEnter}, 1, ScanCode::Enter},
@@ -107,6 +111,7 @@ TEST_F(MenuTest, KeysMoveTheBarAndExitKeysEndTheMenu) {
       {"print menu F alternates", &kPrintMenu, 1, {Char('f'), Char('\x1b')}, 4, ScanCode::Esc},
       {"print menu F back again", &kPrintMenu, 4, {Char('F'), Char('\x1b')}, 1, ScanCode::Esc},
   };
+  // clang-format on
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(c.name);
     terminal.keys.assign(c.keys.begin(), c.keys.end());

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
+#include "terminal/scripted_terminal.h"
 #include "ui/patterned_screen.h"
 
 namespace vantrell {
@@ -34,9 +34,11 @@ class MessageBoxTest : public ::testing::Test {
 
   // The screen as the box left it: the frame shown while it waited for a key,
   // or the screen itself for a box that returned at once.
+  // clang-format off
   const Screen& BoxScreen(bool waited) const {
     return waited ? terminal.frames.back() : console.screen;
   }
+  // clang-format on
 
   ScriptedTerminal terminal;
   Console console{terminal};
@@ -65,11 +67,16 @@ TEST_F(MessageBoxTest, ExampleBoxGeometry) {
                             (row >= 11 && row <= 17 && (column == 62 || column == 63));
       if (inBox) {
         std::uint8_t want = ' ';
-        if (row == 10) want = column == 20 ? 201 : column == 61 ? 187 : 205;
-        else if (row == 16) want = column == 20 ? 200 : column == 61 ? 188 : 205;
-        else if (column == 20 || column == 61) want = 186;
-        else if (row == 12 && column >= 23 && column < 23 + 36) want = static_cast<std::uint8_t>(line[column - 23]);
-        else if (row == 14 && column >= 26 && column < 26 + 30) want = static_cast<std::uint8_t>(kAnyKeyPrompt[column - 26]);
+        if (row == 10)
+          want = column == 20 ? 201 : column == 61 ? 187 : 205;
+        else if (row == 16)
+          want = column == 20 ? 200 : column == 61 ? 188 : 205;
+        else if (column == 20 || column == 61)
+          want = 186;
+        else if (row == 12 && column >= 23 && column < 23 + 36)
+          want = static_cast<std::uint8_t>(line[column - 23]);
+        else if (row == 14 && column >= 26 && column < 26 + 30)
+          want = static_cast<std::uint8_t>(kAnyKeyPrompt[column - 26]);
         ASSERT_EQ(got, (Cell{want, kMessage})) << where;
       } else if (inShadow) {
         ASSERT_EQ(got, (Cell{under.ch, shadow})) << where;
@@ -111,8 +118,8 @@ TEST_F(MessageBoxTest, EveryModeHasItsPromptRowsAndLifetime) {
       {"no prompt", MessageMode::NoPrompt, false, "", 0, 0, false, 0, true},
       {"no prompt, two lines", MessageMode::NoPrompt, true, "", 0, 0, false, 0, true},
   };
-  const std::string first = "Your data is being rearranged.";     // 30: box columns 23..58
-  const std::string second = "This takes a moment";               // 19: centred from column 31
+  const std::string first = "Your data is being rearranged.";  // 30: box columns 23..58
+  const std::string second = "This takes a moment";            // 19: centred from column 31
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.name);
     console.screen = before;
@@ -238,8 +245,8 @@ TEST_F(MessageBoxTest, CloseWithoutAnOpenBoxChangesNothing) {
 TEST_F(MessageBoxTest, SecondBoxWithoutCloseStillRestoresTheOriginalScreen) {
   MessageBox(console, "Short", "", MessageMode::PleaseWait, kMessage);
   PlaceCursor(console.screen, 20, 3);  // the first box moved the cursor; the caller's is older
-  MessageBox(console, "A rather longer line than the first box had", "and a second line",
-             MessageMode::YesNo, kMessage);
+  MessageBox(console, "A rather longer line than the first box had", "and a second line", MessageMode::YesNo,
+             kMessage);
   EXPECT_EQ(TextAt(console.screen, 15, 32, 13), "Press Y or N:");
   MessageBox(console, "", "", MessageMode::Close, kMessage);
   EXPECT_EQ(FirstDifference(console.screen, before), "");
@@ -268,8 +275,8 @@ TEST_F(MessageBoxTest, AskYesNoTakesOnlyYNOrEsc) {
     terminal.keys.clear();
     terminal.Type(c.keys);
     terminal.Type("Y");  // must be left over: the answer came before it
-    const bool answer = AskYesNo(console, "\"PICKUP\" already exists.",
-                                 "Are you sure you want to overwrite it?", kMessage);
+    const bool answer =
+        AskYesNo(console, "\"PICKUP\" already exists.", "Are you sure you want to overwrite it?", kMessage);
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(terminal.keys.size(), 1u);
     EXPECT_EQ(terminal.frames.size(), c.keys.size()) << "one key read per frame";

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell {
 namespace {
@@ -55,6 +55,7 @@ TEST_F(MonthRangeTest, KeySequences) {
     MonthIndex wantFirst, wantLast;
     ScanCode key;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"Enter keeps the range it started from", 10, 20, {kEnter}, 10, 20, ScanCode::Enter},
       {"a From later than the to is stored swapped", 10, 20, {kRight, kUp, kEnter}, 20, 22, ScanCode::Enter},
@@ -86,6 +87,7 @@ TEST_F(MonthRangeTest, KeySequences) {
       {"the last months of the table", 1199, 1199, {kRight, kRight, kLeftKey, kLeftKey, kEnter}, 1199,
        1199, ScanCode::Enter},
   };
+  // clang-format on
   for (const Case& c : cases) {
     terminal.keys.clear();
     MonthIndex first = c.first;

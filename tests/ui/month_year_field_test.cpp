@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
+#include "terminal/scripted_terminal.h"
 
 namespace vantrell {
 namespace {
@@ -66,6 +66,7 @@ TEST_F(MonthYearFieldTest, KeySequences) {
     ScanCode key;
   };
   const KeySet usual{ScanCode::Esc, ScanCode::Enter, ScanCode::Right, ScanCode::Left};
+  // clang-format off
   const std::vector<Case> cases = {
       {"Up on December gives January of the same year", Month(1980, 12), ScanCode::None, {kUp, kEnter}, usual,
        Month(1980, 1), ScanCode::Enter},
@@ -115,6 +116,7 @@ TEST_F(MonthYearFieldTest, KeySequences) {
       {"Esc leaves a month outside the table as it was", NO_MONTH, ScanCode::None, {kUp, kEsc}, usual, NO_MONTH,
        ScanCode::Esc},
   };
+  // clang-format on
   for (const Case& c : cases) {
     terminal.keys.clear();
     MonthIndex value = c.value;

@@ -14,8 +14,8 @@ inline void FillWithPattern(Screen& screen) {
     for (int column = 1; column <= Screen::kColumns; ++column) {
       const int n = (row - 1) * Screen::kColumns + (column - 1);
       // Printable characters and attributes 1..127.
-      screen.At(row, column) = Cell{static_cast<std::uint8_t>(33 + n % 89),
-                                    static_cast<std::uint8_t>(1 + (n * 7 + row) % 127)};
+      screen.At(row, column) =
+          Cell{static_cast<std::uint8_t>(33 + n % 89), static_cast<std::uint8_t>(1 + (n * 7 + row) % 127)};
     }
   }
 }

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "terminal/scripted_terminal.h"
 #include "screen/drawing.h"
+#include "terminal/scripted_terminal.h"
 #include "ui/console.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"

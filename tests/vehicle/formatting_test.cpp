@@ -20,6 +20,7 @@ struct FormatCase {
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 TEST(FormatNumber, LaysValuesOnMasks) {
+  // clang-format off
   const FormatCase cases[] = {
       {"money", 123456, 100, "###,###.##", Blanks(2) + "1,234.56"},
       {"cents only", 5, 100, "###,###.##", Blanks(6) + "0.05"},
@@ -63,6 +64,7 @@ TEST(FormatNumber, LaysValuesOnMasks) {
       {"32-bit limit in tenths", 2147483647, 10, "##########.#", " 214748364.7"},
       {"32-bit limit with separators", 2147483647, 100, "##,###,###.##", "21,474,836.47"},
   };
+  // clang-format on
   for (const FormatCase& c : cases) {
     EXPECT_EQ(FormatNumber(c.value, c.divisor, c.mask), c.expected) << c.name;
   }
@@ -132,6 +134,7 @@ TEST(PutFixedPoint, WritesEveryDecimalWithoutAPicture) {
     int decimals;
     std::string expected;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, "0"},
       {0, 1, "0.0"},
@@ -153,6 +156,7 @@ TEST(PutFixedPoint, WritesEveryDecimalWithoutAPicture) {
       {12, -1, "12"},            // decimals below 0 taken as 0
       {12, 12, "0.000000012"},  // and above 9 as 9
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string buffer(kMaxFixedPointLength + 4, 'x');
     char* const end = PutFixedPoint(buffer.data(), c.value, c.decimals);
@@ -172,8 +176,8 @@ TEST(PutFixedPoint, MatchesAPictureWideEnoughWithoutItsBlanks) {
     const char* mask;
   };
   const Unit units[] = {{1, 0, "##########"}, {10, 1, "##########.#"}, {100, 2, "##########.##"}};
-  const std::uint32_t values[] = {0,     1,     9,      10,         11,        99, 100, 101, 999, 1000,
-                                  12345, 99999, 100000, 2147483646, 2147483647};
+  const std::uint32_t values[] = {0,   1,    9,     10,    11,     99,         100,       101,
+                                  999, 1000, 12345, 99999, 100000, 2147483646, 2147483647};
   for (const Unit& unit : units) {
     for (const std::uint32_t value : values) {
       std::string buffer(kMaxFixedPointLength, '\0');
@@ -191,12 +195,14 @@ TEST(MonthText, ShortAndLongForms) {
     std::string shortText;
     std::string longText;
   };
+  // clang-format off
   const Case cases[] = {
       {0, "Jan. 1975", "January 1975"},    {4, "May. 1975", "May 1975"},
       {146, "Mar. 1987", "March 1987"},    {308, "Sep. 2000", "September 2000"},
       {479, "Dec. 2014", "December 2014"}, {480, "Jan. 2015", "January 2015"},
       {1199, "Dec. 2074", "December 2074"}, {-1, Blanks(9), ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(ShortMonthText(c.month), c.shortText) << c.month;
     EXPECT_EQ(LongMonthText(c.month), c.longText) << c.month;

@@ -181,6 +181,7 @@ TEST(DaysInMonth, LengthsAndLeapYears) {
     int month;
     int days;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 31},       // January 1975
       {1, 28},       // February 1975
@@ -196,6 +197,7 @@ TEST(DaysInMonth, LengthsAndLeapYears) {
       {1189, 28},    // February 2074
       {1199, 31},    // December 2074
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(DaysInMonth(static_cast<MonthIndex>(c.month)), c.days) << "month " << c.month;
   }
