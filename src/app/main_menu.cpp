@@ -1,6 +1,6 @@
 #include "app/main_menu.h"
 
-#include "app/edit_or_view.h"
+#include "app/edit_menu.h"
 #include "app/main_menu_screen.h"
 #include "context/status_line.h"
 #include "files/file_commands.h"

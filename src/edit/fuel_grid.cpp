@@ -8,7 +8,7 @@
 #include "context/status_line.h"
 #include "context/topic.h"
 #include "edit/fill_range.h"
-#include "edit/month_window.h"
+#include "edit/month_grid.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "terminal/key.h"

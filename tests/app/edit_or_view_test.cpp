@@ -1,6 +1,6 @@
 // The switching between editors and summary pages that F6 and F4 do from the
 // main menu's "Edit the current file", with the real screens.
-#include "app/edit_or_view.h"
+#include "app/edit_menu.h"
 
 #include <gtest/gtest.h>
 

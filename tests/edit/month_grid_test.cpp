@@ -1,4 +1,4 @@
-#include "edit/month_window.h"
+#include "edit/month_grid.h"
 
 #include <gtest/gtest.h>
 

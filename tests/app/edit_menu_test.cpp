@@ -1,4 +1,4 @@
-#include "app/edit_or_view.h"
+#include "app/edit_menu.h"
 
 #include <gtest/gtest.h>
 
