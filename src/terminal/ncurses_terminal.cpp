@@ -21,11 +21,6 @@ namespace {
 // that a held key moves the picture rather than freezing it until let go.
 constexpr std::chrono::milliseconds kLongestFrameGap{100};
 
-// How often a poll for a key looks at the input, at most.
-constexpr std::chrono::milliseconds kShortestPollInterval{1};
-// How many polls share one reading of the clock.
-constexpr int kPollsPerClockRead = 16;
-
 struct TerminfoKey {
   const char* capability;
   Key key;
@@ -100,22 +95,6 @@ bool SamePicture(const Screen& a, const Screen& b) {
 
 }  // namespace
 
-// A direct-mapped cache from a cell's character and attribute to its
-// cchar_t; a miss costs what every cell cost before (the attribute's colours
-// and video attributes, the glyph, setcchar).
-struct NcursesTerminal::CellLooks {
-  struct Entry {
-    bool filled = false;
-    Cell cell;
-    cchar_t look{};
-  };
-  std::array<Entry, 1024> entries{};
-
-  Entry& For(const Cell& cell) {
-    return entries[(cell.ch ^ (static_cast<unsigned>(cell.attr) * 37u)) % entries.size()];
-  }
-};
-
 NcursesTerminal::NcursesTerminal()
     : depth_(has_colors() ? DepthForColourCount(COLORS) : ColourDepth::Mono),
       unicode_(session_.Unicode()),
@@ -123,7 +102,6 @@ NcursesTerminal::NcursesTerminal()
              [](short pair, short foreground, short background) {
                return init_pair(pair, foreground, background) == OK;
              }),
-      looks_(std::make_unique<CellLooks>()),
       decoder_(unicode_ ? KeyDecoder::Charset::Utf8 : KeyDecoder::Charset::Locale) {
   AddTerminalSequences();
   Centre();
@@ -207,19 +185,13 @@ bool NcursesTerminal::DrawChangedCells() {
     if (first > last) continue;
     for (int column = first; column <= last; ++column) {
       const Cell& cell = shown_.At(row, column);
-      CellLooks::Entry& entry = looks_->For(cell);
-      if (!entry.filled || !(entry.cell == cell)) {
-        const TerminalStyle style = MapAttribute(cell.attr, depth_);
-        const TerminalGlyph glyph =
-            cell.ch == 0 || style.hidden ? TerminalGlyph{} : GlyphForTerminal(cell.ch, unicode_);
-        const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph.ch), L'\0'};
-        const attr_t attributes = VideoAttributes(style) | (glyph.lineDrawing ? A_ALTCHARSET : A_NORMAL);
-        const short pair = style.foreground >= 0 ? pairs_.PairFor(style.foreground, style.background) : 0;
-        setcchar(&entry.look, text.data(), attributes, pair, nullptr);
-        entry.cell = cell;
-        entry.filled = true;
-      }
-      line[static_cast<std::size_t>(column - 1)] = entry.look;
+      const TerminalStyle style = MapAttribute(cell.attr, depth_);
+      const TerminalGlyph glyph =
+          cell.ch == 0 || style.hidden ? TerminalGlyph{} : GlyphForTerminal(cell.ch, unicode_);
+      const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph.ch), L'\0'};
+      const attr_t attributes = VideoAttributes(style) | (glyph.lineDrawing ? A_ALTCHARSET : A_NORMAL);
+      const short pair = style.foreground >= 0 ? pairs_.PairFor(style.foreground, style.background) : 0;
+      setcchar(&line[static_cast<std::size_t>(column - 1)], text.data(), attributes, pair, nullptr);
     }
     // Writing the span in one piece never wraps or scrolls, not even in the
     // terminal's bottom-right cell.
@@ -378,20 +350,7 @@ std::optional<Key> NcursesTerminal::TakeKey(Wait wait) {
 
 Key NcursesTerminal::WaitKey() { return *TakeKey(Wait::Forever); }
 
-std::optional<Key> NcursesTerminal::PollKey() {
-  // A report asks for a key thousands of times a second. Looking at the
-  // input once a millisecond at most is as quick for a typist and spares a
-  // system call per line; even the clock is read only every few polls, as
-  // a report's lines come far faster than that.
-  if (!decoder_.HoldsBytes()) {
-    if (++pollsSinceClock_ < kPollsPerClockRead) return std::nullopt;
-    pollsSinceClock_ = 0;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastInputLook_ < kShortestPollInterval) return std::nullopt;
-    lastInputLook_ = now;
-  }
-  return TakeKey(Wait::None);
-}
+std::optional<Key> NcursesTerminal::PollKey() { return TakeKey(Wait::None); }
 
 void NcursesTerminal::Bell() { beep(); }
 

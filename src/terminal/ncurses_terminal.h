@@ -1,6 +1,5 @@
 #pragma once
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -79,9 +78,6 @@ class NcursesTerminal : public Terminal {
   void Draw();
   // Hands ncurses the cells that differ from drawn_; true when there were any.
   bool DrawChangedCells();
-  // ncurses' form of a cell, kept for the cells seen lately: a screen holds
-  // few different cells (the desktop's shade, a box's frame) many times.
-  struct CellLooks;
   void DrawEnlargeRequest();
   // Reads the keys typed while the request shows: q, Esc or Ctrl-C quit
   // (TerminalQuit), all others are dropped.
@@ -101,7 +97,6 @@ class NcursesTerminal : public Terminal {
   ColourDepth depth_;
   bool unicode_;
   ColourPairCache pairs_;
-  std::unique_ptr<CellLooks> looks_;
   KeyDecoder decoder_;
   Screen shown_{};
   int originRow_ = 0;  // where the screen's top-left cell sits in the terminal, from 0
@@ -109,8 +104,6 @@ class NcursesTerminal : public Terminal {
   bool presented_ = false;
   bool framePending_ = false;                              // shown_ holds a frame the terminal has not seen
   std::chrono::steady_clock::time_point pendingSince_{};   // when the terminal fell behind
-  std::chrono::steady_clock::time_point lastInputLook_{};  // the last poll that read the input
-  int pollsSinceClock_ = 0;                                // polls since PollKey last read the clock
   Screen drawn_{};                                         // what ncurses' window holds
   bool drawnValid_ = false;                                // false: the window holds something else
   std::optional<CursorShape> styledShape_;                 // the shape last sent by sequence
