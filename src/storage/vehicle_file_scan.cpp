@@ -29,7 +29,7 @@ bool IsListableVehicleFileName(const std::string& fileName) {
 }
 
 bool ScanVehicleFiles(const std::string& directory, FileIo& io, DirectorySearch& directories,
-                      std::vector<FileEntry>& entries) {
+                      std::vector<FileEntry>& entries, std::size_t limit) {
   entries.clear();
   std::vector<DirectoryEntry> found;
   if (!directories.ListDirectory(directory, kExtension, found)) return false;
@@ -43,7 +43,7 @@ bool ScanVehicleFiles(const std::string& directory, FileIo& io, DirectorySearch&
   std::sort(found.begin(), found.end(),
             [](const DirectoryEntry& a, const DirectoryEntry& b) { return NameBefore(a.name, b.name); });
   for (const DirectoryEntry& file : found) {
-    if (entries.size() == kMaxListedFiles) break;
+    if (entries.size() == limit) break;
     const std::string path = directory + file.name;
     // An entry the directory calls a regular file is opened at once, and its
     // time comes with the open. A link or an entry of unknown kind is looked
@@ -58,7 +58,7 @@ bool ScanVehicleFiles(const std::string& directory, FileIo& io, DirectorySearch&
     const FileHeaderLines lines = ReadHeaderLines(start);
     if (!HasVehicleSignature(lines)) continue;
     entries.push_back(FileEntry{file.name.substr(0, file.name.size() - kExtension.size()), lines.description,
-                                LocalTimeOf(opened.modifiedNs)});
+                                LocalTimeOf(opened.modifiedNs), file.name});
   }
   return true;
 }

@@ -1,0 +1,128 @@
+#include "figures/fleet_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "support/month_index.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using test_support::Month;
+
+struct MonthEntry {
+  MonthIndex month;
+  std::int32_t odometer;  // tenths
+  std::int32_t gallons;
+  std::int32_t fuelCents;   // category 1
+  std::int32_t otherCents;  // category 7
+};
+
+std::unique_ptr<VehicleData> Vehicle(std::int32_t purchaseOdometer, const std::vector<MonthEntry>& entries) {
+  auto vehicle = std::make_unique<VehicleData>();
+  InitNewVehicle(*vehicle);
+  vehicle->purchaseDate = Month(2020, 1);
+  vehicle->purchaseOdometer = purchaseOdometer;
+  for (const MonthEntry& e : entries) {
+    MonthRecord& record = vehicle->months[static_cast<std::size_t>(e.month)];
+    record.odometer = e.odometer;
+    if (e.gallons) record.gallons = e.gallons;
+    if (e.fuelCents) record.expense[0] = e.fuelCents;
+    if (e.otherCents) record.expense[6] = e.otherCents;
+  }
+  RecomputeAll(*vehicle);
+  return vehicle;
+}
+
+// Three vehicles whose months overlap: A in January to March 2020, B in
+// February to April 2020, C in March 2020 only, without fuel.
+class FleetSummaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    a = SeriesOf(*Vehicle(10000, {{Month(2020, 1), 20000, 30, 9000, 0},
+                                  {Month(2020, 2), 30000, 40, 12000, 5000},
+                                  {Month(2020, 3), 35000, 20, 6000, 0}}));
+    b = SeriesOf(*Vehicle(0, {{Month(2020, 2), 4000, 15, 4500, 0},
+                              {Month(2020, 3), 9000, 0, 0, 100000},
+                              {Month(2020, 4), 12000, 10, 3000, 0}}));
+    c = SeriesOf(*Vehicle(50000, {{Month(2020, 3), 51234, 0, 0, 2500}}));
+  }
+  VehicleSeries a, b, c;
+};
+
+TEST_F(FleetSummaryTest, EachVehicleOverTheRangeAndTheTotalRow) {
+  const MonthIndex first = Month(2020, 2);
+  const MonthIndex last = Month(2020, 3);
+  // February and March 2020: 29 + 31 = 60 days.
+  struct Expected {
+    const VehicleSeries* series;
+    int months;
+    std::int64_t miles, gallons, cost, costPerMile, costPerDay, mpg;
+  };
+  // A: 1,000.0 + 500.0 miles, 60 gallons, $170 + $60 = $230.00.
+  // B: 400.0 + 500.0 miles, 15 gallons, $45 + $1,000 = $1,045.00.
+  // C: 123.4 miles, no gallons, $25.00.
+  const Expected cases[] = {
+      {&a, 2, 15000, 60, 23000, 23000 * 10 / 15000, 23000 / 60, 15000 / 60},
+      {&b, 2, 9000, 15, 104500, 104500 * 10 / 9000, 104500 / 60, 9000 / 15},
+      {&c, 1, 1234, NO_VALUE, 2500, 2500 * 10 / 1234, 2500 / 60, NO_VALUE},
+  };
+  std::vector<FleetFigures> rows;
+  for (const Expected& e : cases) {
+    const FleetFigures row = FiguresOver(*e.series, first, last);
+    EXPECT_EQ(row.monthsWithData, e.months);
+    EXPECT_EQ(row.miles, e.miles);
+    EXPECT_EQ(row.gallons, e.gallons);
+    EXPECT_EQ(row.cost, e.cost);
+    EXPECT_EQ(row.costPerMile, e.costPerMile);
+    EXPECT_EQ(row.costPerDay, e.costPerDay);
+    EXPECT_EQ(row.milesPerGallon, e.mpg);
+    rows.push_back(row);
+  }
+  const FleetFigures total = TotalOf(rows, first, last);
+  EXPECT_EQ(total.monthsWithData, 5);
+  EXPECT_EQ(total.miles, 25234);
+  EXPECT_EQ(total.gallons, 75);
+  EXPECT_EQ(total.cost, 130000);
+  // Rates from the sums, never an average of the rows' rates.
+  EXPECT_EQ(total.costPerMile, 130000 * 10 / 25234);
+  EXPECT_EQ(total.costPerDay, 130000 / 60);
+  EXPECT_EQ(total.milesPerGallon, 25234 / 75);
+}
+
+TEST_F(FleetSummaryTest, ARangeWithoutAVehiclesMonthsLeavesItsSumsBlank) {
+  const FleetFigures row = FiguresOver(c, Month(2020, 4), Month(2020, 4));
+  EXPECT_EQ(row.monthsWithData, 0);
+  EXPECT_EQ(row.miles, NO_VALUE);
+  EXPECT_EQ(row.cost, NO_VALUE);
+  EXPECT_EQ(row.costPerMile, NO_VALUE);
+  EXPECT_EQ(row.milesPerGallon, NO_VALUE);
+  // As on the expense summary, a range without expenses costs nothing a day.
+  EXPECT_EQ(row.costPerDay, 0);
+}
+
+TEST_F(FleetSummaryTest, TheDefaultRangeIsTheMonthsWithDataOfAnyVehicle) {
+  const VehicleSeries none;
+  const FleetRange range = DataRangeOf({&c, &none, &b, &a});
+  EXPECT_EQ(range.first, Month(2020, 1));
+  EXPECT_EQ(range.last, Month(2020, 4));
+  const FleetRange empty = DataRangeOf({&none});
+  EXPECT_EQ(empty.first, NO_MONTH);
+  EXPECT_EQ(empty.last, NO_MONTH);
+}
+
+TEST(FleetSummary, AMonthWhoseExpensesPassItsCellCountsWhole) {
+  auto vehicle = std::make_unique<VehicleData>();
+  InitNewVehicle(*vehicle);
+  MonthRecord& record = vehicle->months[static_cast<std::size_t>(Month(2021, 6))];
+  for (auto& expense : record.expense) expense = 2'000'000'000;
+  RecomputeAll(*vehicle);
+  const FleetFigures row = FiguresOver(SeriesOf(*vehicle), Month(2021, 6), Month(2021, 6));
+  EXPECT_EQ(row.cost, std::int64_t{2'000'000'000} * kCategoryCount);
+}
+
+}  // namespace
+}  // namespace vantrell
