@@ -81,8 +81,7 @@ std::string EditedDirectory(const std::string& directory, const std::string& tex
 // Edits the directory; a changed directory, or Enter, is expanded and
 // scanned again.
 ScanCode EditDirectory(Console& console, const World& world, std::string& directory, FileList& list,
-                       // clang-format off
-                           const FieldColours& colours) {
+                       const FieldColours& colours) {
   static constexpr CharSet kPathChars = PathChars();
   static constexpr KeySet kExits{ScanCode::Esc, ScanCode::Tab, ScanCode::Enter, ScanCode::F1, ScanCode::Down};
   std::string text = PathFieldText(PathAsShown(directory));
@@ -97,7 +96,6 @@ ScanCode EditDirectory(Console& console, const World& world, std::string& direct
   }
   return key;
 }
-// clang-format on
 
 ScanCode EditName(Console& console, std::string& name, const FieldColours& colours) {
   static constexpr CharSet kNameChars = FileNameChars();

@@ -68,9 +68,8 @@ inline CursorMove MoveFieldCursor(Console& console, ScanCode code, int& cursor, 
 // them; any other key ends the field when it is one of exitKeys, or beeps.
 // True when the field ends, with key set.
 template <typename OwnKey>
-bool HandleFieldKey(Console& console, ScanCode code, int& cursor, int length,
-                    // clang-format off
-                    const KeySet& exitKeys, ScanCode& key, OwnKey ownKey) {
+bool HandleFieldKey(Console& console, ScanCode code, int& cursor, int length, const KeySet& exitKeys,
+                    ScanCode& key, OwnKey ownKey) {
   switch (MoveFieldCursor(console, code, cursor, length, exitKeys, key)) {
     case CursorMove::LeftField: return true;
     case CursorMove::Moved: return false;
@@ -83,6 +82,5 @@ bool HandleFieldKey(Console& console, ScanCode code, int& cursor, int length,
   if (ownKey(code)) return false;
   return LeaveOnKey(console, exitKeys, code, key);
 }
-// clang-format on
 
 }  // namespace vantrell

@@ -34,11 +34,7 @@ class MessageBoxTest : public ::testing::Test {
 
   // The screen as the box left it: the frame shown while it waited for a key,
   // or the screen itself for a box that returned at once.
-  // clang-format off
-  const Screen& BoxScreen(bool waited) const {
-    return waited ? terminal.frames.back() : console.screen;
-  }
-  // clang-format on
+  const Screen& BoxScreen(bool waited) const { return waited ? terminal.frames.back() : console.screen; }
 
   ScriptedTerminal terminal;
   Console console{terminal};
