@@ -73,13 +73,27 @@ struct CsvRecord {
   int line = 0;  // where the record starts, from 1
 };
 
+// How a text other than this program's own writes its CSV. The default is
+// the one above.
+struct CsvDialect {
+  char delimiter = ',';
+  // A backslash before a quote inside quotes makes it text.
+  bool backslashEscapes = false;
+  // A quote inside an unquoted field is text, and inside quotes a quote that
+  // neither ends the field nor has only text after it before the field ends
+  // is text too; that text joins the field.
+  bool lenientQuotes = false;
+  // A CR alone ends a record, as LF and CR LF do.
+  bool bareCrEndsRecords = false;
+};
+
 // Splits a text into records, one at a time, so that only one record's
 // fields are held however long the text is. Records may end in CR LF or LF
 // alone; an empty line holds no record and is skipped, and a leading
 // byte-order mark is ignored. The text must outlive the reader.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text);
+  explicit CsvReader(std::string_view text, const CsvDialect& dialect = {});
   CsvReader(const CsvReader&) = delete;
   CsvReader& operator=(const CsvReader&) = delete;
 
@@ -102,6 +116,7 @@ class CsvReader {
 
   const char* at_;
   const char* end_;
+  CsvDialect dialect_;
   int line_ = 1;
   std::optional<CsvSyntaxError> error_;
   std::vector<CsvField> fields_;  // those of the record last read

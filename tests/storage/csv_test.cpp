@@ -18,9 +18,9 @@ struct ReadBack {
   std::optional<CsvSyntaxError> error;
 };
 
-ReadBack ReadAll(std::string_view text) {
+ReadBack ReadAll(std::string_view text, const CsvDialect& dialect = {}) {
   ReadBack read;
-  CsvReader reader(text);
+  CsvReader reader(text, dialect);
   CsvRecord record;
   while (reader.Next(record)) {
     read.texts.emplace_back();
@@ -154,6 +154,48 @@ TEST(CsvTest, BrokenQuotingIsRefusedWithItsLineAndField) {
     EXPECT_EQ(read.error->column, c.column) << c.text;
     EXPECT_NE(read.error->what.find(c.what), std::string::npos) << c.text << ": " << read.error->what;
   }
+}
+
+// Other programs' exports: semicolons, quotes escaped with a backslash,
+// stray quotes and text after a closing quote, lines ended by a CR alone.
+TEST(CsvTest, ADialectReadsWhatOtherProgramsWrite) {
+  const CsvDialect semicolons{';', true, false, false};
+  const CsvDialect lenient{',', false, true, true};
+  struct Case {
+    const char* name;
+    CsvDialect dialect;
+    std::string text;
+    std::vector<std::vector<std::string>> fields;
+    std::vector<int> lines;
+  };
+  const Case cases[] = {
+      {"semicolons, a comma is text",
+       semicolons,
+       "a;1,5;\"x;y\"\nb;;\n",
+       {{"a", "1,5", "x;y"}, {"b", "", ""}},
+       {1, 2}},
+      {"backslash before a quote", semicolons, "\"say \\\"hi\\\"\";2\n", {{"say \"hi\"", "2"}}, {1}},
+      {"a backslash before anything else stays", semicolons, "\"a\\b\";\"\"\n", {{"a\\b", ""}}, {1}},
+      {"a note over two lines", semicolons, "\"x\ny\";1\nz\n", {{"x\ny", "1"}, {"z"}}, {1, 3}},
+      {"text after the closing quote joins", lenient, "\"full\" 2,b\n", {{"full 2", "b"}}, {1}},
+      {"quotes inside quotes", lenient, "\"No 154 \"west\"\",b\n", {{"No 154 \"west\"", "b"}}, {1}},
+      {"doubled quotes still one", lenient, "\"a \"\"b\"\" c\",d\n", {{"a \"b\" c", "d"}}, {1}},
+      {"a quote inside an unquoted field", lenient, "a\"b,c\n", {{"a\"b", "c"}}, {1}},
+      {"lines ended by CR alone",
+       lenient,
+       "a,b\rc,d\r\r\"e\rf\"\rg\r",
+       {{"a", "b"}, {"c", "d"}, {"e\rf"}, {"g"}},
+       {1, 2, 4, 6}},
+  };
+  for (const Case& c : cases) {
+    const ReadBack read = ReadAll(c.text, c.dialect);
+    ASSERT_FALSE(read.error) << c.name << ": " << read.error->what;
+    EXPECT_EQ(read.texts, c.fields) << c.name;
+    EXPECT_EQ(read.lines, c.lines) << c.name;
+  }
+  // The default dialect still refuses what a lenient one takes.
+  EXPECT_TRUE(ReadAll("\"full\" 2,b\n").error);
+  EXPECT_TRUE(ReadAll("a;\"x\\\"y\";b\n", CsvDialect{';', false, false, false}).error);
 }
 
 }  // namespace
