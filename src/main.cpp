@@ -1,7 +1,5 @@
 // Vantrell: the running costs of one vehicle, month by month.
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -42,8 +40,8 @@ int main(int argc, char** argv) {
   // The files, directories, clock and printer of the whole run.
   SystemWorld world;
   if (!arguments.empty() && IsCommandName(arguments.front())) {
-    FileDescriptorSink out(STDOUT_FILENO, FileDescriptorSink::Buffering::Blocks);
-    FileDescriptorSink err(STDERR_FILENO, FileDescriptorSink::Buffering::None);
+    StreamSink out(stdout);
+    StreamSink err(stderr);
     CommandWorld command{world, out, err};
     return RunCommand(arguments, command, programName.substr(programName.rfind('/') + 1));
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -22,28 +23,22 @@ inline OutputSink& operator<<(OutputSink& sink, std::string_view text) {
   return sink;
 }
 
-// An open file descriptor, such as standard output. Buffered sinks collect
-// text in blocks and write it out when a block is full, at Flush and when
-// they end; unbuffered ones write each piece at once, as standard error
-// should.
-class FileDescriptorSink final : public OutputSink {
+// A stdio stream, such as standard output or standard error, buffered as
+// stdio buffers it: in blocks for a file or a pipe, not at all for standard
+// error. A write that fails leaves the stream's error set, so Flush tells of
+// it however much was written after.
+class StreamSink final : public OutputSink {
  public:
-  enum class Buffering { Blocks, None };
-  FileDescriptorSink(int fd, Buffering buffering) : fd_(fd), buffered_(buffering == Buffering::Blocks) {}
-  ~FileDescriptorSink() override { Flush(); }
-  FileDescriptorSink(const FileDescriptorSink&) = delete;
-  FileDescriptorSink& operator=(const FileDescriptorSink&) = delete;
+  explicit StreamSink(std::FILE* stream) : stream_(stream) {}
+  ~StreamSink() override { std::fflush(stream_); }
+  StreamSink(const StreamSink&) = delete;
+  StreamSink& operator=(const StreamSink&) = delete;
 
   void Write(std::string_view text) override;
   bool Flush() override;
 
  private:
-  void WriteOut(std::string_view text);
-
-  int fd_;
-  bool buffered_;
-  bool failed_ = false;
-  std::string pending_;
+  std::FILE* stream_;
 };
 
 // Keeps everything written, for tests.

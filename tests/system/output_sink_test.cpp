@@ -1,11 +1,11 @@
-// What a command writes reaches its descriptor whole and in order, at once
-// when unbuffered and by Flush at the latest when buffered; a descriptor
-// that takes nothing makes Flush say so.
-#include <fcntl.h>
+// What a command writes reaches its stream whole and in order, at once
+// when the stream is unbuffered and by Flush at the latest when buffered; a
+// stream that takes nothing makes Flush say so, and keeps saying so.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,50 +17,52 @@
 namespace vantrell {
 namespace {
 
-// A scratch file open for writing, and what it holds so far.
+// A scratch file open for writing as a stdio stream, and what it holds so far.
 class ScratchFile {
  public:
   ScratchFile() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vtl-sink-XXXXXX").string();
-    fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0) throw std::runtime_error("no scratch file");
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) throw std::runtime_error("no scratch file");
     path_ = pattern;
+    stream_ = ::fdopen(fd, "w");
+    if (stream_ == nullptr) throw std::runtime_error("no stream on the scratch file");
   }
   ~ScratchFile() {
-    ::close(fd_);
+    std::fclose(stream_);
     std::filesystem::remove(path_);
   }
-  int Fd() const { return fd_; }
+  std::FILE* Stream() const { return stream_; }
   std::string Held() const {
     std::ifstream in(path_, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
  private:
-  int fd_ = -1;
+  std::FILE* stream_ = nullptr;
   std::string path_;
 };
 
 TEST(OutputSinkTest, TextArrivesWholeAndInOrder) {
-  // Pieces around the block size: below, exactly, and one larger than a
-  // block after a small one.
+  // Pieces below and above stdio's buffer, a small one before a large one.
   const std::string small = "Month,Odometer\n";
   const std::string block(65536, 'b');
   const std::string large(65537, 'l');
   struct Case {
     const char* name;
-    FileDescriptorSink::Buffering buffering;
+    int buffering;     // as for setvbuf: _IOFBF for a file or pipe, _IONBF for standard error
     bool beforeFlush;  // whether the text is out before Flush
   };
   const Case cases[] = {
-      {"buffered", FileDescriptorSink::Buffering::Blocks, false},
-      {"unbuffered", FileDescriptorSink::Buffering::None, true},
+      {"buffered", _IOFBF, false},
+      {"unbuffered", _IONBF, true},
   };
   for (const Case& c : cases) {
     ScratchFile file;
+    ASSERT_EQ(std::setvbuf(file.Stream(), nullptr, c.buffering, BUFSIZ), 0) << c.name;
     const std::string all = small + "a" + large + block;
     {
-      FileDescriptorSink sink(file.Fd(), c.buffering);
+      StreamSink sink(file.Stream());
       sink << small << "a";
       EXPECT_EQ(file.Held(), c.beforeFlush ? small + "a" : "") << c.name;
       sink.Write(large);
@@ -74,19 +76,20 @@ TEST(OutputSinkTest, TextArrivesWholeAndInOrder) {
   }
 }
 
-TEST(OutputSinkTest, ADescriptorThatTakesNothingFailsTheFlush) {
+TEST(OutputSinkTest, AStreamThatTakesNothingFailsTheFlush) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  for (const auto buffering : {FileDescriptorSink::Buffering::Blocks, FileDescriptorSink::Buffering::None}) {
-    const int fd = ::open("/dev/full", O_WRONLY);
-    ASSERT_GE(fd, 0);
+  for (const int buffering : {_IOFBF, _IONBF}) {
+    std::FILE* stream = std::fopen("/dev/full", "w");
+    ASSERT_NE(stream, nullptr);
+    ASSERT_EQ(std::setvbuf(stream, nullptr, buffering, BUFSIZ), 0);
     {
-      FileDescriptorSink sink(fd, buffering);
+      StreamSink sink(stream);
       sink << "a line\n";
       EXPECT_FALSE(sink.Flush());
       sink << "more";
       EXPECT_FALSE(sink.Flush()) << "a failure is kept";
     }
-    ::close(fd);
+    std::fclose(stream);
   }
 }
 
