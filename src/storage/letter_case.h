@@ -1,25 +1,9 @@
 #pragma once
-#include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "system/ascii_case.h"
+
 namespace vantrell {
-
-// Letter case of the ASCII letters only: code page 437 letters above 127
-// have no case pairs the file system would agree with.
-constexpr std::uint8_t UpperAscii(std::uint8_t ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<std::uint8_t>(ch - 'a' + 'A') : ch;
-}
-
-constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperAscii(static_cast<std::uint8_t>(a[i])) != UpperAscii(static_cast<std::uint8_t>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // Orders names as the file list shows them: letter case ignored, and names
 // that differ only in case in byte order, so the order never depends on the
