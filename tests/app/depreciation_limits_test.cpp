@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/loaded_vehicle_test_base.h"
+#include "app/loaded_vehicle_harness.h"
 #include "app/start_up.h"
 #include "support/scratch_directory.h"
 #include "support/screen_text.h"

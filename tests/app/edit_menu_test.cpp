@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/loaded_vehicle_test_base.h"
+#include "app/loaded_vehicle_harness.h"
 #include "app/start_up.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"

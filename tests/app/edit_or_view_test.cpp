@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/loaded_vehicle_test_base.h"
+#include "app/loaded_vehicle_harness.h"
 #include "app/start_up.h"
 #include "support/screen_text.h"
 #include "terminal/scripted_terminal.h"

@@ -1,19 +1,14 @@
-// Scenarios of the load-or-create and save commands, the description screen
-// and the status line, over real temporary directories.
+// Scenarios of the load-or-create and save commands over real temporary
+// directories.
 #include "files/file_commands.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <memory>
-
-#include "context/status_line.h"
-#include "files/description_screen.h"
-#include "files/file_screen_testing.h"
+#include "files/file_screen_harness.h"
 #include "files/vehicle_file_testing.h"
 #include "storage/vehicle_file_format.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -25,58 +20,16 @@ using test_support::RowContains;
 using test_support::RowText;
 using test_support::ScratchDirectory;
 
-class FileCommandsTest : public ::testing::Test {
- protected:
-  FileCommandsTest() {
-    terminal.keepFrames = true;
-    app->console.colourMode = true;
-    ApplyColourScheme(true, app->console.scheme);
-    ReadCurrentMonth(app->vehicle, CalendarDate{1990, 6, 15});
-    app->vehicle.dataDirectory = scratch.DataDirectory();
-  }
-
-  // The first frame in which some row holds text, or null.
-  const Screen* FrameShowing(const std::string& text) const {
-    for (const Screen& frame : terminal.frames)
-      if (test_support::ScreenContains(frame, text)) return &frame;
-    return nullptr;
-  }
-  void ClearNameAndType(const std::string& text) {
-    terminal.PressScan(ScanCode::CtrlEnd);
-    terminal.Type(text);
-  }
-  // A vehicle in memory as if loaded from fileName, with data in one month.
-  void LoadedVehicle(const std::string& fileName, const std::string& description) {
-    VehicleData& vehicle = app->vehicle;
-    InitNewVehicle(vehicle);
-    vehicle.months[100].expense[0] = 4200;
-    RecomputeAll(vehicle);
-    vehicle.fileName = fileName;
-    vehicle.description = description;
-    vehicle.fileLoaded = true;
-    vehicle.fileModified = false;
-  }
-  std::string StatusText() {
-    DrawStatusLine(*app);
-    std::string text;
-    for (const Cell& cell : app->statusRow) text += static_cast<char>(cell.ch);
-    return text;
-  }
-
-  ScratchDirectory scratch;
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  std::unique_ptr<App> app = std::make_unique<App>(terminal, testWorld);
-};
+using FileCommandsTest = test_support::FileScreenTest;
 
 TEST_F(FileCommandsTest, CreateDescribeSaveAndLoadBack) {
-  VehicleData& vehicle = app->vehicle;
+  VehicleData& vehicle = app.vehicle;
   // Create: a new name, Yes, a description, then the notice.
   terminal.Type("NEWCAR\r");
   terminal.Type("y");
   terminal.Type("Blue van\r");
   terminal.Type(" ");
-  LoadOrCreateCommand(*app);
+  LoadOrCreateCommand(app);
   const Screen* question = FrameShowing("Do you want to create \"NEWCAR\"?");
   ASSERT_NE(question, nullptr);
   const Screen* described = FrameShowing("No monthly data has been entered yet.");
@@ -90,14 +43,14 @@ TEST_F(FileCommandsTest, CreateDescribeSaveAndLoadBack) {
   EXPECT_TRUE(vehicle.fileModified);  // the description was typed
   EXPECT_EQ(vehicle.description, "Blue van");
   EXPECT_EQ(vehicle.purchaseDate, vehicle.currentMonth);
-  EXPECT_EQ(app->lastTopic, Topic::BackgroundInfo);
+  EXPECT_EQ(app.lastTopic, Topic::BackgroundInfo);
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "NEWCAR.VTL"));  // nothing written yet
 
   // Some data, then save under the same name: no file yet, so no question.
   vehicle.months[185].expense[0] = 1234;
   RecomputeAll(vehicle);
   PressEnter(terminal);
-  SaveCommand(*app);
+  SaveCommand(app);
   EXPECT_TRUE(std::filesystem::exists(scratch.path() / "NEWCAR.VTL"));
   EXPECT_FALSE(vehicle.fileModified);
   EXPECT_EQ(FrameShowing("already exists."), nullptr);
@@ -109,7 +62,7 @@ TEST_F(FileCommandsTest, CreateDescribeSaveAndLoadBack) {
   terminal.PressScan(ScanCode::CtrlEnd);
   PressEnter(terminal);  // empty name: into the list
   PressEnter(terminal);  // picks NEWCAR
-  LoadOrCreateCommand(*app);
+  LoadOrCreateCommand(app);
   ASSERT_FALSE(terminal.frames.empty());
   const Screen& list = terminal.frames.back();
   EXPECT_EQ(RowText(list, 10, 3, 8), "NEWCAR");
@@ -119,7 +72,7 @@ TEST_F(FileCommandsTest, CreateDescribeSaveAndLoadBack) {
   EXPECT_EQ(vehicle.description, "Blue van");
   EXPECT_EQ(vehicle.months[185].expense[0], 1234);
   EXPECT_EQ(vehicle.totals[185].totalExpense, 1234);  // recomputed after the load
-  EXPECT_FALSE(app->console.messageBox.open);
+  EXPECT_FALSE(app.console.messageBox.open);
 
   const std::string status = StatusText();
   const std::string expected = "Current file is NEWCAR - Blue van";
@@ -151,16 +104,13 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ScratchDirectory local;
-    ScriptedTerminal term;
-    term.keepFrames = true;
-    test_support::TestWorld freshWorld;
-    auto fresh = std::make_unique<App>(term, freshWorld);
-    ApplyColourScheme(true, fresh->console.scheme);
-    InitNewVehicle(fresh->vehicle);
-    fresh->vehicle.fileLoaded = true;
-    fresh->vehicle.fileModified = true;
-    fresh->vehicle.description = "the new content";
-    fresh->vehicle.dataDirectory = local.DataDirectory();
+    test_support::AppHarness fresh;
+    ScriptedTerminal& term = fresh.terminal;
+    InitNewVehicle(fresh.app.vehicle);
+    fresh.app.vehicle.fileLoaded = true;
+    fresh.app.vehicle.fileModified = true;
+    fresh.app.vehicle.description = "the new content";
+    fresh.app.vehicle.dataDirectory = local.DataDirectory();
     const std::string oldBytes = "old bytes";
     if (*c.existing != '\0') {
       test_support::WriteFile(local.path() / c.existing, oldBytes);
@@ -169,7 +119,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
     term.Type(c.typed);
     PressEnter(term);
     term.Type(c.answer);
-    SaveCommand(*fresh);
+    SaveCommand(fresh.app);
     EXPECT_TRUE(term.keys.empty()) << "keys left over";
     bool asked = false;
     for (const Screen& frame : term.frames) {
@@ -179,7 +129,7 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAnExistingFile) {
       }
     }
     EXPECT_EQ(asked, *c.answer != '\0');
-    EXPECT_EQ(fresh->vehicle.fileModified, !c.written);
+    EXPECT_EQ(fresh.app.vehicle.fileModified, !c.written);
     if (*c.existing != '\0') {
       ::chmod((local.path() / c.existing).c_str(), 0644);
       const std::string bytes = test_support::ReadBytes(local.path() / c.existing);
@@ -195,7 +145,7 @@ TEST_F(FileCommandsTest, SaveQuestionNamesTheFileAsTyped) {
   LoadedVehicle("OLD", "");
   test_support::WriteFile(scratch.path() / "OLD.VTL", "x");
   terminal.Type("\rn");
-  SaveCommand(*app);
+  SaveCommand(app);
   const Screen* question = FrameShowing("\"OLD\" already exists.");
   ASSERT_NE(question, nullptr);
   EXPECT_TRUE(RowContains(*question, 12, "\"OLD\" already exists."));
@@ -205,8 +155,8 @@ TEST_F(FileCommandsTest, DecliningToCreateKeepsTheVehicleButTakesTheName) {
   LoadedVehicle("FIRST", "first vehicle");
   ClearNameAndType("SECOND\r");
   terminal.Type("n");
-  LoadOrCreateCommand(*app);
-  const VehicleData& vehicle = app->vehicle;
+  LoadOrCreateCommand(app);
+  const VehicleData& vehicle = app.vehicle;
   EXPECT_TRUE(vehicle.fileLoaded);
   EXPECT_EQ(vehicle.fileName, "SECOND");
   EXPECT_EQ(vehicle.dataDirectory, scratch.DataDirectory());
@@ -233,12 +183,12 @@ TEST_F(FileCommandsTest, UnsavedChangesAreGuardedBeforeLoading) {
     SCOPED_TRACE(c.label);
     // A fresh screen, so no row is left from the case before.
     terminal.frames.clear();
-    app->console.screen = Screen{};
+    app.console.screen = Screen{};
     LoadedVehicle("CURRENT", "");
-    app->vehicle.fileModified = c.modified;
+    app.vehicle.fileModified = c.modified;
     const int bells = terminal.bells;
     terminal.Type(c.keys);
-    LoadOrCreateCommand(*app);
+    LoadOrCreateCommand(app);
     const Screen* question = FrameShowing("You have not saved your changes to file \"CURRENT\".");
     EXPECT_EQ(question != nullptr, c.asked);
     if (question != nullptr) {
@@ -248,24 +198,24 @@ TEST_F(FileCommandsTest, UnsavedChangesAreGuardedBeforeLoading) {
       EXPECT_EQ(terminal.bells, bells + 1);
     }
     EXPECT_EQ(FrameShowing("Please specify a filename to load or create:") != nullptr, c.selectionShown);
-    EXPECT_EQ(app->vehicle.fileModified, c.modified);
-    EXPECT_EQ(app->vehicle.fileName, "CURRENT");
+    EXPECT_EQ(app.vehicle.fileModified, c.modified);
+    EXPECT_EQ(app.vehicle.fileName, "CURRENT");
   }
 }
 
 TEST_F(FileCommandsTest, LoadingFindsANameTypedInOtherCase) {
   LoadedVehicle("TRUCK", "the truck");
   PressEnter(terminal);
-  SaveCommand(*app);
+  SaveCommand(app);
   std::filesystem::rename(scratch.path() / "TRUCK.VTL", scratch.path() / "truck.vtl");
-  InitNewVehicle(app->vehicle);
-  app->vehicle.fileLoaded = false;
-  app->vehicle.description.clear();
+  InitNewVehicle(app.vehicle);
+  app.vehicle.fileLoaded = false;
+  app.vehicle.description.clear();
   ClearNameAndType("Truck\r");
-  LoadOrCreateCommand(*app);
-  EXPECT_TRUE(app->vehicle.fileLoaded);
-  EXPECT_EQ(app->vehicle.description, "the truck");
-  EXPECT_EQ(app->vehicle.fileName, "truck");  // the file's own spelling
+  LoadOrCreateCommand(app);
+  EXPECT_TRUE(app.vehicle.fileLoaded);
+  EXPECT_EQ(app.vehicle.description, "the truck");
+  EXPECT_EQ(app.vehicle.fileName, "truck");  // the file's own spelling
   EXPECT_EQ(FrameShowing("Do you want to create"), nullptr);
 }
 
@@ -274,8 +224,8 @@ TEST_F(FileCommandsTest, ADamagedFileLeavesNoFileLoaded) {
   LoadedVehicle("OTHER", "");
   ClearNameAndType("BROKEN\r");
   terminal.Type(" ");  // acknowledges the error
-  LoadOrCreateCommand(*app);
-  EXPECT_FALSE(app->vehicle.fileLoaded);
+  LoadOrCreateCommand(app);
+  EXPECT_FALSE(app.vehicle.fileLoaded);
   EXPECT_NE(FrameShowing("An error occurred while loading this file"), nullptr);
   EXPECT_NE(StatusText().find("Vantrell V1.1 - vehicle running costs"), std::string::npos);
 }
@@ -283,10 +233,10 @@ TEST_F(FileCommandsTest, ADamagedFileLeavesNoFileLoaded) {
 TEST_F(FileCommandsTest, EscOnTheSelectionScreenChangesNothing) {
   LoadedVehicle("KEEP", "kept");
   ClearNameAndType("OTHER\x1b");
-  SaveCommand(*app);
+  SaveCommand(app);
   terminal.Type("\x1b");
-  LoadOrCreateCommand(*app);
-  EXPECT_EQ(app->vehicle.fileName, "KEEP");
+  LoadOrCreateCommand(app);
+  EXPECT_EQ(app.vehicle.fileName, "KEEP");
   EXPECT_TRUE(scratch.Names().empty());
 }
 
@@ -322,35 +272,35 @@ TEST_F(FileCommandsTest, LoadingOffersTheRecoveredChanges) {
     test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL.recovered", 2020, 1, 2, 10, 0);
     WriteVehicle(scratch.path() / "CAR.VTL.recovered-2", "recovered", 777);
     test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL.recovered-2", 2020, 1, 3, 10, 0);
-    app->vehicle.fileLoaded = false;
+    app.vehicle.fileLoaded = false;
     ClearNameAndType("CAR\r");
     terminal.Type(c.answer);
-    LoadOrCreateCommand(*app);
+    LoadOrCreateCommand(app);
     const Screen* question = FrameShowing(std::string(kRecoveryQuestion));
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(RowContains(*question, 12, std::string(kRecoveryQuestion)));
     EXPECT_TRUE(RowContains(*question, 13, "Do you want to load these recovered changes instead?"));
     EXPECT_TRUE(RowContains(*question, 15, "Press Y or N:"));
-    const VehicleData& vehicle = app->vehicle;
+    const VehicleData& vehicle = app.vehicle;
     EXPECT_TRUE(vehicle.fileLoaded);
     EXPECT_EQ(vehicle.fileName, "CAR");
     EXPECT_EQ(vehicle.description, c.description);
     EXPECT_EQ(vehicle.totals[100].totalExpense, c.expense);  // recomputed
     EXPECT_EQ(vehicle.fileModified, c.modified);
-    EXPECT_FALSE(app->console.messageBox.open);
+    EXPECT_FALSE(app.console.messageBox.open);
     // The copies stay until a save.
     EXPECT_EQ(scratch.Names(),
               (std::set<std::string>{"CAR.VTL", "CAR.VTL.recovered", "CAR.VTL.recovered-2"}));
   }
   // The question comes again at the next load; a successful save then
   // removes every copy, and the file holds what was saved.
-  app->vehicle.fileLoaded = false;
+  app.vehicle.fileLoaded = false;
   ClearNameAndType("CAR\ry");
-  LoadOrCreateCommand(*app);
-  EXPECT_EQ(app->vehicle.description, "recovered");
+  LoadOrCreateCommand(app);
+  EXPECT_EQ(app.vehicle.description, "recovered");
   terminal.Type("\ry");  // the name, then Yes to overwriting
-  SaveCommand(*app);
-  EXPECT_FALSE(app->vehicle.fileModified);
+  SaveCommand(app);
+  EXPECT_FALSE(app.vehicle.fileModified);
   EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
   auto saved = test_support::NewVehicle();
   ASSERT_TRUE(DecodeVehicleFile(test_support::ReadBytes(scratch.path() / "CAR.VTL"), *saved));
@@ -362,9 +312,9 @@ TEST_F(FileCommandsTest, ACopyOlderThanTheFileIsNotOffered) {
   test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL.recovered", 2020, 1, 1, 10, 0);
   WriteVehicle(scratch.path() / "CAR.VTL", "saved later", 100);
   ClearNameAndType("CAR\r");
-  LoadOrCreateCommand(*app);
+  LoadOrCreateCommand(app);
   EXPECT_EQ(FrameShowing(std::string(kRecoveryQuestion)), nullptr);
-  EXPECT_EQ(app->vehicle.description, "saved later");
+  EXPECT_EQ(app.vehicle.description, "saved later");
 }
 
 // A vehicle that was never saved has only its copy: the same question comes
@@ -384,13 +334,13 @@ TEST_F(FileCommandsTest, ANeverSavedVehicleIsOfferedBeforeCreating) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     terminal.frames.clear();
-    app->vehicle.fileLoaded = false;
-    app->vehicle.fileModified = false;
-    app->vehicle.description.clear();
+    app.vehicle.fileLoaded = false;
+    app.vehicle.fileModified = false;
+    app.vehicle.description.clear();
     WriteVehicle(scratch.path() / "CAR.VTL.recovered", "recovered", 777);
     ClearNameAndType("CAR\r");
     terminal.Type(c.keys);
-    LoadOrCreateCommand(*app);
+    LoadOrCreateCommand(app);
     const Screen* recovery = FrameShowing(std::string(kRecoveryQuestion));
     ASSERT_NE(recovery, nullptr);
     const Screen* create = FrameShowing("Do you want to create \"CAR\"?");
@@ -398,9 +348,9 @@ TEST_F(FileCommandsTest, ANeverSavedVehicleIsOfferedBeforeCreating) {
     if (create != nullptr) {
       EXPECT_LT(recovery, create) << "the recovery question comes first";
     }
-    EXPECT_EQ(app->vehicle.fileLoaded, c.modified);
-    EXPECT_EQ(app->vehicle.description, c.description);
-    EXPECT_EQ(app->vehicle.fileModified, c.modified);
+    EXPECT_EQ(app.vehicle.fileLoaded, c.modified);
+    EXPECT_EQ(app.vehicle.description, c.description);
+    EXPECT_EQ(app.vehicle.fileModified, c.modified);
     EXPECT_TRUE(std::filesystem::exists(scratch.path() / "CAR.VTL.recovered"));
   }
 }
@@ -426,14 +376,14 @@ TEST_F(FileCommandsTest, SavingOverAnotherSaversWorkAsksFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     terminal.frames.clear();
-    app->vehicle.fileModified = false;
+    app.vehicle.fileModified = false;
     WriteVehicle(scratch.path() / "CAR.VTL", "shared", 100);
     test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL", 2020, 1, 1, 10, 0);
     ClearNameAndType("CAR\r");
-    LoadOrCreateCommand(*app);
-    ASSERT_TRUE(app->vehicle.fileLoaded);
-    app->vehicle.description = "mine";
-    app->vehicle.fileModified = true;
+    LoadOrCreateCommand(app);
+    ASSERT_TRUE(app.vehicle.fileLoaded);
+    app.vehicle.description = "mine";
+    app.vehicle.fileModified = true;
     if (c.otherSaver) {
       if (c.renamedOver) {
         WriteVehicle(scratch.path() / "theirs", "theirs", 200);
@@ -445,135 +395,28 @@ TEST_F(FileCommandsTest, SavingOverAnotherSaversWorkAsksFirst) {
     }
     const std::string before = test_support::ReadBytes(scratch.path() / "CAR.VTL");
     terminal.Type(c.keys);
-    SaveCommand(*app);
+    SaveCommand(app);
     const Screen* question = FrameShowing("\"CAR\" has been saved by someone else since it was loaded.");
     EXPECT_EQ(question != nullptr, c.asked);
     if (question != nullptr) {
       EXPECT_TRUE(RowContains(*question, 13, "Are you sure you want to overwrite it?"));
     }
-    EXPECT_EQ(app->vehicle.fileModified, !c.written);
+    EXPECT_EQ(app.vehicle.fileModified, !c.written);
     EXPECT_EQ(FrameShowing("Saving File: CAR") != nullptr, c.written);
     if (c.written) {
-      EXPECT_EQ(test_support::ReadBytes(scratch.path() / "CAR.VTL"), EncodeVehicleFile(app->vehicle));
+      EXPECT_EQ(test_support::ReadBytes(scratch.path() / "CAR.VTL"), EncodeVehicleFile(app.vehicle));
       // Saved here: the next save asks only the usual question.
       terminal.frames.clear();
-      app->vehicle.fileModified = true;
+      app.vehicle.fileModified = true;
       terminal.Type("\ry");
-      SaveCommand(*app);
+      SaveCommand(app);
       EXPECT_EQ(FrameShowing("has been saved by someone else"), nullptr);
-      EXPECT_FALSE(app->vehicle.fileModified);
+      EXPECT_FALSE(app.vehicle.fileModified);
     } else {
       EXPECT_EQ(test_support::ReadBytes(scratch.path() / "CAR.VTL"), before);
     }
     EXPECT_TRUE(terminal.keys.empty());
   }
-}
-
-class DescriptionScreenTest : public FileCommandsTest {};
-
-TEST_F(DescriptionScreenTest, KeysThatEndTheScreen) {
-  struct Case {
-    const char* label;
-    std::string keys;
-    ScanCode ended;
-    std::string description;
-    bool modified;
-  };
-  const Case cases[] = {
-      {"Esc puts the old text back", "XYZ\x1b", ScanCode::Esc, "Old text", false},
-      {"Enter keeps the typed text", " more\r", ScanCode::Enter, "Old text more", true},
-      {"Enter without a change", "\r", ScanCode::Enter, "Old text", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    LoadedVehicle("CAR", "Old text");
-    app->lastTopic = Topic::FuelAndMileage;
-    terminal.Type(c.keys);
-    EXPECT_EQ(DescriptionScreen(*app), c.ended);
-    EXPECT_EQ(app->vehicle.description, c.description);
-    EXPECT_EQ(app->vehicle.fileModified, c.modified);
-    EXPECT_EQ(app->lastTopic, Topic::Description);
-  }
-  LoadedVehicle("CAR", "Old text");
-  terminal.Type("!");
-  terminal.PressScan(ScanCode::F10);
-  EXPECT_EQ(DescriptionScreen(*app), ScanCode::F10);
-  EXPECT_EQ(app->vehicle.description, "Old text!");
-  EXPECT_TRUE(app->vehicle.fileModified);
-}
-
-TEST_F(DescriptionScreenTest, FileSentenceNamesTheMonthsWithData) {
-  struct Case {
-    const char* label;
-    MonthIndex first;
-    MonthIndex last;
-    const char* sentence;
-  };
-  const Case cases[] = {
-      {"no data", NO_MONTH, NO_MONTH, "The current file is CAR.  No monthly data has been entered yet."},
-      {"one month", 12, 12, "The current file is CAR.  This file currently contains data for Jan. 1976."},
-      {"a range", 0, 479, "The current file is CAR.  It contains data from Jan. 1975 to Dec. 2014."},
-  };
-  for (const Case& c : cases) {
-    VehicleData& vehicle = app->vehicle;
-    vehicle.fileName = "CAR";
-    vehicle.firstDataMonth = c.first;
-    vehicle.lastDataMonth = c.last;
-    EXPECT_EQ(FileSentence(vehicle), c.sentence) << c.label;
-  }
-}
-
-TEST_F(DescriptionScreenTest, SentenceIsCentredWithTheFileNameMarked) {
-  LoadedVehicle("WAGON", "");
-  PressEnter(terminal);
-  DescriptionScreen(*app);
-  const Screen& screen = terminal.frames.at(0);
-  const std::string sentence = FileSentence(app->vehicle);
-  const int column = (80 - static_cast<int>(sentence.size())) / 2 + 1;
-  EXPECT_EQ(RowText(screen, 1, column, column + static_cast<int>(sentence.size()) - 1), sentence);
-  for (int c = column + 20; c < column + 25; ++c)
-    EXPECT_EQ(screen.At(1, c).attr, app->console.scheme.attrFileName) << c;
-  EXPECT_EQ(screen.cursorRow, 9);
-  EXPECT_EQ(screen.cursorColumn, 21);
-}
-
-TEST_F(FileCommandsTest, StatusLineText) {
-  struct Case {
-    const char* label;
-    bool loaded;
-    const char* description;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"no file: the program line", false, "ignored", "Vantrell V1.1 - vehicle running costs"},
-      {"file without a description", true, "", "Current file is CAR"},
-      {"file with a description", true, "Red wagon", "Current file is CAR - Red wagon"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    app->vehicle.fileLoaded = c.loaded;
-    app->vehicle.fileName = "CAR";
-    app->vehicle.description = c.description;
-    app->console.screen.At(1, 1) = Cell{'#', 0x4F};  // left over from another screen
-    const std::string status = StatusText();
-    const std::string text = c.text;
-    const std::size_t first = (80 - text.size()) / 2;
-    EXPECT_EQ(status, std::string(first, ' ') + text + std::string(80 - first - text.size(), ' '));
-    EXPECT_EQ(app->statusRow[0].attr, 0x4F);  // the colours stay
-  }
-}
-
-TEST_F(FileCommandsTest, CopyStatusRowReplacesRowOneOfAFullScreenImage) {
-  for (std::size_t c = 0; c < app->statusRow.size(); ++c)
-    app->statusRow[c] = Cell{static_cast<std::uint8_t>('A' + c % 26), 0x4F};
-  ScreenImage image;
-  image.width = 80;
-  image.height = 25;
-  image.At(2, 1) = Cell{'x', 0x17};
-  CopyStatusRow(app->statusRow, image);
-  for (int c = 1; c <= 80; ++c)
-    EXPECT_EQ(image.At(1, c), app->statusRow[static_cast<std::size_t>(c - 1)]) << c;
-  EXPECT_EQ(image.At(2, 1), (Cell{'x', 0x17}));
 }
 
 }  // namespace

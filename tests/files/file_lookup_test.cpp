@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "files/file_screen_testing.h"
+#include "files/file_screen_harness.h"
 #include "files/vehicle_file_testing.h"
 #include "system/directory_search.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "files/file_screen_testing.h"
+#include "files/file_screen_harness.h"
 #include "files/path_display.h"
 #include "files/vehicle_file_testing.h"
 #include "screen/screen_library.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "files/file_screen_testing.h"
+#include "files/file_screen_harness.h"
 #include "files/time_stamp_text.h"
 #include "files/vehicle_file_testing.h"
 

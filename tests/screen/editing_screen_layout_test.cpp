@@ -13,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-#include "screen/layout_check.h"
+#include "screen/layout_harness.h"
 
 namespace vantrell::layout {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "screen/layout_check.h"
+#include "screen/layout_harness.h"
 
 namespace vantrell::layout {
 namespace {

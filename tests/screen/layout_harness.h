@@ -6,7 +6,7 @@
 // in mono, and returns a ::testing::AssertionResult whose message names the
 // case, so a table of cases needs only one loop:
 //
-//   #include "screen/layout_check.h"
+//   #include "screen/layout_harness.h"
 //
 //   namespace vantrell::layout {
 //   constexpr TextAt kMainMenuTexts[] = {

@@ -1,7 +1,7 @@
 #pragma once
-// Pieces shared by the file selection and file command scenarios: vehicle
-// files written byte by byte, chosen modification times, and a console on
-// the scripted terminal.
+// Pieces shared by the file screen scenarios: vehicle files written byte by
+// byte, chosen modification times, a console on the scripted terminal, and an
+// App whose data directory is a scratch directory of its own.
 #include <sys/stat.h>
 #include <sys/time.h>
 
@@ -11,11 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "context/app.h"
+#include "context/status_line.h"
 #include "screen/colour_scheme.h"
 #include "screen/screen.h"
+#include "support/app_harness.h"
+#include "support/scratch_directory.h"
+#include "support/screen_text.h"
 #include "support/test_world.h"
 #include "terminal/scripted_terminal.h"
 #include "ui/console.h"
+#include "vehicle/recompute.h"
+#include "vehicle/vehicle_data.h"
 
 namespace vantrell::test_support {
 
@@ -67,5 +74,47 @@ inline void PressEsc(ScriptedTerminal& terminal) { terminal.Type("\x1b"); }
 inline void PressTimes(ScriptedTerminal& terminal, ScanCode scanCode, int times) {
   for (int i = 0; i < times; ++i) terminal.PressScan(scanCode);
 }
+
+// An App in colour with the current month June 1990 and its data directory
+// in a scratch directory.
+class FileScreenTest : public AppTest {
+ protected:
+  FileScreenTest() {
+    ReadCurrentMonth(app.vehicle, CalendarDate{1990, 6, 15});
+    app.vehicle.dataDirectory = scratch.DataDirectory();
+  }
+
+  // The first frame in which some row holds text, or null.
+  const Screen* FrameShowing(const std::string& text) const {
+    for (const Screen& frame : terminal.frames)
+      if (ScreenContains(frame, text)) return &frame;
+    return nullptr;
+  }
+  // Empties the name field and types text into it.
+  void ClearNameAndType(const std::string& text) {
+    terminal.PressScan(ScanCode::CtrlEnd);
+    terminal.Type(text);
+  }
+  // A vehicle in memory as if loaded from fileName, with data in one month.
+  void LoadedVehicle(const std::string& fileName, const std::string& description) {
+    VehicleData& vehicle = app.vehicle;
+    InitNewVehicle(vehicle);
+    vehicle.months[100].expense[0] = 4200;
+    RecomputeAll(vehicle);
+    vehicle.fileName = fileName;
+    vehicle.description = description;
+    vehicle.fileLoaded = true;
+    vehicle.fileModified = false;
+  }
+  // The status row as drawn for the App now, as text.
+  std::string StatusText() {
+    DrawStatusLine(app);
+    std::string text;
+    for (const Cell& cell : app.statusRow) text += static_cast<char>(cell.ch);
+    return text;
+  }
+
+  ScratchDirectory scratch;
+};
 
 }  // namespace vantrell::test_support
