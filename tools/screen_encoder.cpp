@@ -25,7 +25,8 @@ namespace {
 using vantrell::DecodeUtf8;
 using vantrell::UnicodeToCp437;
 
-constexpr int kScreens = 34;
+// The directory's count is one byte.
+constexpr int kMaxScreens = 255;
 
 struct Palette {
   const char* name;
@@ -41,8 +42,22 @@ const std::array<Palette, 3> kPalettes = {{
     {"file", {0x70, 0x07, 0x07, 0x70, 0x70, 0x00, 0x00}, {0x1E, 0x02, 0x1F, 0x4F, 0x4E, 0x07, 0x08}},
     {"title", {0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x70}, {0x03, 0x1F, 0x9E, 0x4F, 0x4E, 0x08, 0x4E}},
 }};
-constexpr std::array<std::size_t, 3> kPaletteOffsets = {137, 162, 177};
-constexpr std::size_t kImagesOffset = 192;
+// The palettes follow the directory (a count byte, then four bytes a
+// screen), each as its entry count, the mono entries and the colour entries;
+// the images follow the palettes.
+std::array<std::size_t, 3> PaletteOffsets(int screens) {
+  std::array<std::size_t, 3> offsets{};
+  std::size_t at = 1 + 4 * static_cast<std::size_t>(screens);
+  for (std::size_t p = 0; p < kPalettes.size(); ++p) {
+    offsets[p] = at;
+    at += 1 + kPalettes[p].mono.size() + kPalettes[p].colour.size();
+  }
+  return offsets;
+}
+std::size_t ImagesOffset(int screens) {
+  const std::size_t last = kPalettes.size() - 1;
+  return PaletteOffsets(screens)[last] + 1 + kPalettes[last].mono.size() + kPalettes[last].colour.size();
+}
 
 struct Art {
   int screen = 0;
@@ -90,7 +105,7 @@ Art ReadArt(const std::string& path) {
           if (name == kPalettes[p].name) art.palette = static_cast<int>(p);
         if (art.palette < 0) Fail(path, lineNo, "unknown palette '" + name + "'");
       } else if (key == "chars") {
-        if (art.screen < 1 || art.screen > kScreens) Fail(path, lineNo, "screen number must be 1..34");
+        if (art.screen < 1 || art.screen > kMaxScreens) Fail(path, lineNo, "screen number must be 1..255");
         if (art.width < 1 || art.width > 80 || art.height < 1 || art.height > 25)
           Fail(path, lineNo, "size must be 1..80 by 1..25");
         if (art.palette < 0) Fail(path, lineNo, "no palette given");
@@ -177,20 +192,22 @@ void EncodeImage(const Art& art, std::vector<std::uint8_t>& out) {
 }
 
 std::vector<std::uint8_t> BuildBlock(const std::map<int, Art>& arts) {
-  std::vector<std::uint8_t> block(kImagesOffset, 0);
-  block[0] = kScreens;
+  const int screens = static_cast<int>(arts.size());
+  const std::array<std::size_t, 3> paletteOffsets = PaletteOffsets(screens);
+  std::vector<std::uint8_t> block(ImagesOffset(screens), 0);
+  block[0] = static_cast<std::uint8_t>(screens);
   for (std::size_t p = 0; p < kPalettes.size(); ++p) {
-    std::size_t at = kPaletteOffsets[p];
+    std::size_t at = paletteOffsets[p];
     block[at++] = static_cast<std::uint8_t>(kPalettes[p].mono.size());
     for (auto a : kPalettes[p].mono) block[at++] = a;
     for (auto a : kPalettes[p].colour) block[at++] = a;
   }
-  for (int n = 1; n <= kScreens; ++n) {
+  for (int n = 1; n <= screens; ++n) {
     const Art& art = arts.at(n);
     const std::size_t offset = block.size();
     if (offset > 0xFFFF) throw ArtError{"the library block outgrows 16-bit offsets"};
     const std::size_t entry = 1 + 4 * static_cast<std::size_t>(n - 1);
-    const std::size_t paletteOffset = kPaletteOffsets[static_cast<std::size_t>(art.palette)];
+    const std::size_t paletteOffset = paletteOffsets[static_cast<std::size_t>(art.palette)];
     block[entry] = static_cast<std::uint8_t>(offset & 0xFF);
     block[entry + 1] = static_cast<std::uint8_t>(offset >> 8);
     block[entry + 2] = static_cast<std::uint8_t>(paletteOffset & 0xFF);
@@ -266,7 +283,8 @@ void WriteHeader(const std::string& path, const std::map<int, Art>& arts) {
          "// The screens of the library; each value is the screen's number in the block.\n"
          "enum class ScreenId {\n";
   for (const auto& [n, art] : arts) out << "  " << art.name << " = " << n << ",\n";
-  out << "};\n\n}  // namespace vantrell\n";
+  out << "};\n\n// How many screens the library holds, numbered 1 to this.\n"
+      << "inline constexpr int kScreenCount = " << arts.size() << ";\n\n}  // namespace vantrell\n";
   WriteIfChanged(path, out.str());
 }
 
@@ -292,7 +310,7 @@ int main(int argc, char** argv) {
       files[art.screen] = argv[i];
       arts[art.screen] = std::move(art);
     }
-    for (int n = 1; n <= kScreens; ++n) {
+    for (int n = 1; n <= static_cast<int>(arts.size()); ++n) {
       if (!arts.count(n)) throw ArtError{"no art for screen " + std::to_string(n)};
     }
     WriteSource(argv[1], BuildBlock(arts));

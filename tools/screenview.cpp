@@ -18,11 +18,12 @@ namespace {
 
 using vantrell::ScreenImage;
 
-constexpr std::string_view kUsage =
-    "usage: screenview N [--mono | --plain]\n"
-    "  N        screen number 1..34\n"
-    "  --mono   use the monochrome attributes\n"
-    "  --plain  print only the characters, one line per row\n";
+const std::string kUsage = "usage: screenview N [--mono | --plain]\n"
+                          "  N        screen number 1.." +
+                          std::to_string(vantrell::kScreenCount) +
+                          "\n"
+                          "  --mono   use the monochrome attributes\n"
+                          "  --plain  print only the characters, one line per row\n";
 
 int UsageError(const std::string& message) {
   std::cerr << "screenview: " << message << "\n" << kUsage;
@@ -88,12 +89,13 @@ int main(int argc, char** argv) {
     } else if (screen != 0) {
       return UsageError("only one screen number, please");
     } else {
-      if (arg.size() > 2 || arg.find_first_not_of("0123456789") != std::string_view::npos) {
+      if (arg.size() > 3 || arg.find_first_not_of("0123456789") != std::string_view::npos) {
         return UsageError("not a screen number: " + std::string(arg));
       }
       screen = std::stoi(std::string(arg));
       if (screen < 1 || screen > vantrell::kScreenCount) {
-        return UsageError("screen number must be 1..34, not " + std::string(arg));
+        return UsageError("screen number must be 1.." + std::to_string(vantrell::kScreenCount) + ", not " +
+                          std::string(arg));
       }
     }
   }

@@ -8,16 +8,16 @@
 
 namespace vantrell {
 
-inline constexpr int kScreenCount = 34;
-
 // The encoded library block, generated at build time from the art in
 // src/screen/library/ by tools/screen_encoder.
 std::span<const std::uint8_t> ScreenLibraryBlock();
 
-// Offsets of the three palettes inside the block.
-inline constexpr std::size_t kCommonPaletteOffset = 137;
-inline constexpr std::size_t kFileScreenPaletteOffset = 162;
-inline constexpr std::size_t kTitlePaletteOffset = 177;
+// Offsets of the three palettes inside the block: they follow the directory
+// of kScreenCount entries (screen_id.h), each palette as its entry count,
+// then its mono and its colour entries (12, 7 and 7 of them).
+inline constexpr std::size_t kCommonPaletteOffset = 1 + 4 * static_cast<std::size_t>(kScreenCount);
+inline constexpr std::size_t kFileScreenPaletteOffset = kCommonPaletteOffset + 1 + 2 * 12;
+inline constexpr std::size_t kTitlePaletteOffset = kFileScreenPaletteOffset + 1 + 2 * 7;
 
 using PaletteEntries = std::array<std::uint8_t, 16>;
 
