@@ -68,14 +68,19 @@ FleetFigures FiguresOver(const VehicleSeries& series, MonthIndex first, MonthInd
   return row;
 }
 
-FleetFigures TotalOf(const std::vector<FleetFigures>& rows, MonthIndex first, MonthIndex last) {
+FleetFigures TotalOf(const std::vector<const VehicleSeries*>& series, MonthIndex first, MonthIndex last) {
   FleetFigures total;
-  for (const FleetFigures& row : rows) {
-    total.monthsWithData += row.monthsWithData;
-    AddTo(total.miles, row.miles);
-    AddTo(total.gallons, row.gallons);
-    AddTo(total.cost, row.cost);
+  std::vector<bool> withData(kMonthCount, false);
+  for (const VehicleSeries* one : series) {
+    for (const MonthFigures& month : one->months) {
+      if (month.month < first || month.month > last) continue;
+      withData[static_cast<std::size_t>(month.month)] = true;
+      AddTo(total.miles, month.miles);
+      AddTo(total.gallons, month.gallons);
+      AddTo(total.cost, month.cost);
+    }
   }
+  total.monthsWithData = static_cast<int>(std::count(withData.begin(), withData.end(), true));
   SetRates(total, first, last);
   return total;
 }

@@ -45,9 +45,9 @@ struct FleetFigures {
 FleetFigures FiguresOver(const VehicleSeries& series, MonthIndex first, MonthIndex last);
 
 // The total row over first..last of the vehicles given: the sums of their
-// money, miles and gallons, the rates from those sums, and every month with
-// data of any of them counted once per vehicle.
-FleetFigures TotalOf(const std::vector<FleetFigures>& rows, MonthIndex first, MonthIndex last);
+// money, miles and gallons, the rates from those sums, and the months of the
+// range in which any of them holds data.
+FleetFigures TotalOf(const std::vector<const VehicleSeries*>& series, MonthIndex first, MonthIndex last);
 
 // The months with data in any of the series, as first and last; NO_MONTH
 // both when none holds data.

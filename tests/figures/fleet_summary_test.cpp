@@ -70,7 +70,6 @@ TEST_F(FleetSummaryTest, EachVehicleOverTheRangeAndTheTotalRow) {
       {&b, 2, 9000, 15, 104500, 104500 * 10 / 9000, 104500 / 60, 9000 / 15},
       {&c, 1, 1234, NO_VALUE, 2500, 2500 * 10 / 1234, 2500 / 60, NO_VALUE},
   };
-  std::vector<FleetFigures> rows;
   for (const Expected& e : cases) {
     const FleetFigures row = FiguresOver(*e.series, first, last);
     EXPECT_EQ(row.monthsWithData, e.months);
@@ -80,10 +79,10 @@ TEST_F(FleetSummaryTest, EachVehicleOverTheRangeAndTheTotalRow) {
     EXPECT_EQ(row.costPerMile, e.costPerMile);
     EXPECT_EQ(row.costPerDay, e.costPerDay);
     EXPECT_EQ(row.milesPerGallon, e.mpg);
-    rows.push_back(row);
   }
-  const FleetFigures total = TotalOf(rows, first, last);
-  EXPECT_EQ(total.monthsWithData, 5);
+  const FleetFigures total = TotalOf({&a, &b, &c}, first, last);
+  // February and March, each with data in some vehicle.
+  EXPECT_EQ(total.monthsWithData, 2);
   EXPECT_EQ(total.miles, 25234);
   EXPECT_EQ(total.gallons, 75);
   EXPECT_EQ(total.cost, 130000);
