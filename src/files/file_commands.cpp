@@ -66,13 +66,13 @@ void LoadFile(App& app, const std::string& path) {
 // then holds changes the file does not have, so it counts as modified, and
 // the file (when there is one) stays the one another saver is checked
 // against.
-void LoadRecoveryCopy(App& app, const std::string& copy, const std::string& filePath, FileIo& io) {
+void LoadRecoveryCopy(App& app, const RecoveryCopy& copy, const std::string& filePath, FileIo& io) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   MessageBox(console, "Loading File: " + vehicle.fileName, "", MessageMode::PleaseWait,
              console.scheme.attrMessage);
   InitNewVehicle(vehicle);
-  LoadVehicleFileAt(console, vehicle, copy, io);
+  LoadRecoveredVehicle(console, vehicle, copy.bytes);
   if (!vehicle.fileLoaded) return;
   RecomputeAll(vehicle);
   vehicle.fileModified = true;
@@ -82,10 +82,11 @@ void LoadRecoveryCopy(App& app, const std::string& copy, const std::string& file
 
 // When the program last ended without a chance to ask (a hang-up), the
 // unsaved changes went to a recovery copy; offers the newest one that is
-// newer than the file. True when the user took it (and it was loaded or
+// newer than the file (what else stands under a copy's name is passed over,
+// recovery_copy.h). True when the user took it (and it was loaded or
 // its error shown).
 bool OfferRecoveryCopy(App& app, const std::string& filePath, FileIo& io) {
-  const std::optional<std::string> copy = NewestRecoveryCopy(io, filePath);
+  const std::optional<RecoveryCopy> copy = NewestRecoveryCopy(io, filePath);
   if (!copy) return false;
   Console& console = app.console;
   if (!AskYesNo(console, "Unsaved changes to \"" + app.vehicle.fileName + "\" were kept in a recovery copy.",

@@ -37,22 +37,32 @@ bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, Directo
   return false;
 }
 
-void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path, FileIo& io) {
-  LoadVehicleFileAt(console, vehicle, FileSystemPath(path), io);
-  if (vehicle.fileLoaded) RememberKnownFile(vehicle, FileSystemPath(path), io);
-}
+namespace {
 
-void LoadVehicleFileAt(Console& console, VehicleData& vehicle, const std::string& fileSystemPath,
-                       FileIo& io) {
-  vehicle.fileLoaded = false;
-  if (ReadVehicleFile(io, fileSystemPath, vehicle).Loaded()) {
-    vehicle.fileLoaded = true;
+// Sets fileLoaded after a read; on failure closes the caller's please-wait
+// box and shows the load error.
+void EndLoad(Console& console, VehicleData& vehicle, bool loaded) {
+  vehicle.fileLoaded = loaded;
+  if (loaded) {
     vehicle.fileModified = false;
     return;
   }
   const std::uint8_t attr = console.scheme.attrMessage;
   MessageBox(console, "", "", MessageMode::Close, attr);
   MessageBox(console, "An error occurred while loading this file", "", MessageMode::Acknowledge, attr);
+}
+
+}  // namespace
+
+void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path, FileIo& io) {
+  vehicle.fileLoaded = false;
+  EndLoad(console, vehicle, ReadVehicleFile(io, FileSystemPath(path), vehicle).Loaded());
+  if (vehicle.fileLoaded) RememberKnownFile(vehicle, FileSystemPath(path), io);
+}
+
+void LoadRecoveredVehicle(Console& console, VehicleData& vehicle, std::string_view bytes) {
+  vehicle.fileLoaded = false;
+  EndLoad(console, vehicle, DecodeVehicleFile(bytes, vehicle));
 }
 
 }  // namespace vantrell

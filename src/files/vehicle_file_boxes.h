@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "storage/vehicle_file.h"
 #include "system/directory_search.h"
@@ -26,9 +27,8 @@ bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, Directo
 // file.
 void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path, FileIo& io);
 
-// The same for a path already in the file system's form (a recovery copy).
-// The copy does not become the known file: what it stands in for does, by
-// RememberKnownFile.
-void LoadVehicleFileAt(Console& console, VehicleData& vehicle, const std::string& fileSystemPath, FileIo& io);
+// The same for the bytes of a recovery copy, already read. The copy does not
+// become the known file: what it stands in for does, by RememberKnownFile.
+void LoadRecoveredVehicle(Console& console, VehicleData& vehicle, std::string_view bytes);
 
 }  // namespace vantrell

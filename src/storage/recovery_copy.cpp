@@ -1,11 +1,14 @@
 #include "storage/recovery_copy.h"
 
+#include <memory>
 #include <vector>
 
 #include "storage/file_lookup.h"
 #include "storage/vehicle_file.h"
 #include "storage/vehicle_file_format.h"
+#include "storage/vehicle_file_header.h"
 #include "system/io_result.h"
+#include "system/whole_file.h"
 
 namespace vantrell {
 
@@ -43,6 +46,22 @@ std::vector<std::string> CopiesOf(FileIo& io, const std::string& filePath) {
     if (IsCopyName(name, base)) copies.push_back(directory + name);
   }
   return copies;
+}
+
+// Read and write permission for the group and for others.
+constexpr unsigned kOthersMayReadOrWrite = 0066;
+
+// The copy at path when it is one this program wrote (see NewestRecoveryCopy).
+std::optional<RecoveryCopy> ReadOwnCopy(FileIo& io, const std::string& path, VehicleData& scratch,
+                                        std::int64_t& modifiedNs) {
+  RecoveryCopy copy{path, {}};
+  ExistingFile file;
+  if (ReadRegularEntry(io, path, kMaxVehicleFileSize, copy.bytes, file) != IO_OK) return std::nullopt;
+  if (file.owner != io.UserId() || (file.permissions & kOthersMayReadOrWrite) != 0) return std::nullopt;
+  if (!HasVehicleSignature(ReadHeaderLines(copy.bytes))) return std::nullopt;
+  if (!DecodeVehicleFile(copy.bytes, scratch)) return std::nullopt;
+  modifiedNs = file.stamp.modifiedNs;
+  return copy;
 }
 
 int WriteCopy(FileIo& io, const std::string& path, const std::string& bytes) {
@@ -84,18 +103,20 @@ std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& 
   return std::nullopt;
 }
 
-std::optional<std::string> NewestRecoveryCopy(FileIo& io, const std::string& filePath) {
+std::optional<RecoveryCopy> NewestRecoveryCopy(FileIo& io, const std::string& filePath) {
   ExistingFile file;
   if (io.Inspect(filePath, file) != IO_OK) return std::nullopt;
-  std::optional<std::string> newest;
+  std::optional<RecoveryCopy> newest;
   std::int64_t newestTime = 0;
-  for (const std::string& copy : CopiesOf(io, filePath)) {
-    ExistingFile found;
-    if (io.Inspect(copy, found) != IO_OK || !found.exists) continue;
-    const std::int64_t time = found.stamp.modifiedNs;
-    if (file.exists && time <= file.stamp.modifiedNs) continue;
+  // Decoding needs a whole vehicle to decode into; it is large, so it lives
+  // on the heap.
+  const auto scratch = std::make_unique<VehicleData>();
+  for (const std::string& path : CopiesOf(io, filePath)) {
+    std::int64_t time = 0;
+    std::optional<RecoveryCopy> copy = ReadOwnCopy(io, path, *scratch, time);
+    if (!copy || (file.exists && time <= file.stamp.modifiedNs)) continue;
     if (!newest || time > newestTime) {
-      newest = copy;
+      newest = std::move(copy);
       newestTime = time;
     }
   }

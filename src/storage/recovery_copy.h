@@ -26,9 +26,21 @@ std::string RecoveryCopyPath(const std::string& filePath, int number);
 std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& io,
                                             DirectorySearch& directories);
 
+// A recovery copy as it was read and judged to be this program's own.
+struct RecoveryCopy {
+  std::string path;
+  std::string bytes;  // a whole vehicle file
+};
+
 // The newest recovery copy of the file at filePath, when it is newer than
-// the file (any copy when there is no file).
-std::optional<std::string> NewestRecoveryCopy(FileIo& io, const std::string& filePath);
+// the file (any copy when there is no file). Anybody who may write in the
+// directory can put a file there under a copy's name, so only what this
+// program itself could have written counts as a copy: a regular file (not
+// reached through a symbolic link) of the user's own, that nobody else may
+// read or write, holding a vehicle file. Anything else under such a name is
+// passed over without a word. The bytes are those of the very file judged,
+// so that nothing can be swapped in between the look and the load.
+std::optional<RecoveryCopy> NewestRecoveryCopy(FileIo& io, const std::string& filePath);
 
 // Removes every recovery copy of the file; done once a save of it succeeded.
 void RemoveRecoveryCopies(FileIo& io, const std::string& filePath);

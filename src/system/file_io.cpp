@@ -54,6 +54,38 @@ std::string DirectoryPart(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Opens a regular file for reading; O_NONBLOCK so that a FIFO in place of a
+// file cannot hang the open, which the check then refuses.
+int OpenRegularForReading(const std::string& path, int extraFlags, int& fd, struct stat& status) {
+  fd = -1;
+  const int opened = OpenRetrying(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extraFlags);
+  // A link refused by O_NOFOLLOW reads as a loop of links: it is no regular
+  // file here.
+  if (opened < 0) return errno == ELOOP && (extraFlags & O_NOFOLLOW) != 0 ? IO_ACCESS_DENIED : LastResult();
+  if (::fstat(opened, &status) != 0) {
+    const int result = LastResult();
+    ::close(opened);
+    return result;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(opened);
+    return IO_ACCESS_DENIED;
+  }
+  const int flags = ::fcntl(opened, F_GETFL);
+  if (flags >= 0) ::fcntl(opened, F_SETFL, flags & ~O_NONBLOCK);
+  fd = opened;
+  return IO_OK;
+}
+
+void Describe(const struct stat& status, ExistingFile& file) {
+  file.exists = true;
+  file.permissions = static_cast<unsigned>(status.st_mode) & 07777u;
+  file.owner = static_cast<unsigned>(status.st_uid);
+  file.group = static_cast<unsigned>(status.st_gid);
+  file.links = static_cast<unsigned>(status.st_nlink);
+  file.stamp = StampOf(status);
+}
+
 }  // namespace
 
 std::string TemporaryNameFor(const std::string& target, std::string_view letters, std::string_view kind) {
@@ -73,31 +105,22 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view base, std::string
 }
 
 int PosixFileIo::OpenForReading(const std::string& path, int& fd, FileStamp& stamp) {
-  fd = -1;
   stamp = FileStamp{};
-  // O_NONBLOCK so that a FIFO in place of a file cannot hang the open; the
-  // check below then refuses it.
-  int opened;
-  do {
-    opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  } while (opened < 0 && errno == EINTR);
-  if (opened < 0) return LastResult();
   struct stat status {};
-  if (::fstat(opened, &status) != 0) {
-    const int result = LastResult();
-    ::close(opened);
-    return result;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    ::close(opened);
-    return IO_ACCESS_DENIED;
-  }
-  const int flags = ::fcntl(opened, F_GETFL);
-  if (flags >= 0) ::fcntl(opened, F_SETFL, flags & ~O_NONBLOCK);
-  fd = opened;
-  stamp = StampOf(status);
-  return IO_OK;
+  const int result = OpenRegularForReading(path, 0, fd, status);
+  if (result == IO_OK) stamp = StampOf(status);
+  return result;
 }
+
+int PosixFileIo::OpenEntryForReading(const std::string& path, int& fd, ExistingFile& file) {
+  file = ExistingFile{};
+  struct stat status {};
+  const int result = OpenRegularForReading(path, O_NOFOLLOW, fd, status);
+  if (result == IO_OK) Describe(status, file);
+  return result;
+}
+
+unsigned PosixFileIo::UserId() { return static_cast<unsigned>(::geteuid()); }
 
 int PosixFileIo::Read(int fd, std::span<char> buffer, std::size_t& count) {
   count = 0;
@@ -229,12 +252,7 @@ int PosixFileIo::Inspect(const std::string& path, ExistingFile& file) {
     if (errno == ENOENT) return IO_OK;
     return LastResult();
   }
-  file.exists = true;
-  file.permissions = static_cast<unsigned>(status.st_mode) & 07777u;
-  file.owner = static_cast<unsigned>(status.st_uid);
-  file.group = static_cast<unsigned>(status.st_gid);
-  file.links = static_cast<unsigned>(status.st_nlink);
-  file.stamp = StampOf(status);
+  Describe(status, file);
   // Only a refusal by the file's permissions counts here; a read-only file
   // system shows up when the new file is created.
   file.writable = ::access(path.c_str(), W_OK) == 0 || errno != EACCES;

@@ -35,6 +35,14 @@ class FileIo {
   virtual int OpenForReading(const std::string& path, int& fd, FileStamp& stamp) = 0;
   // Reads up to buffer.size() bytes; count 0 means the end of the file.
   virtual int Read(int fd, std::span<char> buffer, std::size_t& count) = 0;
+  // The same without following a symbolic link that the path ends in (one
+  // is refused with IO_ACCESS_DENIED), telling the owner and permissions of
+  // the file opened as well as its stamp: for a file that must be this
+  // user's own, judged by what was opened rather than by a look beforehand.
+  virtual int OpenEntryForReading(const std::string& path, int& fd, ExistingFile& file) = 0;
+  // The user the program runs as (its effective user id), who owns the
+  // files it creates.
+  virtual unsigned UserId() = 0;
 
   // Creates a new, hidden file next to target (same directory) with the
   // given permission bits (less the umask) and opens it for writing.
@@ -87,6 +95,8 @@ class PosixFileIo final : public FileIo {
  public:
   int OpenForReading(const std::string& path, int& fd, FileStamp& stamp) override;
   int Read(int fd, std::span<char> buffer, std::size_t& count) override;
+  int OpenEntryForReading(const std::string& path, int& fd, ExistingFile& file) override;
+  unsigned UserId() override;
   int CreateTemporary(const std::string& target, std::string_view kind, unsigned permissions,
                       std::string& path, int& fd) override;
   int CreateNew(const std::string& path, unsigned permissions, int& fd) override;

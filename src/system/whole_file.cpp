@@ -8,18 +8,14 @@ namespace vantrell {
 
 namespace {
 
-// Reads until the end of the file or until more than limit bytes are there;
-// overflow tells which. The bytes are read straight into their string, made
-// as large as the file was when opened and one byte more, so that the read
-// that finds the end needs no more room; a file that grows meanwhile makes
-// the string double.
-int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string& bytes, bool& overflow,
-             FileStamp& opened) {
-  bytes.clear();
-  overflow = false;
-  int fd = -1;
-  if (const int result = io.OpenForReading(path, fd, opened); result != IO_OK) return result;
-  const std::uint64_t size = static_cast<std::uint64_t>(std::max<std::int64_t>(opened.size, 0));
+// Reads an open file until its end or until more than limit bytes are
+// there; overflow tells which. The bytes are read straight into their
+// string, made as large as the file was when opened (size) and one byte
+// more, so that the read that finds the end needs no more room; a file that
+// grows meanwhile makes the string double. Closes the file.
+int ReadOpened(FileIo& io, int fd, std::int64_t openedSize, std::size_t limit, std::string& bytes,
+               bool& overflow) {
+  const std::uint64_t size = static_cast<std::uint64_t>(std::max<std::int64_t>(openedSize, 0));
   OpenFile file(io, fd);
   std::size_t filled = 0;
   for (;;) {
@@ -47,6 +43,15 @@ int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string
   return file.Close();
 }
 
+int ReadUpTo(FileIo& io, const std::string& path, std::size_t limit, std::string& bytes, bool& overflow,
+             FileStamp& opened) {
+  bytes.clear();
+  overflow = false;
+  int fd = -1;
+  if (const int result = io.OpenForReading(path, fd, opened); result != IO_OK) return result;
+  return ReadOpened(io, fd, opened.size, limit, bytes, overflow);
+}
+
 }  // namespace
 
 int ReadRegularFile(FileIo& io, const std::string& path, std::size_t maxSize, std::string& bytes) {
@@ -62,6 +67,18 @@ int ReadRegularFileStart(FileIo& io, const std::string& path, std::size_t count,
                          FileStamp& opened) {
   bool overflow = false;
   const int result = ReadUpTo(io, path, count, bytes, overflow, opened);
+  if (result != IO_OK) bytes.clear();
+  return result;
+}
+
+int ReadRegularEntry(FileIo& io, const std::string& path, std::size_t maxSize, std::string& bytes,
+                     ExistingFile& file) {
+  bytes.clear();
+  bool overflow = false;
+  int fd = -1;
+  int result = io.OpenEntryForReading(path, fd, file);
+  if (result == IO_OK) result = ReadOpened(io, fd, file.stamp.size, maxSize, bytes, overflow);
+  if (result == IO_OK && overflow) result = IO_FILE_TOO_LARGE;
   if (result != IO_OK) bytes.clear();
   return result;
 }

@@ -17,4 +17,10 @@ int ReadRegularFile(FileIo& io, const std::string& path, std::size_t maxSize, st
 int ReadRegularFileStart(FileIo& io, const std::string& path, std::size_t count, std::string& bytes,
                          FileStamp& opened);
 
+// Reads a whole regular file as ReadRegularFile does, but refuses a
+// symbolic link that path ends in instead of following it; file describes
+// the very file that was read (its owner and permissions).
+int ReadRegularEntry(FileIo& io, const std::string& path, std::size_t maxSize, std::string& bytes,
+                     ExistingFile& file);
+
 }  // namespace vantrell

@@ -246,6 +246,8 @@ void WriteVehicle(const std::filesystem::path& path, const std::string& descript
   vehicle->description = description;
   vehicle->months[100].expense[0] = expense;
   test_support::WriteFile(path, EncodeVehicleFile(*vehicle));
+  // As the program writes its recovery copies: only they are offered.
+  ::chmod(path.c_str(), 0600);
 }
 
 constexpr std::string_view kRecoveryQuestion = "Unsaved changes to \"CAR\" were kept in a recovery copy.";
@@ -315,6 +317,23 @@ TEST_F(FileCommandsTest, ACopyOlderThanTheFileIsNotOffered) {
   LoadOrCreateCommand(app);
   EXPECT_EQ(FrameShowing(std::string(kRecoveryQuestion)), nullptr);
   EXPECT_EQ(app.vehicle.description, "saved later");
+}
+
+// A link under a copy's name to another vehicle, newer than the file, is no
+// copy of this program's: loading goes on without a word about it, and the
+// link and its vehicle stay as they were.
+TEST_F(FileCommandsTest, ALinkUnderACopysNameIsNotMentioned) {
+  WriteVehicle(scratch.path() / "CAR.VTL", "as saved", 100);
+  test_support::SetLocalModificationTime(scratch.path() / "CAR.VTL", 2020, 1, 1, 10, 0);
+  WriteVehicle(scratch.path() / "OTHER.VTL", "another vehicle", 555);
+  std::filesystem::create_symlink(scratch.path() / "OTHER.VTL", scratch.path() / "CAR.VTL.recovered");
+  ClearNameAndType("CAR\r");
+  LoadOrCreateCommand(*app);
+  EXPECT_TRUE(terminal.keys.empty());
+  EXPECT_EQ(FrameShowing("recovery copy"), nullptr);
+  EXPECT_EQ(app->vehicle.description, "as saved");
+  EXPECT_FALSE(app->vehicle.fileModified);
+  EXPECT_TRUE(std::filesystem::is_symlink(scratch.path() / "CAR.VTL.recovered"));
 }
 
 // A vehicle that was never saved has only its copy: the same question comes

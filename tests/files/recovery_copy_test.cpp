@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "files/vehicle_file_testing.h"
 #include "storage/vehicle_file_format.h"
@@ -18,6 +21,16 @@ namespace {
 void SetModified(const std::filesystem::path& path, std::time_t seconds) {
   const timespec times[2] = {{seconds, 0}, {seconds, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// A copy as this program writes one: a vehicle file that only its owner may
+// read and write.
+void WriteOwnCopy(const std::filesystem::path& path, const std::string& description, std::time_t seconds) {
+  auto vehicle = test_support::NewVehicle();
+  vehicle->description = description;
+  test_support::WriteBytes(path, EncodeVehicleFile(*vehicle));
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0) << path;
+  SetModified(path, seconds);
 }
 
 class RecoveryCopyTest : public ::testing::Test {
@@ -139,16 +152,84 @@ TEST_F(RecoveryCopyTest, OffersTheNewestCopyNewerThanTheFile) {
       test_support::WriteBytes(scratch.path() / "CAR.VTL", "file");
       SetModified(scratch.path() / "CAR.VTL", 1000);
     }
-    for (const auto& [name, time] : c.copies) {
-      test_support::WriteBytes(scratch.path() / name, name);
-      SetModified(scratch.path() / name, time);
-    }
+    for (const auto& [name, time] : c.copies) WriteOwnCopy(scratch.path() / name, name, time);
     const auto offered = NewestRecoveryCopy(io, FilePath());
     if (std::string(c.offered).empty()) {
       EXPECT_FALSE(offered.has_value()) << c.name;
-    } else {
-      EXPECT_EQ(offered.value_or(""), scratch.DataDirectory() + c.offered) << c.name;
+      continue;
     }
+    ASSERT_TRUE(offered.has_value()) << c.name;
+    EXPECT_EQ(offered->path, scratch.DataDirectory() + c.offered) << c.name;
+    EXPECT_EQ(offered->bytes, test_support::ReadBytes(offered->path)) << c.name;
+  }
+}
+
+// Anybody who may write in the directory can leave a file under a copy's
+// name. Only a copy this program could have written is offered; whatever
+// else stands there, however new, is passed over for the user's own older
+// copy, and left as it was.
+TEST_F(RecoveryCopyTest, OnlyTheUsersOwnPrivateVehicleCopiesAreOffered) {
+  const std::filesystem::path planted = scratch.path() / "CAR.VTL.recovered-2";
+  const std::filesystem::path other = scratch.path() / "OTHER.VTL";
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    std::optional<unsigned> owner;  // reported by the file layer
+    bool taken;                     // else the user's older copy is offered
+  };
+  const std::vector<Case> cases = {
+      {"the user's own copy", [&] { WriteOwnCopy(planted, "planted", 3000); }, std::nullopt, true},
+      {"a symbolic link to another vehicle",
+       [&] {
+         WriteOwnCopy(other, "planted", 3000);
+         std::filesystem::create_symlink(other, planted);
+       },
+       std::nullopt, false},
+      {"another user's file", [&] { WriteOwnCopy(planted, "planted", 3000); }, ::geteuid() + 1, false},
+      {"readable by others",
+       [&] {
+         WriteOwnCopy(planted, "planted", 3000);
+         ::chmod(planted.c_str(), 0644);
+       },
+       std::nullopt, false},
+      {"writable by the group",
+       [&] {
+         WriteOwnCopy(planted, "planted", 3000);
+         ::chmod(planted.c_str(), 0620);
+       },
+       std::nullopt, false},
+      {"a text file",
+       [&] {
+         test_support::WriteBytes(planted, "not a vehicle\r\n");
+         ::chmod(planted.c_str(), 0600);
+         SetModified(planted, 3000);
+       },
+       std::nullopt, false},
+      {"a damaged vehicle file",
+       [&] {
+         WriteOwnCopy(planted, "planted", 3000);
+         std::filesystem::resize_file(planted, 200);
+       },
+       std::nullopt, false},
+      {"a directory", [&] { std::filesystem::create_directory(planted); }, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(planted);
+    std::filesystem::remove(other);
+    test_support::WriteBytes(scratch.path() / "CAR.VTL", "file");
+    SetModified(scratch.path() / "CAR.VTL", 1000);
+    WriteOwnCopy(scratch.path() / "CAR.VTL.recovered", "own", 2000);
+    c.plant();
+    test_support::FaultyFileIo files;
+    files.reportedOwner = c.owner;
+    files.ownershipReportedFor = planted.string();
+    const auto offered = NewestRecoveryCopy(files, FilePath());
+    ASSERT_TRUE(offered.has_value()) << c.name;
+    auto back = test_support::NewVehicle();
+    ASSERT_TRUE(DecodeVehicleFile(offered->bytes, *back)) << c.name;
+    EXPECT_EQ(back->description, c.taken ? "planted" : "own") << c.name;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(planted)))
+        << c.name << ": left alone";
   }
 }
 

@@ -120,9 +120,9 @@ enum class IoStep {
 // failAtOccurrence-th run on (failing only that once when failOnce). It notes
 // the steps in the order they ran and can keep a copy of the screen as it
 // was when the first file was created. It can also report another owner and
-// group for every file it inspects, and answer ChangeOwner as a system that
-// allows it (noting the call) or refuses it, so that files of other users
-// can be played through under any user id.
+// group for every file it inspects or opens without following links, and
+// answer ChangeOwner as a system that allows it (noting the call) or refuses
+// it, so that files of other users can be played through under any user id.
 class FaultyFileIo final : public FileIo {
  public:
   IoStep failAt = IoStep::None;
@@ -136,6 +136,8 @@ class FaultyFileIo final : public FileIo {
   std::optional<std::int64_t> reportedSize;
   std::optional<unsigned> reportedOwner;
   std::optional<unsigned> reportedGroup;
+  // When set, only the file at this path is reported so.
+  std::string ownershipReportedFor;
   // When set, ChangeOwner does not reach the system: 0 allows it, an errno
   // value refuses it.
   std::optional<int> changeOwnerAnswer;
@@ -162,6 +164,13 @@ class FaultyFileIo final : public FileIo {
     if (Fails(IoStep::Read)) return Failure();
     return real_.Read(fd, buffer, count);
   }
+  int OpenEntryForReading(const std::string& path, int& fd, ExistingFile& file) override {
+    if (Fails(IoStep::OpenForReading)) return Failure();
+    const int result = real_.OpenEntryForReading(path, fd, file);
+    ReportOwnership(path, file);
+    return result;
+  }
+  unsigned UserId() override { return real_.UserId(); }
   int CreateTemporary(const std::string& target, std::string_view kind, unsigned permissions,
                       std::string& path, int& fd) override {
     if (watchedScreen != nullptr && !screenWhileWriting) screenWhileWriting = *watchedScreen;
@@ -238,8 +247,7 @@ class FaultyFileIo final : public FileIo {
   int Inspect(const std::string& path, ExistingFile& file) override {
     if (Fails(IoStep::Inspect)) return Failure();
     const int result = real_.Inspect(path, file);
-    if (file.exists && reportedOwner) file.owner = *reportedOwner;
-    if (file.exists && reportedGroup) file.group = *reportedGroup;
+    ReportOwnership(path, file);
     return result;
   }
 
@@ -251,6 +259,11 @@ class FaultyFileIo final : public FileIo {
     return failOnce ? runs == failAtOccurrence : runs >= failAtOccurrence;
   }
   int Failure() const { return IoResultFromErrno(error); }
+  void ReportOwnership(const std::string& path, ExistingFile& file) const {
+    if (!ownershipReportedFor.empty() && path != ownershipReportedFor) return;
+    if (file.exists && reportedOwner) file.owner = *reportedOwner;
+    if (file.exists && reportedGroup) file.group = *reportedGroup;
+  }
   bool Refused(const std::string& path) const {
     return !refuseCreatingIn.empty() && path.starts_with(refuseCreatingIn) &&
            path.find('/', refuseCreatingIn.size()) == std::string::npos;

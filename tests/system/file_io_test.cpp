@@ -92,6 +92,43 @@ TEST_F(WholeFileTest, RefusesWhatIsNotARegularFile) {
   }
 }
 
+// A file that must be the user's own is judged by what was opened: a link
+// is refused rather than followed, and the owner and permissions are those
+// of the file read.
+TEST_F(WholeFileTest, ReadingAnEntryRefusesALinkAndTellsWhoseFileItIs) {
+  const std::string target = Make("target", "own bytes");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  std::filesystem::create_symlink(target, directory / "link");
+  std::filesystem::create_symlink(directory / "none", directory / "dangling");
+  ASSERT_EQ(::mkfifo((directory / "pipe").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::string path;
+    int result;
+  };
+  const std::vector<Case> cases = {
+      {"regular file", target, IO_OK},
+      {"link to it", (directory / "link").string(), IO_ACCESS_DENIED},
+      {"dangling link", (directory / "dangling").string(), IO_ACCESS_DENIED},
+      {"FIFO", (directory / "pipe").string(), IO_ACCESS_DENIED},
+      {"missing", (directory / "none").string(), IO_FILE_NOT_FOUND},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "stale";
+    ExistingFile file;
+    EXPECT_EQ(ReadRegularEntry(io, c.path, 1000, bytes, file), c.result) << c.name;
+    EXPECT_EQ(bytes, c.result == IO_OK ? "own bytes" : "") << c.name;
+    EXPECT_EQ(file.exists, c.result == IO_OK) << c.name;
+    if (c.result != IO_OK) continue;
+    EXPECT_EQ(file.owner, io.UserId()) << c.name;
+    EXPECT_EQ(file.permissions, 0640u) << c.name;
+    EXPECT_EQ(file.stamp.size, 9) << c.name;
+  }
+  std::string bytes;
+  ExistingFile file;
+  EXPECT_EQ(ReadRegularEntry(io, target, 4, bytes, file), IO_FILE_TOO_LARGE);
+}
+
 TEST(IoResultFromErrno, DiskFullOnlyForANoRoomError) {
   struct Case {
     int error;
