@@ -3,10 +3,11 @@
 #include "app/main_menu_screen.h"
 #include "app/show_summaries.h"
 #include "app/topic_editors.h"
+#include "context/return_target.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "ui/help_pager.h"
+#include "ui/menu_help.h"
 #include "ui/menu.h"
 
 namespace vantrell {
@@ -67,7 +68,7 @@ void EditTopics(App& app, bool showMenu, ScanCode& key) {
         ApplyColourScheme(console.colourMode, console.scheme);
         done = true;
         break;
-      case ScanCode::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
+      case ScanCode::F1: ShowMenuHelp(console, ReturnTargetName(app)); break;
       default: break;
     }
     firstPass = false;

@@ -2,13 +2,14 @@
 
 #include "app/edit_menu.h"
 #include "app/main_menu_screen.h"
+#include "context/return_target.h"
 #include "context/status_line.h"
 #include "files/file_commands.h"
 #include "report/print_menu.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "ui/help_pager.h"
+#include "ui/menu_help.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
@@ -44,11 +45,29 @@ bool ConfirmLeaving(App& app) {
                   "Are you sure you wish to exit and abandon these changes?", console.scheme.attrMessage);
 }
 
+// F10 and Ctrl-C are where a user looks for the way out; F10 is also the key
+// that leaves every editor for this menu, so one pressed twice from habit
+// must not end the program unasked. The bar shows the line that leaves while
+// the question is open; unsaved changes have their own question after it.
+bool LeavingKey(Key pressed) { return pressed == kCtrlCKey || pressed.scan == ScanCode::F10; }
+
+bool AskBeforeLeaving(App& app) {
+  Console& console = app.console;
+  if (app.vehicle.fileLoaded && app.vehicle.fileModified) return true;
+  SetAttr(console.screen, kMainMenuRow + kItemReturn - 1, kMainMenuColumn, 1, kMainMenuWidth,
+          console.scheme.attrMenuBar);
+  const bool leave = AskYesNo(console, "Leave Vantrell?", "", console.scheme.attrMessage);
+  SetAttr(console.screen, kMainMenuRow + kItemReturn - 1, kMainMenuColumn, 1, kMainMenuWidth,
+          console.scheme.attrMenu);
+  return leave;
+}
+
 }  // namespace
 
 void RunMainMenu(App& app) {
   Console& console = app.console;
-  const KeySet exitKeys{ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Right};
+  const KeySet exitKeys{ScanCode::Enter, ScanCode::AltS, ScanCode::AltC,
+                        ScanCode::F1,    ScanCode::Right, ScanCode::F10};
   int item = kItemLoad;
   bool redraw = true;
   bool exitRequest = false;
@@ -57,9 +76,15 @@ void RunMainMenu(App& app) {
       DrawMainMenuScreen(app, true);
       redraw = false;
     }
-    ScanCode key = ScanCode::None;
-    RunMenu(console, kMainMenuRow, kMainMenuColumn, kMainMenuWidth, kMainMenuHotKeys, exitKeys, item, key,
-            console.scheme.attrMenu, console.scheme.attrMenuBar);
+    Key pressed;
+    RunMenu(console, kMainMenuRow, kMainMenuColumn, kMainMenuWidth, kMainMenuHotKeys, exitKeys, true, item,
+            pressed, console.scheme.attrMenu, console.scheme.attrMenuBar);
+    if (LeavingKey(pressed)) {
+      item = kItemReturn;
+      exitRequest = AskBeforeLeaving(app);
+      pressed = Key{};
+    }
+    ScanCode key = pressed.scan;
     if (key == ScanCode::Right) {
       // Right opens a submenu, so it only acts on the items that have one.
       if (item != kItemEdit && item != kItemPrint) continue;
@@ -81,12 +106,13 @@ void RunMainMenu(App& app) {
         redraw = true;
         break;
       case ScanCode::AltS: console.soundOn = !console.soundOn; break;
-      case ScanCode::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
+      case ScanCode::F1: ShowMenuHelp(console, ReturnTargetName(app)); break;
       default: break;
     }
     if (exitRequest && app.vehicle.fileLoaded && app.vehicle.fileModified) {
       exitRequest = ConfirmLeaving(app);
       item = kItemSave;
+      redraw = true;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "app/main_menu_screen.h"
 
+#include "context/return_target.h"
 #include "context/status_line.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
@@ -21,7 +22,7 @@ void DrawMainMenuScreen(App& app, bool freshStatusLine) {
   if (!freshStatusLine) CopyStatusRow(app.statusRow, image);
   DrawImage(console.screen, 1, 1, image);
   if (freshStatusLine) DrawStatusLine(app);
-  WriteText(console.screen, kTargetRow, kTargetColumn, app.standAlone ? "DOS" : "Pellowin");
+  WriteText(console.screen, kTargetRow, kTargetColumn, ReturnTargetName(app));
 }
 
 }  // namespace vantrell

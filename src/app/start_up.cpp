@@ -31,8 +31,7 @@ void StartUp(App& app, const std::vector<std::string>& parameters, bool terminal
 }
 
 void RunApplication(App& app) {
-  if (app.standAlone) ShowTitleScreen(app.console);
-  RunMainMenu(app);
+  if (!app.standAlone || ShowTitleScreen(app.console)) RunMainMenu(app);
   Screen& screen = app.console.screen;
   FillRect(screen, 1, 1, Screen::kRows, Screen::kColumns, 0x07, ' ');
   PlaceCursor(screen, 1, 1);

@@ -6,12 +6,12 @@
 
 namespace vantrell {
 
-void ShowTitleScreen(Console& console) {
+bool ShowTitleScreen(Console& console) {
   ScreenImage image;
   DecodeScreen(ScreenId::Title, console.colourMode, image);
   DrawImage(console.screen, 1, 1, image);
   PlaceCursor(console.screen, 25, 79);
-  GetKey(console);
+  return GetKey(console) != kCtrlCKey;
 }
 
 }  // namespace vantrell

@@ -3,7 +3,9 @@
 
 namespace vantrell {
 
-// Shows the title screen and waits for one key, which is discarded.
-void ShowTitleScreen(Console& console);
+// Shows the title screen and waits for one key. Any key goes on to the main
+// menu except Ctrl-C, the usual way to stop a program, for which it returns
+// false.
+bool ShowTitleScreen(Console& console);
 
 }  // namespace vantrell

@@ -1,11 +1,12 @@
 #include "report/print_menu.h"
 
+#include "context/return_target.h"
 #include "report/monthly_reports.h"
 #include "report/summary_reports.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "ui/help_pager.h"
+#include "ui/menu_help.h"
 #include "ui/menu.h"
 
 namespace vantrell {
@@ -81,7 +82,7 @@ void PrintMenu(App& app, bool& redraw) {
         redraw = false;
         open = false;
         break;
-      case ScanCode::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpMenus); break;
+      case ScanCode::F1: ShowMenuHelp(console, ReturnTargetName(app)); break;
       case ScanCode::AltS: console.soundOn = !console.soundOn; break;
       case ScanCode::AltC:
         console.colourMode = !console.colourMode;

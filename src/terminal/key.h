@@ -94,6 +94,10 @@ struct Key {
 // follows the sound switch; menus and screens that take any key stay silent.
 inline constexpr Key kRefusedCharacter{0, ScanCode::None};
 
+// Ctrl-C: character 3 on the C key, whose scan code Alt-C shares. The
+// terminal runs in raw mode, so it reaches the program as a key like any other.
+inline constexpr Key kCtrlCKey{3, ScanCode::AltC};
+
 // A set of scan codes 0..135 that end a menu or a field.
 class KeySet {
  public:

@@ -131,6 +131,10 @@ class HelpPager {
     }
 
     DrawImage(screen, rect.row, rect.column, pageImage_);
+    if (!descriptor.fillIn.empty()) {
+      WriteText(screen, rect.row + descriptor.fillRow - 1, rect.column + descriptor.fillColumn - 1,
+                descriptor.fillIn);
+    }
 
     if (console_.colourMode && shadow) {
       const std::uint8_t attr = console_.scheme.attrShadow;

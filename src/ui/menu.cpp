@@ -69,6 +69,14 @@ bool EndsMenu(const KeySet& exitKeys, Key key) {
 void RunMenu(Console& console, int firstRow, int column, int width, std::string_view hotKeys,
              const KeySet& exitKeys, int& item, ScanCode& key, std::uint8_t normalAttr,
              std::uint8_t highlightAttr) {
+  Key pressed;
+  RunMenu(console, firstRow, column, width, hotKeys, exitKeys, false, item, pressed, normalAttr, highlightAttr);
+  key = pressed.scan;
+}
+
+void RunMenu(Console& console, int firstRow, int column, int width, std::string_view hotKeys,
+             const KeySet& exitKeys, bool endsOnCtrlC, int& item, Key& endingKey, std::uint8_t normalAttr,
+             std::uint8_t highlightAttr) {
   const int n = static_cast<int>(hotKeys.size());
   if (n == 0) return;
   // A caller's item outside the menu would put the bar on a line that is not
@@ -89,8 +97,8 @@ void RunMenu(Console& console, int firstRow, int column, int width, std::string_
     } else {
       item = MoveByScanCode(hotKeys, item, pressed.scan);
     }
-    if (EndsMenu(exitKeys, pressed)) {
-      key = pressed.scan;
+    if (EndsMenu(exitKeys, pressed) || (endsOnCtrlC && pressed == kCtrlCKey)) {
+      endingKey = pressed;
       return;
     }
   }

@@ -170,6 +170,100 @@ TEST_F(MainMenuTest, LeavingAsksOnlyAboutUnsavedChanges) {
   }
 }
 
+struct LeavingKeyCase {
+  const char* name;
+  std::vector<std::string> parameters;  // {} shows the title screen
+  bool fileModified;                    // of a loaded file
+  std::vector<Key> keys;                // up to the end of the run
+  int leaveQuestions;                   // "Leave Vantrell?"
+  int unsavedQuestions;
+  bool menuShown;
+};
+
+// The keys a user tries to leave by. F10 and Ctrl-C always ask, so that an
+// F10 pressed twice on the way out of an editor cannot end the program
+// unasked; Esc is no way out at all; the title screen lets Ctrl-C stop.
+TEST_F(MainMenuTest, LeavingKeysAskFirst) {
+  const Key f10{0, ScanCode::F10};
+  const Key esc{27, ScanCode::Esc};
+  const Key y{'y', ScanCodeOf(21)};
+  const Key n{'n', ScanCodeOf(49)};
+  const Key r{'R', ScanCodeOf(19)};
+  const Key enter{13, ScanCode::Enter};
+  const Key x{'x', ScanCodeOf(45)};
+  const std::vector<std::string> shell{"nt"};
+  // clang-format off
+  const LeavingKeyCase cases[] = {
+      {"F10, Y",                              shell, false, {f10, y},                1, 0, true},
+      {"Ctrl-C, Y",                           shell, false, {kCtrlCKey, y},             1, 0, true},
+      {"F10 twice, N, then the last line",    shell, false, {f10, f10, n, r, enter}, 1, 0, true},
+      {"Ctrl-C, Esc, Enter on the last line", shell, false, {kCtrlCKey, esc, enter},    1, 0, true},
+      {"Esc stays",                           shell, false, {esc, r, enter},         0, 0, true},
+      {"F10 with unsaved changes, Y",         shell, true,  {f10, y},                0, 1, true},
+      {"Ctrl-C with unsaved changes, N, F10", shell, true,  {kCtrlCKey, n, f10, y},     0, 2, true},
+      {"title screen, Ctrl-C",                {},    false, {kCtrlCKey},                0, 0, false},
+      {"title screen, Ctrl-C, unsaved",       {},    true,  {kCtrlCKey},                0, 0, false},
+      {"title screen, another key, F10",      {},    false, {x, f10, y},             1, 0, true},
+  };
+  // clang-format on
+  for (const LeavingKeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    terminal.frames.clear();
+    terminal.keyFrames.clear();
+    terminal.keys.clear();
+    Start(c.parameters);
+    app.vehicle.fileLoaded = c.fileModified;
+    app.vehicle.fileModified = c.fileModified;
+    app.vehicle.fileName = "CAR";
+    for (const Key& key : c.keys) terminal.Press(key);
+    RunApplication(app);
+    EXPECT_TRUE(terminal.keys.empty()) << "the program ended on the last key";
+    // A question counts once however many keys it takes to answer it.
+    int leaveQuestions = 0;
+    int unsavedQuestions = 0;
+    bool menuShown = false;
+    bool leaveShown = false;
+    bool unsavedShown = false;
+    for (const Screen& frame : terminal.keyFrames) {
+      const bool leave = test_support::ScreenContains(frame, "Leave Vantrell?");
+      const bool unsaved = RowContains(frame, 13, "Are you sure you wish to exit and abandon these changes?");
+      if (leave) {
+        EXPECT_EQ(frame.At(17, 30).attr, app.console.scheme.attrMenuBar) << "the bar is on the last line";
+      }
+      leaveQuestions += leave && !leaveShown ? 1 : 0;
+      unsavedQuestions += unsaved && !unsavedShown ? 1 : 0;
+      leaveShown = leave;
+      unsavedShown = unsaved;
+      if (RowContains(frame, 9, "Load or Create a file")) menuShown = true;
+    }
+    EXPECT_EQ(leaveQuestions, c.leaveQuestions);
+    EXPECT_EQ(unsavedQuestions, c.unsavedQuestions);
+    EXPECT_EQ(menuShown, c.menuShown);
+  }
+}
+
+struct MenuHelpCase {
+  std::vector<std::string> parameters;
+  const char* lastLine;
+};
+
+TEST_F(MainMenuTest, TheMenuHelpNamesTheLastLineAsShown) {
+  const MenuHelpCase cases[] = {{{"nt"}, "Return to Pellowin"}, {{}, "Return to DOS"}};
+  for (const MenuHelpCase& c : cases) {
+    SCOPED_TRACE(c.lastLine);
+    terminal.keyFrames.clear();
+    Start(c.parameters);
+    if (app.standAlone) terminal.Type("x");  // leaves the title screen
+    terminal.PressScan(ScanCode::F1);
+    terminal.PressScan(ScanCode::Esc);
+    terminal.Type("R\r");
+    RunApplication(app);
+    const Screen& help = terminal.keyFrames.at(app.standAlone ? 2 : 1);
+    EXPECT_TRUE(test_support::ScreenContains(help, c.lastLine));
+    EXPECT_TRUE(test_support::ScreenContains(help, "F10 and Ctrl-C in the main menu go to"));
+  }
+}
+
 TEST_F(MainMenuTest, UnsavedChangesAreAskedAbout) {
   Start();
   app.vehicle.fileLoaded = true;

@@ -376,14 +376,17 @@ constexpr AreaAt kHelpFileAreas[] = {
 constexpr TextAt kHelpMenuTexts[] = {
     Text(ScreenId::HelpMenus, 1, 13, " Using the Menus "),
     Text(ScreenId::HelpMenus, 3, 3, "↑ ↓"),
-    Text(ScreenId::HelpMenus, 12, 3, "← ESC"),
-    Text(ScreenId::HelpMenus, 14, 3, "Alt-C      Switch between colour and"),
-    Text(ScreenId::HelpMenus, 16, 3, "Alt-S      Switch the beep on or off."),
+    Text(ScreenId::HelpMenus, 11, 3, "← ESC"),
+    Text(ScreenId::HelpMenus, 14, 3, "Alt-C      Colour or monochrome."),
+    Text(ScreenId::HelpMenus, 15, 3, "Alt-S      Switch the beep on or off."),
+    // ShowMenuHelp writes the name of the program returned to after it.
+    Text(ScreenId::HelpMenus, 17, 3, "Return to         "),
 };
 constexpr AreaAt kHelpMenuAreas[] = {
     Area(ScreenId::HelpMenus, 2, 42, 18, 1, kHelpFrame),
     Area(ScreenId::HelpMenus, 14, 3, 1, 5, kHelpWord),
     Area(ScreenId::HelpMenus, 14, 8, 1, 30, kHelpText),
+    Area(ScreenId::HelpMenus, 17, 13, 1, 8, kHelpWord),
 };
 
 constexpr TextAt kHelpSummaryTexts[] = {
