@@ -14,16 +14,14 @@ namespace vantrell {
 
 namespace {
 
-constexpr int kSubmenuRow = 10;
-constexpr int kSubmenuColumn = 56;
-constexpr int kSubmenuFirstItemRow = 14;
-constexpr int kSubmenuWidth = 22;
 constexpr char kSubmenuHotKeys[] = "FMBME";
-constexpr int kEditItemRow = 11;
+// The main menu's line "Edit the current file".
+constexpr int kEditItemRow = kMainMenuRow + kItemEdit - 1;
 
 // Erases the submenu box and its shadow with the desktop pattern.
 void EraseSubmenu(Console& console) {
-  FillRect(console.screen, 10, 56, 12, 24, console.scheme.attrDesktop, 177);
+  FillRect(console.screen, kEditMenuRow, kEditMenuColumn, kEditMenuAreaHeight, kEditMenuAreaWidth,
+           console.scheme.attrDesktop, kDesktopShade);
 }
 
 }  // namespace
@@ -43,8 +41,8 @@ void EditTopics(App& app, bool showMenu, ScanCode& key) {
       // The blinking line tells which main-menu item the submenu belongs to.
       SetAttr(console.screen, kEditItemRow, kMainMenuColumn, 1, kMainMenuWidth,
               static_cast<std::uint8_t>(console.scheme.attrMenu + 128));
-      DrawImage(console.screen, kSubmenuRow, kSubmenuColumn, submenu);
-      RunMenu(console, kSubmenuFirstItemRow, kSubmenuColumn, kSubmenuWidth, kSubmenuHotKeys, exitKeys,
+      DrawImage(console.screen, kEditMenuRow, kEditMenuColumn, submenu);
+      RunMenu(console, kEditMenuFirstItemRow, kEditMenuColumn, kEditMenuWidth, kSubmenuHotKeys, exitKeys,
               current, key, console.scheme.attrMenu, console.scheme.attrMenuBar);
     } else {
       key = ScanCode::Enter;

@@ -39,7 +39,7 @@ bool RunItem(App& app, int& item, bool& redraw) {
 // Asks before unsaved changes are abandoned; true when the user agrees.
 bool ConfirmLeaving(App& app) {
   Console& console = app.console;
-  FillRect(console.screen, 2, 1, 24, Screen::kColumns, console.scheme.attrDesktop, 177);
+  FillRect(console.screen, 2, 1, 24, Screen::kColumns, console.scheme.attrDesktop, kDesktopShade);
   Beep(console);
   return AskYesNo(console, "You have not saved your changes to file \"" + app.vehicle.fileName + "\".",
                   "Are you sure you wish to exit and abandon these changes?", console.scheme.attrMessage);

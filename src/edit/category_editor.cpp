@@ -22,7 +22,6 @@ constexpr int kNameColumn = 4;
 constexpr int kFloatingBoxLeft = 23;  // the picked-up name's box, on desktop beside the list
 constexpr int kFloatingNameColumn = 24;
 constexpr int kFloatingBoxHeight = 4;
-constexpr std::uint8_t kDesktopChar = 177;
 
 constexpr KeySet kExitKeys{ScanCode::Esc, ScanCode::Enter, ScanCode::F10, ScanCode::Up, ScanCode::Down};
 
@@ -67,7 +66,7 @@ struct EditorState {
 
 void EraseFloatingBox(App& app, int position) {
   FillRect(app.console.screen, position + 1, kFloatingBoxLeft, kFloatingBoxHeight, kImageWidth,
-           app.console.scheme.attrDesktop, kDesktopChar);
+           app.console.scheme.attrDesktop, kDesktopShade);
 }
 
 void DrawListLine(App& app, const ListImages& images, EditorState& state, int position) {

@@ -33,7 +33,6 @@ constexpr int kSentenceColumn = 48;
 constexpr int kValueColumn = 36;
 constexpr int kGallonsValueColumn = 37;
 
-constexpr std::uint8_t kShade = 177;
 constexpr int kGallonsField = 6;
 
 // The part of the grid a fill dims and later puts back: the dimmed rows are
@@ -51,7 +50,8 @@ constexpr Backdrop kFuelBackdrop{6, 18, 18};
 void DimGrid(Console& console, const Backdrop& backdrop) {
   Screen& screen = console.screen;
   const int width = Screen::kColumns - backdrop.left + 1;
-  FillRect(screen, backdrop.top, backdrop.left, backdrop.height, width, console.scheme.attrDesktop, kShade);
+  FillRect(screen, backdrop.top, backdrop.left, backdrop.height, width, console.scheme.attrDesktop,
+           kDesktopShade);
   SetAttr(screen, backdrop.top, backdrop.left, 1, width, console.scheme.attrShadow);
   SetAttr(screen, backdrop.top + 1, backdrop.left, backdrop.height - 1, 2, console.scheme.attrShadow);
 }

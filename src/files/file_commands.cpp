@@ -19,11 +19,9 @@ namespace vantrell {
 
 namespace {
 
-constexpr std::uint8_t kDesktopChar = 177;
-
 void FillDesktop(Console& console, int firstRow) {
   FillRect(console.screen, firstRow, 1, Screen::kRows - firstRow + 1, Screen::kColumns,
-           console.scheme.attrDesktop, kDesktopChar);
+           console.scheme.attrDesktop, kDesktopShade);
 }
 
 // Lets the user choose a directory and name; true when the screen ended

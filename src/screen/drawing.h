@@ -18,6 +18,10 @@ void WriteCentred(Screen& screen, int row, int leftColumn, int rightColumn, Attr
 void FillRect(Screen& screen, int row, int column, int height, int width, Attr attr, std::uint8_t ch);
 void SetAttr(Screen& screen, int row, int column, int height, int width, Attr attr);
 
+// The desktop pattern's character, the medium shade: in attrDesktop it fills
+// whatever part of the screen no box or page covers.
+inline constexpr std::uint8_t kDesktopShade = 177;
+
 // Frame characters in the order top-left, top, top-right, right side,
 // bottom-right, bottom, bottom-left, left side.
 using FrameChars = std::array<std::uint8_t, 8>;

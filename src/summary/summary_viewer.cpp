@@ -17,7 +17,6 @@ constexpr int kRangeColumn = 57;
 constexpr int kRangeDialogRow = 7;
 constexpr int kRangeDialogColumn = 13;
 constexpr char kRangePrompt[] = "Specify a range of months to analyze:";
-constexpr std::uint8_t kDesktopChar = 177;
 
 void ComputeSummaryTotals(App& app) {
   ComputeRangeTotals(app.vehicle, app.vehicle.summaryFirstMonth, app.vehicle.summaryLastMonth,
@@ -29,7 +28,7 @@ void AskSummaryRange(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   FillRect(console.screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop,
-           kDesktopChar);
+           kDesktopShade);
   ScanCode key = ScanCode::None;
   SelectMonthRange(console, kRangeDialogRow, kRangeDialogColumn, kRangePrompt, vehicle.summaryFirstMonth,
                    vehicle.summaryLastMonth, key, vehicle.currentMonth);

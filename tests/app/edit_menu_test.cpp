@@ -4,6 +4,7 @@
 
 #include "app/loaded_vehicle_harness.h"
 #include "app/start_up.h"
+#include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
 #include "terminal/scripted_terminal.h"
@@ -34,7 +35,7 @@ TEST_F(EditTopicsTest, SubmenuOpensBesideTheBlinkingItem) {
   const Screen& closed = FrameAtKey(3);
   for (int r = 10; r <= 21; ++r)
     for (int c = 56; c <= 79; ++c) {
-      ASSERT_EQ(closed.At(r, c).ch, 177) << r << "," << c;
+      ASSERT_EQ(closed.At(r, c).ch, kDesktopShade) << r << "," << c;
       ASSERT_EQ(closed.At(r, c).attr, app.console.scheme.attrDesktop) << r << "," << c;
     }
   EXPECT_EQ(closed.At(11, 30).attr, app.console.scheme.attrMenuBar);
@@ -82,7 +83,7 @@ TEST_F(EditTopicsTest, LeftClosesTheSubmenuAndF1ShowsHelp) {
   DecodeScreen(ScreenId::HelpMenus, true, help);
   EXPECT_EQ(FrameAtKey(3).At(3, 19), help.At(1, 1));
   EXPECT_EQ(FrameAtKey(4).cells, FrameAtKey(2).cells);
-  EXPECT_EQ(FrameAtKey(5).At(10, 60).ch, 177);
+  EXPECT_EQ(FrameAtKey(5).At(10, 60).ch, kDesktopShade);
 }
 
 TEST_F(EditTopicsTest, ViewingSummariesNeedsAFileOnly) {

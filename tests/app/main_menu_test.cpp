@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/start_up.h"
+#include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
 #include "support/test_world.h"
@@ -276,7 +277,7 @@ TEST_F(MainMenuTest, UnsavedChangesAreAskedAbout) {
   const Screen& question = FrameAtKey(2);
   EXPECT_TRUE(RowContains(question, 12, "You have not saved your changes to file \"CAR\"."));
   EXPECT_TRUE(RowContains(question, 13, "Are you sure you wish to exit and abandon these changes?"));
-  EXPECT_EQ(question.At(2, 1).ch, 177);
+  EXPECT_EQ(question.At(2, 1).ch, kDesktopShade);
   // After No the redrawn menu highlights "Save this file".
   const Screen& after = FrameAtKey(3);
   EXPECT_EQ(after.At(15, 30).attr, app.console.scheme.attrMenuBar);

@@ -243,10 +243,10 @@ TEST_F(FillRangeTest, ExpenseBoxShowsTheRowTheMonthsAndTheAction) {
   // Key 0 is read by the range dialog over the dimmed grid.
   const Screen& dialog = terminal.frames.at(0);
   for (int col = 20; col <= 80; ++col) {
-    EXPECT_EQ(dialog.At(5, col), (Cell{177, s.attrShadow})) << col;
+    EXPECT_EQ(dialog.At(5, col), (Cell{kDesktopShade, s.attrShadow})) << col;
   }
-  EXPECT_EQ(dialog.At(22, 21), (Cell{177, s.attrShadow}));
-  EXPECT_EQ(dialog.At(22, 22), (Cell{177, s.attrDesktop}));
+  EXPECT_EQ(dialog.At(22, 21), (Cell{kDesktopShade, s.attrShadow}));
+  EXPECT_EQ(dialog.At(22, 22), (Cell{kDesktopShade, s.attrDesktop}));
   EXPECT_EQ(dialog.At(4, 20), gridImage.At(4, 20));
   EXPECT_TRUE(RowText(dialog, 9).find("Specify a range of months to fill:") != std::string::npos);
 

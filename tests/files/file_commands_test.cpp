@@ -7,6 +7,7 @@
 
 #include "files/file_screen_harness.h"
 #include "files/vehicle_file_testing.h"
+#include "screen/drawing.h"
 #include "storage/vehicle_file_format.h"
 #include "support/screen_text.h"
 #include "vehicle/recompute.h"
@@ -37,8 +38,8 @@ TEST_F(FileCommandsTest, CreateDescribeSaveAndLoadBack) {
   const Screen* notice = FrameShowing("You have just created a new datafile.  You should now");
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(RowContains(*notice, 13, "edit \"Background Information\" about this vehicle.    "));
-  EXPECT_EQ(notice->At(2, 1).ch, 177);  // the desktop behind the notice
-  EXPECT_EQ(notice->At(1, 1).ch, 177);
+  EXPECT_EQ(notice->At(2, 1).ch, kDesktopShade);  // the desktop behind the notice
+  EXPECT_EQ(notice->At(1, 1).ch, kDesktopShade);
   EXPECT_TRUE(vehicle.fileLoaded);
   EXPECT_TRUE(vehicle.fileModified);  // the description was typed
   EXPECT_EQ(vehicle.description, "Blue van");
@@ -194,7 +195,7 @@ TEST_F(FileCommandsTest, UnsavedChangesAreGuardedBeforeLoading) {
     if (question != nullptr) {
       EXPECT_TRUE(RowContains(*question, 13,
                               "Are you sure you wish to load another file and abandon these changes?"));
-      EXPECT_EQ(question->At(25, 80).ch, 177);
+      EXPECT_EQ(question->At(25, 80).ch, kDesktopShade);
       EXPECT_EQ(terminal.bells, bells + 1);
     }
     EXPECT_EQ(FrameShowing("Please specify a filename to load or create:") != nullptr, c.selectionShown);

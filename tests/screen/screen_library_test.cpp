@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "screen/drawing.h"
+
 namespace vantrell {
 namespace {
 
@@ -301,7 +303,7 @@ TEST(LibraryScreens, MainMenuBodyAndDesktopColours) {
     // The corners of the desktop between the status row and the hint line;
     // elsewhere the pattern may lie in a box's shadow.
     for (const auto& [row, column] : {std::pair{2, 1}, {2, 80}, {24, 1}, {24, 80}}) {
-      EXPECT_EQ(image.At(row, column).ch, 177) << "row " << row << " column " << column;
+      EXPECT_EQ(image.At(row, column).ch, kDesktopShade) << "row " << row << " column " << column;
       EXPECT_EQ(image.At(row, column).attr, test.desktop) << "row " << row << " column " << column;
     }
   }

@@ -174,9 +174,9 @@ TEST_F(SummaryViewerTest, F4AsksForTheRangeOverTheDesktopAndRecomputesOnEnter) {
   for (const Screen& frame : terminal.frames) {
     if (!test_support::RowContains(frame, 8, "Specify a range of months to analyze:")) continue;
     found = true;
-    EXPECT_EQ(frame.At(2, 1).ch, 177);
+    EXPECT_EQ(frame.At(2, 1).ch, kDesktopShade);
     EXPECT_EQ(frame.At(2, 1).attr, s.attrDesktop);
-    EXPECT_EQ(frame.At(24, 80).ch, 177);
+    EXPECT_EQ(frame.At(24, 80).ch, kDesktopShade);
     EXPECT_EQ(RowText(frame, 7, 13, 13), "╔");
     break;
   }

@@ -34,7 +34,8 @@ class MonthRangeTest : public ::testing::Test {
   MonthRangeTest() {
     terminal.keepFrames = true;
     ApplyColourScheme(true, console.scheme);
-    FillRect(console.screen, 1, 1, Screen::kRows, Screen::kColumns, console.scheme.attrDesktop, 177);
+    FillRect(console.screen, 1, 1, Screen::kRows, Screen::kColumns, console.scheme.attrDesktop,
+             kDesktopShade);
   }
 
   void Run(MonthIndex& first, MonthIndex& last, ScanCode& key, const std::vector<Key>& keys) {
