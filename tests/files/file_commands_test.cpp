@@ -329,11 +329,11 @@ TEST_F(FileCommandsTest, ALinkUnderACopysNameIsNotMentioned) {
   WriteVehicle(scratch.path() / "OTHER.VTL", "another vehicle", 555);
   std::filesystem::create_symlink(scratch.path() / "OTHER.VTL", scratch.path() / "CAR.VTL.recovered");
   ClearNameAndType("CAR\r");
-  LoadOrCreateCommand(*app);
+  LoadOrCreateCommand(app);
   EXPECT_TRUE(terminal.keys.empty());
   EXPECT_EQ(FrameShowing("recovery copy"), nullptr);
-  EXPECT_EQ(app->vehicle.description, "as saved");
-  EXPECT_FALSE(app->vehicle.fileModified);
+  EXPECT_EQ(app.vehicle.description, "as saved");
+  EXPECT_FALSE(app.vehicle.fileModified);
   EXPECT_TRUE(std::filesystem::is_symlink(scratch.path() / "CAR.VTL.recovered"));
 }
 
