@@ -1,6 +1,7 @@
 #include "app/show_summaries.h"
 
 #include "report/summary_reports.h"
+#include "summary/business_use_page.h"
 #include "summary/depreciation_page.h"
 #include "summary/expense_summary_page.h"
 #include "summary/fuel_summary_page.h"
@@ -22,6 +23,7 @@ ScanCode ShowSummaries(App& app) {
       [](App& a) { return ShowFuelSummaryPage(a, PrintFuelFromPage); },
       [](App& a) { return ShowExpenseSummaryPage(a, PrintExpenseFromPage); },
       [](App& a) { return ShowDepreciationPage(a, PrintDepreciationSummary); },
+      [](App& a) { return ShowBusinessUsePage(a, nullptr); },
   };
   return ShowSummaries(app, pages);
 }

@@ -35,7 +35,7 @@ struct App {
   // printed summaries; each computation replaces the last.
   RangeTotals rangeTotals;
   // The summary page shown last: 1 fuel and mileage, 2 expenses,
-  // 3 depreciation.
+  // 3 depreciation, 4 business use by tax year.
   int summaryPage = 1;
   // Where printed reports go: a file given on the command line, or the
   // print spooler when empty.

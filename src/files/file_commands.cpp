@@ -26,9 +26,9 @@ void FillDesktop(Console& console, int firstRow) {
 
 // Lets the user choose a directory and name; true when the screen ended
 // with Enter (the vehicle's directory and name then hold the choice).
-bool ChooseFile(App& app, std::string_view prompt, const FleetChoice* fleet) {
+bool ChooseFile(App& app, std::string_view prompt) {
   ScanCode key = ScanCode::None;
-  SelectFile(app.console, app.world, app.vehicle.dataDirectory, app.vehicle.fileName, key, prompt, fleet);
+  SelectFile(app.console, app.world, app.vehicle.dataDirectory, app.vehicle.fileName, key, prompt);
   return key == ScanCode::Enter;
 }
 
@@ -113,7 +113,7 @@ void CreateFile(App& app) {
 
 }  // namespace
 
-void LoadOrCreateCommand(App& app, const FleetPrint& printFleet) {
+void LoadOrCreateCommand(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   if (vehicle.fileLoaded && vehicle.fileModified) {
@@ -125,8 +125,7 @@ void LoadOrCreateCommand(App& app, const FleetPrint& printFleet) {
       return;
     }
   }
-  const FleetChoice fleet{vehicle.currentMonth, printFleet};
-  if (!ChooseFile(app, "Please specify a filename to load or create:", &fleet)) return;
+  if (!ChooseFile(app, "Please specify a filename to load or create:")) return;
   const std::optional<std::string> path = FindChosenFile(app);
   if (OfferRecoveryCopy(app, FileSystemPath(path.value_or(VehicleFilePath(vehicle))), app.world.files))
     return;
@@ -141,7 +140,7 @@ void LoadOrCreateCommand(App& app, const FleetPrint& printFleet) {
 void SaveCommand(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
-  if (!ChooseFile(app, "Please specify the filename to save to:", nullptr)) return;
+  if (!ChooseFile(app, "Please specify the filename to save to:")) return;
   if (FindChosenFile(app) &&
       !AskYesNo(console, "\"" + vehicle.fileName + "\" already exists.",
                 "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {

@@ -68,7 +68,7 @@ constexpr TextAt kFileTexts[] = {
     Text(ScreenId::FileSelection, 22, 55, "┴──────────────────────╜"),
     Text(ScreenId::FileSelection, 10, 12, "│"),
     Text(ScreenId::FileSelection, 21, 55, "│"),
-    Text(ScreenId::FileSelection, 25, 1, " F1 Help   F6 Compare vehicles   Enter on filename to select   ESC Abort"),
+    Text(ScreenId::FileSelection, 25, 1, " Press F1 for help.   Press Enter on filename to select.   Press ESC to abort.  "),
 };
 // clang-format on
 constexpr AreaAt kFileAreas[] = {
@@ -88,11 +88,10 @@ constexpr AreaAt kFileAreas[] = {
     Area(ScreenId::FileSelection, 10, 12, 12, 1, kFileBody),
     Area(ScreenId::FileSelection, 10, 55, 12, 1, kFileBody),
     Area(ScreenId::FileSelection, 10, 78, 12, 1, kFileBody),
-    Area(ScreenId::FileSelection, 25, 1, 1, 1, kFileStatus),
-    Area(ScreenId::FileSelection, 25, 2, 1, 2, kFileKeyName),
-    Area(ScreenId::FileSelection, 25, 12, 1, 2, kFileKeyName),
-    Area(ScreenId::FileSelection, 25, 34, 1, 5, kFileKeyName),
-    Area(ScreenId::FileSelection, 25, 64, 1, 3, kFileKeyName),
+    Area(ScreenId::FileSelection, 25, 1, 1, 7, kFileStatus),
+    Area(ScreenId::FileSelection, 25, 8, 1, 2, kFileKeyName),
+    Area(ScreenId::FileSelection, 25, 29, 1, 5, kFileKeyName),
+    Area(ScreenId::FileSelection, 25, 66, 1, 3, kFileKeyName),
 };
 
 constexpr TextAt kMainMenuTexts[] = {
@@ -393,13 +392,13 @@ constexpr AreaAt kHelpMenuAreas[] = {
 constexpr TextAt kHelpSummaryTexts[] = {
     Text(ScreenId::HelpSummaries, 1, 15, " Viewing the Summary Screens "),
     Text(ScreenId::HelpSummaries, 3, 3, "PgUp PgDn"),
-    Text(ScreenId::HelpSummaries, 7, 3, "F4"),
-    Text(ScreenId::HelpSummaries, 8, 3, "F5"),
-    Text(ScreenId::HelpSummaries, 9, 3, "F6"),
-    Text(ScreenId::HelpSummaries, 10, 3, "ESC F10"),
+    Text(ScreenId::HelpSummaries, 8, 3, "F4"),
+    Text(ScreenId::HelpSummaries, 9, 3, "F5"),
+    Text(ScreenId::HelpSummaries, 10, 3, "F6"),
+    Text(ScreenId::HelpSummaries, 11, 3, "ESC F10"),
 };
 constexpr AreaAt kHelpSummaryAreas[] = {
-    Area(ScreenId::HelpSummaries, 2, 1, 13, 1, kHelpFrame),
+    Area(ScreenId::HelpSummaries, 2, 1, 14, 1, kHelpFrame),
     Area(ScreenId::HelpSummaries, 3, 3, 1, 9, kHelpWord),
 };
 
@@ -414,6 +413,65 @@ constexpr AreaAt kHelpDepreciationAreas[] = {
     Area(ScreenId::HelpDepreciation, 21, 1, 1, 57, kHelpFrame),
     Area(ScreenId::HelpDepreciation, 5, 12, 1, 20, kHelpWord),
     Area(ScreenId::HelpDepreciation, 13, 10, 1, 11, kHelpWord),
+};
+
+// Business use by tax year: the year rows between the rules, where the page
+// writes its columns and the bar; the notes below them; the help pages.
+constexpr std::string_view kBusinessUseRow =
+    "║    │         │         │         │         │     │           │           ║";
+// clang-format off
+constexpr TextAt kBusinessUseTexts[] = {
+    Text(ScreenId::BusinessUse, 2, 2, "╔══════════════════════════════════════════════════════════════════════════╗"),
+    Text(ScreenId::BusinessUse, 3, 28, "Business Use by Tax Year"),
+    Text(ScreenId::BusinessUse, 4, 2, "║                                                                          ║"),
+    Text(ScreenId::BusinessUse, 5, 2, "╠════╤═════════╤═════════╤═════════╤═════════╤═════╤═══════════╤═══════════╣"),
+    Text(ScreenId::BusinessUse, 6, 8, " Line 30 │ Line 31 │ Line 32 │ Line 33 │Share│ Standard  │  Actual"),
+    Text(ScreenId::BusinessUse, 7, 3, "Year│Business │Commuting│  Other  │  Total  │  %  │  Mileage  │  Expense"),
+    Text(ScreenId::BusinessUse, 8, 2, "╟────┼─────────┼─────────┼─────────┼─────────┼─────┼───────────┼───────────╢"),
+    Text(ScreenId::BusinessUse, 9, 2, kBusinessUseRow), Text(ScreenId::BusinessUse, 10, 2, kBusinessUseRow),
+    Text(ScreenId::BusinessUse, 11, 2, kBusinessUseRow), Text(ScreenId::BusinessUse, 12, 2, kBusinessUseRow),
+    Text(ScreenId::BusinessUse, 13, 2, kBusinessUseRow), Text(ScreenId::BusinessUse, 14, 2, kBusinessUseRow),
+    Text(ScreenId::BusinessUse, 15, 2, kBusinessUseRow), Text(ScreenId::BusinessUse, 16, 2, kBusinessUseRow),
+    Text(ScreenId::BusinessUse, 17, 2, "╟────┴─────────┴─────────┴─────────┴─────────┴─────┴───────────┴───────────╢"),
+    Text(ScreenId::BusinessUse, 18, 2, "║                                                                          ║"),
+    Text(ScreenId::BusinessUse, 21, 2, "║                                                                          ║"),
+    Text(ScreenId::BusinessUse, 22, 2, "╚══════════════════════════════════════════════════════════════════════════╝"),
+    Text(ScreenId::BusinessUse, 25, 1, " F1=Help  F4=Range  F5=Print  F6=Edit  ↑↓=Year  PgUp/PgDn=Page  F10=Main Menu"),
+};
+constexpr AreaAt kBusinessUseAreas[] = {
+    Area(ScreenId::BusinessUse, 9, 3, 8, 4, kCell),
+    Area(ScreenId::BusinessUse, 9, 8, 8, 9, kCell),
+    Area(ScreenId::BusinessUse, 9, 18, 8, 9, kCell),
+    Area(ScreenId::BusinessUse, 9, 28, 8, 9, kCell),
+    Area(ScreenId::BusinessUse, 9, 38, 8, 9, kCell),
+    Area(ScreenId::BusinessUse, 9, 48, 8, 5, kCell),
+    Area(ScreenId::BusinessUse, 9, 54, 8, 11, kCell),
+    Area(ScreenId::BusinessUse, 9, 66, 8, 11, kCell),
+    Area(ScreenId::BusinessUse, 9, 7, 8, 1, kBody),
+    Area(ScreenId::BusinessUse, 9, 65, 8, 1, kBody),
+    Area(ScreenId::BusinessUse, 4, 3, 1, 74, kLabel),
+    Area(ScreenId::BusinessUse, 18, 4, 4, 72, kBody),
+    Area(ScreenId::BusinessUse, 3, 3, 1, 74, kBand),
+    Area(ScreenId::BusinessUse, 25, 2, 1, 2, kKeyName),
+    Area(ScreenId::BusinessUse, 25, 40, 1, 2, kKeyName),
+};
+constexpr TextAt kHelpBusinessUseTexts[] = {
+    Text(ScreenId::HelpBusinessUse, 1, 24, " About Business Use by Tax Year "),
+    Text(ScreenId::HelpBusinessUse, 4, 3, "Lines 30 to 33 are those of Form 4562, Part V, Section B"),
+    Text(ScreenId::HelpBusinessUse, 13, 3, "Standard Mileage:"),
+    Text(ScreenId::HelpBusinessUse, 18, 3, "Actual Expense:"),
+    Text(ScreenId::HelpBusinessMethods, 1, 30, " Choosing a Method "),
+    Text(ScreenId::HelpBusinessMethods, 3, 3, "The standard mileage rate must be chosen in the first year"),
+    Text(ScreenId::HelpBusinessMethods, 9, 61, "50% business use"),
+    Text(ScreenId::HelpBusinessMethods, 14, 3, "Not computed:"),
+    Text(ScreenId::HelpBusinessMethods, 17, 62, "It is not tax"),
+};
+// clang-format on
+constexpr AreaAt kHelpBusinessUseAreas[] = {
+    Area(ScreenId::HelpBusinessUse, 2, 1, 20, 1, kHelpFrame),
+    Area(ScreenId::HelpBusinessUse, 13, 3, 1, 17, kHelpWord),
+    Area(ScreenId::HelpBusinessMethods, 2, 1, 18, 1, kHelpFrame),
+    Area(ScreenId::HelpBusinessMethods, 2, 2, 1, 76, kHelpText),
 };
 
 struct ScreenLayout {
@@ -438,8 +496,11 @@ constexpr ScreenLayout kLayouts[] = {
     {"depreciation", ScreenId::Depreciation, 80, 25, kDepreciationTexts, kDepreciationAreas},
     {"file selection help", ScreenId::HelpFileSelection, 68, 23, kHelpFileTexts, kHelpFileAreas},
     {"menu help", ScreenId::HelpMenus, 42, 20, kHelpMenuTexts, kHelpMenuAreas},
-    {"summary help", ScreenId::HelpSummaries, 57, 15, kHelpSummaryTexts, kHelpSummaryAreas},
+    {"summary help", ScreenId::HelpSummaries, 57, 16, kHelpSummaryTexts, kHelpSummaryAreas},
     {"depreciation help", ScreenId::HelpDepreciation, 57, 21, kHelpDepreciationTexts, kHelpDepreciationAreas},
+    {"business use", ScreenId::BusinessUse, 80, 25, kBusinessUseTexts, kBusinessUseAreas},
+    {"business use help", ScreenId::HelpBusinessUse, 78, 22, kHelpBusinessUseTexts, kHelpBusinessUseAreas},
+    {"business methods help", ScreenId::HelpBusinessMethods, 78, 20, {}, {}},
 };
 
 TEST(MenuFileAndSummaryLayout, ScreensHoldTheirTextsAndFieldsWhereTheCodeWrites) {

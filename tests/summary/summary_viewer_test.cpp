@@ -32,8 +32,9 @@ struct Visit {
   std::int64_t expenseSum;  // of category 1, from the shared totals
 };
 
-// Stand-ins for the three pages with the contract of summary_pages.h: each
-// notes what it was given, sets lastTopic and reads keys until one of the
+// Stand-ins for the four pages with the contract of summary_pages.h: each
+// notes what it was given, sets lastTopic (page 4 to the fuel and mileage
+// grid, as the business use page does) and reads keys until one of the
 // summary exit set.
 class SummaryViewerTest : public ::testing::Test {
  protected:
@@ -60,7 +61,7 @@ class SummaryViewerTest : public ::testing::Test {
     for (int c = 1; c <= Screen::kColumns; ++c)
       screen.At(1, c) = a.statusRow[static_cast<std::size_t>(c - 1)];
     FillRect(screen, 2, 1, 23, Screen::kColumns, 0x17, static_cast<std::uint8_t>('0' + n));
-    a.lastTopic = static_cast<Topic>(n);
+    a.lastTopic = n == 4 ? Topic::FuelAndMileage : static_cast<Topic>(n);
     for (;;) {
       const Key key = GetKey(a.console);
       if (kSummaryExitKeys.Contains(key.scan)) return key.scan;
@@ -101,12 +102,15 @@ TEST_F(SummaryViewerTest, PagesAndKeys) {
       {"the expense page of lastTopic 2", Topic::MonthlyExpenses, 1, {K(ScanCode::F6)}, {2}, ScanCode::F6, 2},
       {"the depreciation page of lastTopic 3", Topic::BackgroundInfo, 1, {K(ScanCode::F10)}, {3}, ScanCode::F10, 3},
       {"another topic keeps the page shown last", Topic::Description, 3, {kEsc}, {3}, ScanCode::Esc, 3},
-      {"PgDn on page 1 shows page 3", Topic::FuelAndMileage, 1, {K(ScanCode::PgDn), kEsc}, {1, 3}, ScanCode::Esc, 3},
-      {"PgUp on page 3 shows page 1", Topic::BackgroundInfo, 1, {K(ScanCode::PgUp), kEsc}, {3, 1}, ScanCode::Esc, 1},
+      {"PgDn on page 1 shows page 4", Topic::FuelAndMileage, 1, {K(ScanCode::PgDn), kEsc}, {1, 4}, ScanCode::Esc, 4},
+      {"PgUp on page 3 shows page 4", Topic::BackgroundInfo, 1, {K(ScanCode::PgUp), kEsc}, {3, 4}, ScanCode::Esc, 4},
+      {"PgUp on page 4 shows page 1", Topic::Description, 4, {K(ScanCode::PgUp), kEsc}, {4, 1}, ScanCode::Esc, 1},
       {"PgUp steps up through every page", Topic::FuelAndMileage, 1,
-       {K(ScanCode::PgUp), K(ScanCode::PgUp), K(ScanCode::PgUp), kEsc}, {1, 2, 3, 1}, ScanCode::Esc, 1},
+       {K(ScanCode::PgUp), K(ScanCode::PgUp), K(ScanCode::PgUp), K(ScanCode::PgUp), kEsc}, {1, 2, 3, 4, 1},
+       ScanCode::Esc, 1},
       {"PgDn steps down through every page", Topic::MonthlyExpenses, 1,
-       {K(ScanCode::PgDn), K(ScanCode::PgDn), K(ScanCode::PgDn), kEsc}, {2, 1, 3, 2}, ScanCode::Esc, 2},
+       {K(ScanCode::PgDn), K(ScanCode::PgDn), K(ScanCode::PgDn), K(ScanCode::PgDn), kEsc}, {2, 1, 4, 3, 2},
+       ScanCode::Esc, 2},
       {"keys outside the exit set stay with the page", Topic::MonthlyExpenses, 1,
        {K(ScanCode::Down), K(ScanCode::F5), K(ScanCode::F1), K(ScanCode::F6)}, {2}, ScanCode::F6, 2},
       {"F4 with Esc draws the same page afresh", Topic::MonthlyExpenses, 1, {K(ScanCode::F4), kEsc, K(ScanCode::F10)}, {2, 2},

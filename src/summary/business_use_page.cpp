@@ -1,0 +1,225 @@
+#include "summary/business_use_page.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "context/status_line.h"
+#include "context/topic.h"
+#include "figures/business_use.h"
+#include "figures/mileage_rates.h"
+#include "screen/drawing.h"
+#include "screen/screen_library.h"
+#include "summary/summary_pages.h"
+#include "ui/help_pager.h"
+#include "ui/keyboard.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kYearsRow = 4;
+constexpr int kListTopRow = 9;
+constexpr int kListRows = 8;
+constexpr int kNotesRow = 18;
+constexpr int kLeftColumn = 3;
+constexpr int kRightColumn = 76;
+constexpr int kNoteColumn = 4;
+constexpr int kNoteWidth = 72;
+
+constexpr int kYearColumn = 3;
+constexpr std::array<int, 4> kLineColumns = {8, 18, 28, 38};  // Form 4562 lines 30 to 33
+constexpr int kMilesWidth = 9;
+constexpr int kShareColumn = 48;
+constexpr int kShareWidth = 5;
+constexpr int kStandardColumn = 54;
+constexpr int kActualColumn = 66;
+constexpr int kMoneyWidth = 10;  // and the mark of the larger method after it
+
+constexpr std::string_view kMilesMask = "###,###.#";
+constexpr std::string_view kMoneyMask = "###,###.##";
+constexpr std::string_view kShareMask = "###.#";
+constexpr std::uint8_t kCent = 155;  // code page 437
+
+// About the page's figures, about the choice of method, then the page all
+// summaries share; each floats centred with a shadow.
+constexpr std::array<HelpPage, 3> kBusinessUseHelp{HelpPage{ScreenId::HelpBusinessUse, 0, 0, 1},
+                                                   HelpPage{ScreenId::HelpBusinessMethods, 0, 0, 1},
+                                                   HelpPage{ScreenId::HelpSummaries, 0, 0, 1}};
+
+std::string Miles(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
+
+std::string MonthSpan(MonthIndex first, MonthIndex last) {
+  std::string text(ShortMonthName(first % 12));
+  if (last != first) text += "-" + std::string(ShortMonthName(last % 12));
+  return text;
+}
+
+// "15,000.0 mi at 21¢ Jan-Aug, 2,000.2 mi at 11¢ over 15,000 Aug-Sep".
+std::string RatesText(const BusinessUseYear& year) {
+  std::string text;
+  for (const RatePart& part : year.rateParts) {
+    if (!text.empty()) text += ", ";
+    text += TrimLeft(Miles(part.miles)) + " mi at " + RateText(part.rate) + static_cast<char>(kCent);
+    if (part.beyondTier) text += " over 15,000";
+    text += " " + MonthSpan(part.firstMonth, part.lastMonth);
+  }
+  return text;
+}
+
+// The first note line: how the year's standard mileage was formed.
+std::string YearNote(const BusinessUseYear& year) {
+  std::string text = std::to_string(year.year) + ": ";
+  if (!year.hasShare) return text + "no class miles, so neither a share nor a method.";
+  if (year.rateParts.empty()) return text + "no business miles.";
+  text += RatesText(year);
+  if (year.rateAfterTable) text += " (" + std::to_string(LastMileageRateYear()) + "'s rate)";
+  return text;
+}
+
+std::string CategoryList(const VehicleData& vehicle, const std::vector<int>& categories) {
+  if (categories.empty()) return "none";
+  std::string text;
+  for (int k : categories) {
+    if (!text.empty()) text += ", ";
+    text += vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text();
+  }
+  return text;
+}
+
+std::string YearsText(const BusinessUse& use) {
+  if (use.years.empty()) return "No months in the summary range";
+  const int first = use.years.front().year;
+  const int last = use.years.back().year;
+  if (first == last) return "Calendar year " + std::to_string(first) + ", January to December";
+  return "Calendar years " + std::to_string(first) + " to " + std::to_string(last) +
+         ", each January to December";
+}
+
+class BusinessUsePage {
+ public:
+  explicit BusinessUsePage(App& app)
+      : app_(app),
+        screen_(app.console.screen),
+        use_(ComputeBusinessUse(app.vehicle, app.vehicle.summaryFirstMonth, app.vehicle.summaryLastMonth)) {}
+
+  void Draw() {
+    DecodeScreen(ScreenId::BusinessUse, app_.console.colourMode, image_);
+    CopyStatusRow(app_.statusRow, image_);
+    DrawImage(screen_, 1, 1, image_);
+    WriteCentred(screen_, kYearsRow, kLeftColumn, kRightColumn, KEEP_ATTR, YearsText(use_));
+    DrawList();
+    DrawNotes();
+  }
+
+  void OnKey(ScanCode scanCode) {
+    const int last = YearCount() - 1;
+    if (last < 0) return;
+    int bar = bar_;
+    if (scanCode == ScanCode::Up)
+      bar = std::max(bar_ - 1, 0);
+    else if (scanCode == ScanCode::Down)
+      bar = std::min(bar_ + 1, last);
+    else if (scanCode == ScanCode::Home)
+      bar = 0;
+    else if (scanCode == ScanCode::End)
+      bar = last;
+    if (bar == bar_) return;
+    const int oldBar = bar_;
+    bar_ = bar;
+    // The window follows the bar when it steps past either end.
+    const int top = std::clamp(top_, bar_ - kListRows + 1, bar_);
+    if (top != top_) {
+      top_ = top;
+      DrawList();
+    } else {
+      DrawYear(oldBar);
+      DrawYear(bar_);
+    }
+    DrawNotes();
+  }
+
+ private:
+  int YearCount() const { return static_cast<int>(use_.years.size()); }
+
+  void DrawList() {
+    for (int i = top_; i < top_ + kListRows; ++i) DrawYear(i);
+  }
+
+  // Year i of the range on its row, if it is in the window; a row past the
+  // last year is left blank.
+  void DrawYear(int i) {
+    const int row = kListTopRow + i - top_;
+    if (row < kListTopRow || row >= kListTopRow + kListRows) return;
+    ClearRow(row);
+    if (i >= YearCount()) return;
+    const BusinessUseYear& year = use_.years[static_cast<std::size_t>(i)];
+    WriteText(screen_, row, kYearColumn, ZeroPad(year.year, 4));
+    const std::array<std::int64_t, 4> lines = {year.businessMiles, year.commutingMiles, year.otherMiles,
+                                               year.totalMiles};
+    for (std::size_t l = 0; l < lines.size(); ++l) WriteText(screen_, row, kLineColumns[l], Miles(lines[l]));
+    if (year.hasShare) {
+      WriteText(screen_, row, kShareColumn, FormatNumber(year.shareTenths, 10, kShareMask));
+      WriteMoney(row, kStandardColumn, year.standardMileage, year.larger == LargerMethod::StandardMileage);
+      WriteMoney(row, kActualColumn, year.actualExpense, year.larger == LargerMethod::ActualExpense);
+    }
+    if (i == bar_) SetAttr(screen_, row, kLeftColumn, 1, kRightColumn - kLeftColumn + 1, app_.console.scheme.attrMenuBar);
+  }
+
+  void WriteMoney(int row, int column, std::int64_t cents, bool larger) {
+    WriteText(screen_, row, column, FormatNumber(cents, 100, kMoneyMask));
+    if (larger) WriteText(screen_, row, column + kMoneyWidth, "*");
+  }
+
+  // The row as the screen's art has it: blank cells between the rules, in
+  // their own colours (the bar may have lit them).
+  void ClearRow(int row) {
+    for (int column = kLeftColumn; column <= kRightColumn; ++column) screen_.At(row, column) = image_.At(row, column);
+  }
+
+  void DrawNotes() {
+    FillRect(screen_, kNotesRow, kNoteColumn, 4, kNoteWidth, KEEP_ATTR, ' ');
+    if (use_.years.empty()) return;
+    const BusinessUseYear& year = use_.years[static_cast<std::size_t>(bar_)];
+    WriteNote(0, YearNote(year));
+    if (year.unclassifiedMiles > 0)
+      WriteNote(1, "Miles in no class, counted on line 32: " + TrimLeft(Miles(year.unclassifiedMiles)));
+    WriteNote(2, "Added to the standard mileage: " + CategoryList(app_.vehicle, use_.addedCategories));
+    WriteNote(3, "Left out of the actual expense: " + CategoryList(app_.vehicle, use_.excludedCategories));
+  }
+
+  void WriteNote(int line, const std::string& text) {
+    WriteText(screen_, kNotesRow + line, kNoteColumn, std::string_view(text).substr(0, kNoteWidth));
+  }
+
+  App& app_;
+  Screen& screen_;
+  ScreenImage image_;
+  BusinessUse use_;
+  int top_ = 0;  // the year on the first row, 0 the range's first
+  int bar_ = 0;  // the year under the bar
+};
+
+}  // namespace
+
+ScanCode ShowBusinessUsePage(App& app, const SummaryPrint& print) {
+  BusinessUsePage page(app);
+  page.Draw();
+  for (;;) {
+    const ScanCode scanCode = GetKey(app.console).scan;
+    if (kSummaryExitKeys.Contains(scanCode)) {
+      app.lastTopic = Topic::FuelAndMileage;
+      return scanCode;
+    }
+    if (scanCode == ScanCode::F1)
+      ShowHelp(app.console, kBusinessUseHelp);
+    else if (scanCode == ScanCode::F5 && print)
+      print(app);
+    else
+      page.OnKey(scanCode);
+  }
+}
+
+}  // namespace vantrell
