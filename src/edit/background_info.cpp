@@ -36,9 +36,6 @@ constexpr int kOdometerBoxLeft = 57;
 constexpr int kOdometerBoxWidth = 13;
 constexpr int kOdometerColumn = 59;
 
-constexpr std::string_view kPriceMask = "###,###.##";
-constexpr std::string_view kOdometerMask = "###,###.#";
-
 constexpr KeySet kExitKeys{ScanCode::Esc, ScanCode::Tab,  ScanCode::Enter, ScanCode::F4,      ScanCode::F6,
                            ScanCode::F10, ScanCode::Left, ScanCode::Right, ScanCode::ShiftTab};
 
@@ -82,7 +79,7 @@ void EditField(App& app, Field field, ScanCode& key) {
   ShowFieldTexts(console, field);
   switch (field) {
     case Field::Price:
-      EditNumber(console, kPriceBoxLeft, kPriceBoxWidth, kPriceColumn, vehicle.purchasePrice, 100, kPriceMask,
+      EditNumber(console, kPriceBoxLeft, kPriceBoxWidth, kPriceColumn, vehicle.purchasePrice, 100, kMoneyMask,
                  key, vehicle.fileModified);
       break;
     case Field::Date: {
@@ -96,7 +93,7 @@ void EditField(App& app, Field field, ScanCode& key) {
     }
     case Field::Odometer:
       EditNumber(console, kOdometerBoxLeft, kOdometerBoxWidth, kOdometerColumn, vehicle.purchaseOdometer, 10,
-                 kOdometerMask, key, vehicle.fileModified);
+                 kMilesMask, key, vehicle.fileModified);
       break;
   }
 }
@@ -123,7 +120,7 @@ void DrawForm(App& app) {
   WriteText(console.screen, kValueRow, kMonthNameColumn, LongMonthName(date % 12));
   WriteText(console.screen, kValueRow, kYearColumn, ZeroPad(kFirstYear + date / 12, 4));
   WriteText(console.screen, kValueRow, kOdometerColumn,
-            FormatNumber(vehicle.purchaseOdometer, 10, kOdometerMask));
+            FormatNumber(vehicle.purchaseOdometer, 10, kMilesMask));
 }
 
 // Every month's miles can hang on the purchase odometer: the first reading

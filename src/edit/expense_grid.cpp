@@ -38,7 +38,6 @@ constexpr int kRowsWidth = 79 - kNameColumn + 1;
 
 // Amounts take ten places, shown and edited alike, so that the cell under
 // the cursor shows what the column shows.
-constexpr std::string_view kShownMask = "###,###.##";
 constexpr int kCents = 100;
 
 constexpr KeySet kExitKeys{
@@ -52,7 +51,7 @@ constexpr std::array<HelpPage, 2> kHelpPages = {{
     {ScreenId::HelpExpenseEditingKeys, 0, 0, 1},
 }};
 
-std::string Amount(std::int32_t value) { return FormatNumber(value, kCents, kShownMask); }
+std::string Amount(std::int32_t value) { return FormatNumber(value, kCents, kMoneyMask); }
 
 class ExpenseGridScreen {
  public:
@@ -139,7 +138,7 @@ void ExpenseGridScreen::DrawWholeGrid() {
 void ExpenseGridScreen::EditCursorCell(ScanCode& key) {
   bool changed = false;
   NumberCell(console_, CursorRow(), CursorX(), Expense(vehicle_.gridCursorMonth, category_), kCents,
-             kShownMask, kExitKeys, key, changed, console_.scheme.attrCell, console_.scheme.attrCellEdit);
+             kMoneyMask, kExitKeys, key, changed, console_.scheme.attrCell, console_.scheme.attrCellEdit);
   if (changed) CursorCellChanged();
 }
 

@@ -108,7 +108,7 @@ bool AskExpenseValue(Console& console, std::int32_t& value, bool& divide) {
   do {
     WriteAction(console.screen, divide);
     bool changed = false;
-    NumberCell(console, kValueRow, kValueColumn, value, 100, "##,###.##", kExitKeys, key, changed,
+    NumberCell(console, kValueRow, kValueColumn, value, 100, kShortMoneyMask, kExitKeys, key, changed,
                console.scheme.attrMenu, console.scheme.attrMenuBar);
     if (key == ScanCode::Tab || key == ScanCode::ShiftTab) divide = !divide;
     if (key == ScanCode::F1) ShowFillHelp(console);
@@ -121,11 +121,11 @@ bool AskExpenseValue(Console& console, std::int32_t& value, bool& divide) {
 struct FuelFieldLayout {
   int column = kValueColumn;
   int divisor = 10;
-  std::string_view mask = "###,###.#";
+  std::string_view mask = kMilesMask;
 };
 
 FuelFieldLayout LayoutOf(int field) {
-  if (field == kGallonsField) return FuelFieldLayout{kGallonsValueColumn, 1, "###,###"};
+  if (field == kGallonsField) return FuelFieldLayout{kGallonsValueColumn, 1, kGallonsMask};
   return FuelFieldLayout{};
 }
 

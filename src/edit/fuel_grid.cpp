@@ -30,10 +30,6 @@ constexpr int kHeadingRow = 4;
 constexpr int kOdometerField = 1;
 constexpr int kGallonsField = 6;
 
-constexpr std::string_view kMilesMask = "###,###.#";
-constexpr std::string_view kCostMask = "##,###.##";
-constexpr std::string_view kGallonsMask = "###,###";
-
 // One figure of a month column: where it stands, how it is laid out, and
 // where its value comes from.
 struct FigureRow {
@@ -63,7 +59,7 @@ constexpr FigureRow kMedicalRow{13, 10, kMilesMask,
 constexpr FigureRow kPersonalRow{
     14, 10, kMilesMask, [](const VehicleData& v, MonthIndex m) { return Month(v, m).classMiles[3]; }};
 constexpr FigureRow kCostPerMileRow{
-    16, 100, kCostMask, [](const VehicleData& v, MonthIndex m) { return Totals(v, m).costPerMile; }};
+    16, 100, kShortMoneyMask, [](const VehicleData& v, MonthIndex m) { return Totals(v, m).costPerMile; }};
 constexpr FigureRow kGallonsRow{19, 1, kGallonsMask,
                                 [](const VehicleData& v, MonthIndex m) { return Month(v, m).gallons; }};
 constexpr FigureRow kMilesPerGallonRow{

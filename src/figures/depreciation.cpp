@@ -37,7 +37,7 @@ DepreciationRows DepreciationSchedule(std::int32_t purchasePrice, MonthIndex pur
 std::string MacrsLimitText(std::int32_t limit) {
   // Room for five digits since the limits of 2018 on; four-digit limits
   // keep their old form without a leading blank.
-  return "MACRS limit is $" + TrimLeft(FormatNumber(limit, 100, "##,###"));
+  return "MACRS limit is $" + TrimLeft(FormatNumber(limit, 100, kWholeDollarsMask));
 }
 
 }  // namespace vantrell

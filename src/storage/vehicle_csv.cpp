@@ -59,9 +59,7 @@ std::int32_t DerivedValue(const MonthTotals& totals, int position) {
 // A value in its natural unit with all its decimals; empty for one not
 // entered.
 void ValueField(CsvWriter& csv, std::int32_t value, const Unit& unit) {
-  csv.PlainField(kMaxFixedPointLength, [&](char* at) {
-    return value < 0 ? at : PutFixedPoint(at, static_cast<std::uint32_t>(value), unit.decimals);
-  });
+  csv.Field(value < 0 ? std::string() : FixedPointText(static_cast<std::uint32_t>(value), unit.decimals));
 }
 
 std::string CategoryFallbackName(int k) { return "Category " + std::to_string(k); }

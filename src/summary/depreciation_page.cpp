@@ -27,8 +27,6 @@ constexpr int kAmountColumn = 14;
 constexpr int kAdjustedColumn = 30;
 constexpr int kCommentColumn = 47;
 
-constexpr std::string_view kMoneyMask = "###,###.##";
-
 // About the schedule first, then the page all summaries share; both float
 // centred with a shadow.
 constexpr std::array<HelpPage, 2> kDepreciationHelp{HelpPage{ScreenId::HelpDepreciation, 0, 0, 1},

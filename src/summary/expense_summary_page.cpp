@@ -48,10 +48,6 @@ constexpr int kBestMonthRow = 9;
 constexpr int kWorstAmountRow = 17;
 constexpr int kWorstMonthRow = 18;
 
-constexpr std::string_view kMoneyMask = "###,###.##";
-constexpr std::string_view kCostPerDayMask = "##,###.##";
-constexpr std::string_view kShareMask = "###.#";
-
 std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
 
 std::int64_t CategorySum(const RangeTotals& totals, int category) {
@@ -112,7 +108,7 @@ class ExpenseSummaryPage {
     WriteText(screen_, kMonthlyCostRow, kTotalColumn, Money(totals.totalSum[kTotalExpensePosition]));
     WriteText(screen_, kMonthlyCostRow, kAverageColumn, Money(totals.totalAverage[kTotalExpensePosition]));
     WriteText(screen_, kCostPerDayRow, kCostPerDayColumn,
-              FormatNumber(totals.averageCostPerDay, 100, kCostPerDayMask));
+              FormatNumber(totals.averageCostPerDay, 100, kShortMoneyMask));
     DrawMonthBox(kBestAmountRow, kBestMonthRow, totals.bestCost, totals.bestCostMonth);
     DrawMonthBox(kWorstAmountRow, kWorstMonthRow, totals.worstCost, totals.worstCostMonth);
   }

@@ -33,11 +33,6 @@ constexpr int kBestMonthRow = 9;
 constexpr int kWorstValueRow = 17;
 constexpr int kWorstMonthRow = 18;
 
-constexpr std::string_view kMilesMask = "###,###.#";
-constexpr std::string_view kGallonsMask = "###,###";
-constexpr std::string_view kShareMask = "###.#";
-constexpr std::string_view kDollarMask = " ###,###.##";
-
 std::string Miles(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
 
 std::size_t ClassPosition(int classIndex) {

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <concepts>
 
 namespace vantrell {
 
 namespace {
 
 constexpr std::size_t kMaxMaskLength = 20;
-constexpr int kMaxDigits = 20;            // of a 64-bit number
-constexpr int kMaxFixedPointDigits = 10;  // of a 32-bit number
-constexpr int kMaxDecimals = kMaxFixedPointDigits - 1;
-static_assert(kMaxFixedPointLength == kMaxFixedPointDigits + 1, "all the digits and the point");
+constexpr int kMaxDecimals = 9;
 constexpr std::string_view kOverflowText = " Overflow       ";
 
 constexpr std::array<std::string_view, 12> kShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -29,35 +25,6 @@ int FractionDigits(int divisor) {
   return digits == 0 ? 1 : digits;
 }
 
-// Room for the digits of any number, so that formatting one allocates
-// nothing of its own.
-using DigitBuffer = std::array<char, kMaxDigits>;
-
-// Writes the decimal digits of n so that they end just before end; returns
-// where they start. A 32-bit n takes shorter divisions than a 64-bit one.
-template <std::unsigned_integral Number>
-char* PutDigitsBefore(char* end, Number n) {
-  do {
-    *--end = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  return end;
-}
-
-// The digits of n with leading zeros up to width digits (wider n keeps all
-// of its digits), held in buffer. width is at most kMaxDigits.
-std::string_view PaddedDigits(std::uint64_t n, int width, DigitBuffer& buffer) {
-  char* const end = buffer.data() + buffer.size();
-  char* first = PutDigitsBefore(end, n);
-  while (end - first < width) *--first = '0';
-  return {first, end};
-}
-
-// |n|, also for the most negative 64-bit number.
-std::uint64_t Magnitude(std::int64_t n) {
-  return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-}
-
 std::size_t MonthOfYear(int m) { return static_cast<std::size_t>(m % 12); }
 
 std::string YearText(int m) { return ZeroPad(kFirstYear + m / 12, 4); }
@@ -69,8 +36,7 @@ std::string FormatNumber(std::int64_t value, int divisor, std::string_view mask)
   if (value < 0) return std::string(result.size(), ' ');
   if (divisor < 1) divisor = 1;
 
-  DigitBuffer wholeBuffer;
-  const std::string_view digits = PaddedDigits(static_cast<std::uint64_t>(value / divisor), 0, wholeBuffer);
+  const std::string digits = std::to_string(value / divisor);
   const std::size_t point = std::min(result.find('.'), result.size());
 
   // Integer part, right-aligned against the point; once the digits are used
@@ -91,9 +57,7 @@ std::string FormatNumber(std::int64_t value, int divisor, std::string_view mask)
   // Fraction part: the fraction digits take the positions after the point
   // whatever the mask holds there; further '#' become zeros; extra fraction
   // digits are dropped (truncated, never rounded).
-  DigitBuffer fractionBuffer;
-  const std::string_view fraction =
-      PaddedDigits(static_cast<std::uint64_t>(value % divisor), FractionDigits(divisor), fractionBuffer);
+  const std::string fraction = ZeroPad(value % divisor, FractionDigits(divisor));
   std::size_t next = 0;
   for (std::size_t pos = point + 1; pos < result.size(); ++pos) {
     if (next < fraction.size()) {
@@ -119,36 +83,20 @@ std::string TrimLeft(std::string_view text) {
 }
 
 std::string ZeroPad(std::int64_t n, int width) {
-  // As std::to_string gives it with zeros in front; a negative number, which
-  // no caller passes, keeps its sign behind the zeros as it always did.
-  std::array<char, kMaxDigits + 1> buffer;  // the digits and a sign
-  char* const end = buffer.data() + buffer.size();
-  char* first = PutDigitsBefore(end, Magnitude(n));
-  if (n < 0) *--first = '-';
-  // Zeros in front within the buffer, so that the text is made at once;
-  // only a width past it takes them apart.
-  while (end - first < width && first != buffer.data()) *--first = '0';
-  const std::ptrdiff_t moreZeros = width - (end - first);
-  if (moreZeros <= 0) return std::string(first, end);
-  std::string text(static_cast<std::size_t>(moreZeros), '0');
-  text.append(first, end);
+  std::string text = std::to_string(n);
+  const std::size_t digitsFrom = n < 0 ? 1 : 0;  // after the sign
+  if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
+    text.insert(digitsFrom, static_cast<std::size_t>(width) - text.size(), '0');
+  }
   return text;
 }
 
-char* PutFixedPoint(char* out, std::uint32_t value, int decimals) {
+std::string FixedPointText(std::uint32_t value, int decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
-  // Built from the right: the fraction digits, the point, then the integer,
-  // which has at least its one digit.
-  std::array<char, kMaxFixedPointLength> text;
-  char* const end = text.data() + text.size();
-  char* first = end;
-  for (int i = 0; i < decimals; ++i) {
-    *--first = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
-  if (decimals > 0) *--first = '.';
-  first = PutDigitsBefore(first, value);
-  return std::copy(first, end, out);
+  // At least one digit before the point.
+  std::string text = ZeroPad(value, decimals + 1);
+  if (decimals > 0) text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+  return text;
 }
 
 std::string_view ShortMonthName(int monthOfYear) {

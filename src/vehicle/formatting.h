@@ -16,6 +16,17 @@ namespace vantrell {
 // divisor below 1 is taken as 1.
 std::string FormatNumber(std::int64_t value, int divisor, std::string_view mask);
 
+// The masks the screens and reports lay their numbers on.
+// clang-format off
+inline constexpr std::string_view kMoneyMask        = "###,###.##";   // dollars and cents
+inline constexpr std::string_view kDollarMask       = " ###,###.##";  // the same, with room for AddDollarSign
+inline constexpr std::string_view kShortMoneyMask   = "##,###.##";    // a field one place narrower
+inline constexpr std::string_view kWholeDollarsMask = "##,###";
+inline constexpr std::string_view kMilesMask        = "###,###.#";    // miles, or miles per gallon, in tenths
+inline constexpr std::string_view kGallonsMask      = "###,###";
+inline constexpr std::string_view kShareMask        = "###.#";        // a percentage in tenths
+// clang-format on
+
 // Puts '$' in the blank just before the first non-blank character.
 std::string AddDollarSign(std::string_view text);
 
@@ -23,19 +34,15 @@ std::string AddDollarSign(std::string_view text);
 std::string TrimLeft(std::string_view text);
 
 // The decimal digits of n right-aligned in width characters with leading
-// zeros; all the digits when n is wider. n is not negative.
+// zeros, a negative n's sign before them ("-05" for -5 and 3); all the
+// digits when n is wider.
 std::string ZeroPad(std::int64_t n, int width);
-
-// The most characters PutFixedPoint writes.
-inline constexpr std::size_t kMaxFixedPointLength = 11;
 
 // value / 10^decimals written out in full, without a picture: the integer
 // digits, then, for decimals above 0, '.' and exactly that many fraction
 // digits ("12.50" for 1250 and 2, "0.5" for 5 and 1, "7" for 7 and 0).
-// Written from out on, where there is room for kMaxFixedPointLength
-// characters, so that a text of many numbers (a CSV file) is built in one
-// buffer; returns the end of what it wrote. decimals is 0 to 9.
-char* PutFixedPoint(char* out, std::uint32_t value, int decimals);
+// decimals is taken as 0 to 9.
+std::string FixedPointText(std::uint32_t value, int decimals);
 
 // "Mar. 1987"; nine blanks for a negative month.
 std::string ShortMonthText(int m);

@@ -117,18 +117,19 @@ TEST(ZeroPad, PadsWithZerosOrKeepsAllDigits) {
       {2147483647, 12, "002147483647"},
       {std::numeric_limits<std::int64_t>::max(), 0, "9223372036854775807"},
       {5, 25, std::string(24, '0') + "5"},
-      // No caller passes a negative number; its zeros go in front of the
-      // sign, as they always did.
-      {-5, 3, "0-5"},
+      // A negative number's sign comes before its zeros, inside the width.
+      {-5, 3, "-05"},
+      {-5, 2, "-5"},
+      {-5, 1, "-5"},
       {kMin, 0, "-9223372036854775808"},
-      {kMin, 22, "00-9223372036854775808"},
+      {kMin, 22, "-009223372036854775808"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ZeroPad(c.n, c.width), c.expected) << c.n << " width " << c.width;
   }
 }
 
-TEST(PutFixedPoint, WritesEveryDecimalWithoutAPicture) {
+TEST(FixedPointText, WritesEveryDecimalWithoutAPicture) {
   struct Case {
     std::uint32_t value;
     int decimals;
@@ -158,18 +159,13 @@ TEST(PutFixedPoint, WritesEveryDecimalWithoutAPicture) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    std::string buffer(kMaxFixedPointLength + 4, 'x');
-    char* const end = PutFixedPoint(buffer.data(), c.value, c.decimals);
-    const auto length = static_cast<std::size_t>(end - buffer.data());
-    EXPECT_EQ(buffer.substr(0, length), c.expected) << c.value << " with " << c.decimals;
-    EXPECT_EQ(buffer.substr(length), std::string(buffer.size() - length, 'x'))
-        << c.value << ": wrote past its end";
+    EXPECT_EQ(FixedPointText(c.value, c.decimals), c.expected) << c.value << " with " << c.decimals;
   }
 }
 
-// The CSV files once took their values from a picture as wide as any 32-bit
-// value; the plain text is the same.
-TEST(PutFixedPoint, MatchesAPictureWideEnoughWithoutItsBlanks) {
+// A CSV value reads as a picture wide enough for any 32-bit value shows it,
+// without the picture's blanks.
+TEST(FixedPointText, MatchesAPictureWideEnoughWithoutItsBlanks) {
   struct Unit {
     int divisor;
     int decimals;
@@ -180,10 +176,7 @@ TEST(PutFixedPoint, MatchesAPictureWideEnoughWithoutItsBlanks) {
                                   999, 1000, 12345, 99999, 100000, 2147483646, 2147483647};
   for (const Unit& unit : units) {
     for (const std::uint32_t value : values) {
-      std::string buffer(kMaxFixedPointLength, '\0');
-      const char* const end = PutFixedPoint(buffer.data(), value, unit.decimals);
-      EXPECT_EQ(std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data())),
-                TrimLeft(FormatNumber(value, unit.divisor, unit.mask)))
+      EXPECT_EQ(FixedPointText(value, unit.decimals), TrimLeft(FormatNumber(value, unit.divisor, unit.mask)))
           << value << " with " << unit.decimals;
     }
   }
