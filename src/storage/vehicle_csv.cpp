@@ -118,69 +118,54 @@ void TrimBlanks(std::string_view& text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
 }
 
-// What can be wrong with a value, in the order it is looked for.
-enum class ValueFault { None, NotANumber, Negative, TooManyDecimals, TooLarge };
-
-// A value in its natural unit; empty gives NO_VALUE. Inline, as it reads
-// every field of a month file.
-inline ValueFault ParseValue(std::string_view field, const Unit& unit, std::int32_t& value) {
-  std::string_view text = field;
-  TrimBlanks(text);
-  if (text.empty()) {
-    value = NO_VALUE;
-    return ValueFault::None;
-  }
-  const bool negative = text.front() == '-';
-  if (negative) text.remove_prefix(1);
-  // Every digit, the fraction's too, goes into one integer; once that is
-  // past the limit it only grows, so it stops there rather than overflow.
-  constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
-  std::int64_t digits = 0;
-  std::size_t point = std::string_view::npos;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      if (digits <= kLargest) digits = digits * 10 + (c - '0');
-    } else if (c == '.' && point == std::string_view::npos) {
-      point = i;
-    } else {
-      return ValueFault::NotANumber;
-    }
-  }
-  const bool hasPoint = point != std::string_view::npos;
-  if ((hasPoint ? point : text.size()) == 0) return ValueFault::NotANumber;  // no whole digits
-  if (negative) return ValueFault::Negative;
-  const std::size_t decimals = hasPoint ? text.size() - point - 1 : 0;
-  if (decimals > static_cast<std::size_t>(unit.decimals)) return ValueFault::TooManyDecimals;
-  for (std::size_t i = decimals; i < static_cast<std::size_t>(unit.decimals); ++i) digits *= 10;
-  if (digits > kLargest) return ValueFault::TooLarge;
-  value = static_cast<std::int32_t>(digits);
-  return ValueFault::None;
-}
-
-// The message for a value's fault. Apart from ParseValue so that the
-// routine run on every field stays small.
-std::string ValueFaultText(std::string_view field, const Unit& unit, ValueFault fault) {
-  switch (fault) {
-    case ValueFault::None: break;
-    case ValueFault::NotANumber: return Quoted(field) + " is not a number";
-    case ValueFault::Negative: return Quoted(field) + " is negative";
-    case ValueFault::TooManyDecimals:
-      return Quoted(field) + (unit.decimals == 0 ? " has decimals; this column takes whole numbers"
-                                                 : " has more than " + std::to_string(unit.decimals) +
-                                                       (unit.decimals == 1 ? " decimal" : " decimals"));
-    case ValueFault::TooLarge: return Quoted(field) + " is too large";
-  }
-  return {};
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A value in its natural unit; empty gives NO_VALUE. On a fault, what says
 // what is wrong.
-bool ReadValue(std::string_view field, const Unit& unit, std::int32_t& value, std::string& what) {
-  const ValueFault fault = ParseValue(field, unit, value);
-  if (fault == ValueFault::None) return true;
-  what = ValueFaultText(field, unit, fault);
-  return false;
+bool ParseValue(std::string_view field, const Unit& unit, std::int32_t& value, std::string& what) {
+  std::string_view text = field;
+  TrimBlanks(text);
+  if (text.empty()) {
+    value = NO_VALUE;
+    return true;
+  }
+  const bool negative = text.front() == '-';
+  const std::string_view number = negative ? text.substr(1) : text;
+  const std::size_t point = number.find('.');
+  const std::string_view whole = number.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : number.substr(point + 1);
+  if (whole.empty() || !AllDigits(whole) || !AllDigits(fraction)) {
+    what = Quoted(field) + " is not a number";
+    return false;
+  }
+  if (negative) {
+    what = Quoted(field) + " is negative";
+    return false;
+  }
+  const auto decimals = static_cast<std::size_t>(unit.decimals);
+  if (fraction.size() > decimals) {
+    what = Quoted(field) + (unit.decimals == 0 ? " has decimals; this column takes whole numbers"
+                                               : " has more than " + std::to_string(unit.decimals) +
+                                                     (unit.decimals == 1 ? " decimal" : " decimals"));
+    return false;
+  }
+  // The value in the unit's parts (cents, tenths) is the digits of both
+  // parts with the fraction filled up with zeros; counting stops just past
+  // the largest value, however many digits follow.
+  const std::string digits =
+      std::string(whole) + std::string(fraction) + std::string(decimals - fraction.size(), '0');
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+  std::int64_t parts = 0;
+  for (const char c : digits) parts = std::min(parts * 10 + (c - '0'), kLargest + 1);
+  if (parts > kLargest) {
+    what = Quoted(field) + " is too large";
+    return false;
+  }
+  value = static_cast<std::int32_t>(parts);
+  return true;
 }
 
 }  // namespace
@@ -244,58 +229,30 @@ bool FailInColumn(CsvProblem& problem, const std::vector<std::string>& header, c
   return false;
 }
 
-// The column of one of a record's fields, from 1.
-int ColumnOf(const CsvRecord& record, const CsvField& field) {
-  return static_cast<int>(&field - record.fields.data()) + 1;
-}
-
 std::vector<std::string> FieldTexts(const CsvRecord& record) {
   std::vector<std::string> texts;
   texts.reserve(record.fields.size());
-  for (const CsvField& field : record.fields) texts.emplace_back(field.text);
+  for (const CsvField& field : record.fields) texts.push_back(field.text);
   return texts;
 }
 
-// Reads the records of text in one pass, handing each to readRecord(record,
-// problem), the header first, while no fault is found. The faults are
-// reported in this order, wherever in the text they stand: one in the CSV
-// itself, then a row whose count of fields is not the header's, then the
-// first fault readRecord finds. So the pass remembers the first of each
-// kind and goes on to the end of the text for the ones that would win.
-template <typename ReadRecord>
-bool ReadRows(std::string_view text, CsvProblem& problem, ReadRecord readRecord) {
-  CsvReader reader(text);
-  CsvRecord record;
-  bool haveHeader = false;
-  std::size_t headerFields = 0;
-  bool countFault = false;
-  bool recordFault = false;
-  CsvProblem countProblem;
-  CsvProblem recordProblem;
-  while (reader.Next(record)) {
-    if (!haveHeader) {
-      haveHeader = true;
-      headerFields = record.fields.size();
-    } else if (!countFault && record.fields.size() != headerFields) {
-      countFault = true;
-      Fail(countProblem, record.line, 0,
-           "the row has " + std::to_string(record.fields.size()) + " fields, the header " +
-               std::to_string(headerFields));
+// The records of a CSV text, a header and the rows under it, each row as
+// many fields as the header. A fault in the CSV itself is named before a
+// row of the wrong length, wherever each stands, and both before anything
+// the fields say. False, with problem filled, at the first fault.
+bool ReadTable(std::string_view text, std::vector<CsvRecord>& records, CsvProblem& problem) {
+  CsvTable table = ReadCsv(text);
+  if (table.error) return Fail(problem, table.error->line, table.error->column, table.error->what);
+  if (table.records.empty()) return Fail(problem, 1, 0, "no header row");
+  const std::size_t headerFields = table.records.front().fields.size();
+  for (const CsvRecord& row : table.records) {
+    if (row.fields.size() != headerFields) {
+      return Fail(problem, row.line, 0,
+                  "the row has " + std::to_string(row.fields.size()) + " fields, the header " +
+                      std::to_string(headerFields));
     }
-    if (!countFault && !recordFault) recordFault = !readRecord(record, recordProblem);
   }
-  if (const std::optional<CsvSyntaxError>& error = reader.error()) {
-    return Fail(problem, error->line, error->column, error->what);
-  }
-  if (!haveHeader) return Fail(problem, 1, 0, "no header row");
-  if (countFault) {
-    problem = std::move(countProblem);
-    return false;
-  }
-  if (recordFault) {
-    problem = std::move(recordProblem);
-    return false;
-  }
+  records = std::move(table.records);
   return true;
 }
 
@@ -389,12 +346,7 @@ std::array<std::string, kCategoryCount> CategoryColumnNames(const CategoryNames&
 std::string WriteMonthCsv(const VehicleData& vehicle, MonthIndex first, MonthIndex last) {
   const int firstRow = std::max<int>(first, 0);
   const int lastRow = std::min<int>(last, kLastMonth);
-  // The header takes about 400 characters and a month of typical data about
-  // 110; the writer grows past this when it must.
-  constexpr std::size_t kHeaderLength = 512;
-  constexpr std::size_t kTypicalRowLength = 128;
-  const auto rows = static_cast<std::size_t>(std::max(lastRow - firstRow + 1, 0));
-  CsvWriter csv(kHeaderLength + rows * kTypicalRowLength);
+  CsvWriter csv;
   csv.Field(kMonthColumn);
   for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) csv.Field(FixedRecordColumn(p));
   for (const std::string& name : CategoryColumnNames(vehicle.categoryNames)) csv.Field(Cp437ToUtf8(name));
@@ -435,95 +387,57 @@ std::string WriteBackgroundCsv(const VehicleData& vehicle) {
 bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector<CsvMonth>& months,
                   CsvProblem& problem) {
   months.clear();
-  // Room for a month a line, found by memchr (std::count goes a byte at a
-  // time); a month stands once, so a text with more rows than the calendar
-  // has months is refused anyway.
-  std::size_t lines = 0;
-  for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
-  months.reserve(std::min(lines, static_cast<std::size_t>(kMonthCount)));
-  bool atHeader = true;
-  std::vector<std::string> header;
+  std::vector<CsvRecord> records;
+  if (!ReadTable(text, records, problem)) return false;
+  const CsvRecord& headerRow = records.front();
   std::vector<MonthColumn> columns;
-  std::size_t monthColumn = 0;
+  if (!MatchMonthHeader(headerRow, names, columns, problem)) return false;
+  const std::vector<std::string> header = FieldTexts(headerRow);
+  const auto monthColumn = static_cast<std::size_t>(
+      std::find_if(columns.begin(), columns.end(),
+                   [](const MonthColumn& c) { return c.kind == MonthColumn::Kind::Month; }) -
+      columns.begin());
   std::array<int, kMonthCount> lineOfMonth{};  // 0 for a month not read yet
-  std::string what;                            // filled only at a fault
-  // clang-format off
-  const auto readRecord = [&](const CsvRecord& row, CsvProblem& fault) {
-    if (atHeader) {
-      atHeader = false;
-      header = FieldTexts(row);
-      if (!MatchMonthHeader(row, names, columns, fault)) return false;
-      monthColumn = static_cast<std::size_t>(
-          std::find_if(columns.begin(), columns.end(),
-                       [](const MonthColumn& c) { return c.kind == MonthColumn::Kind::Month; }) -
-          columns.begin());
-      return true;
-    }
+  std::vector<CsvMonth> read;
+  read.reserve(records.size() - 1);
+  for (auto row = records.begin() + 1; row != records.end(); ++row) {
     CsvMonth month;
-    const CsvField* field = row.fields.data();
-    for (const MonthColumn& described : columns) {
-      switch (described.kind) {
-        case MonthColumn::Kind::Month:
-          if (!ReadCsvMonth(field->text, month.month, what)) {
-            return FailInColumn(fault, header, *field, ColumnOf(row, *field), what);
-          }
-          break;
-        case MonthColumn::Kind::Value:
-          if (const ValueFault valueFault =
-                  ParseValue(field->text, described.unit, month.record.Value(described.position));
-              valueFault != ValueFault::None) {
-            return FailInColumn(fault, header, *field, ColumnOf(row, *field),
-                                ValueFaultText(field->text, described.unit, valueFault));
-          }
-          break;
-        case MonthColumn::Kind::Derived: break;
-      }
-      ++field;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const CsvField& field = row->fields[c];
+      const int column = static_cast<int>(c) + 1;
+      std::string what;
+      const MonthColumn& described = columns[c];
+      const bool ok =
+          described.kind == MonthColumn::Kind::Month ? ReadCsvMonth(field.text, month.month, what)
+          : described.kind == MonthColumn::Kind::Value
+              ? ParseValue(field.text, described.unit, month.record.Value(described.position), what)
+              : true;
+      if (!ok) return FailInColumn(problem, header, field, column, what);
     }
     int& seen = lineOfMonth[static_cast<std::size_t>(month.month)];
     if (seen != 0) {
-      return FailInColumn(fault, header, row.fields[monthColumn], static_cast<int>(monthColumn) + 1,
-                          "month " + CsvMonthText(month.month) + " stands on line " + std::to_string(seen) +
-                              " already");
+      return FailInColumn(
+          problem, header, row->fields[monthColumn], static_cast<int>(monthColumn) + 1,
+          "month " + CsvMonthText(month.month) + " stands on line " + std::to_string(seen) + " already");
     }
-    seen = row.line;
-    months.push_back(month);
-    return true;
-  };
-  // clang-format on
-  if (ReadRows(text, problem, readRecord)) return true;
-  months.clear();
-  return false;
+    seen = row->line;
+    read.push_back(month);
+  }
+  months = std::move(read);
+  return true;
 }
 
 bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& problem) {
-  // Two records, kept whole: what they say is read only once the text is
-  // known to be a header and one row.
-  std::vector<std::string> header;
-  std::vector<CsvField> values;
-  std::vector<std::string> valueTexts;
-  int headerLine = 0;
-  int rows = 0;
-  int lastLine = 0;
-  const auto keepRecord = [&](const CsvRecord& record, CsvProblem&) {
-    if (rows == 0) {
-      header = FieldTexts(record);
-      headerLine = record.line;
-    } else if (rows == 1) {
-      valueTexts = FieldTexts(record);
-      values.assign(record.fields.begin(), record.fields.end());
-    }
-    ++rows;
-    lastLine = record.line;
-    return true;
-  };
-  if (!ReadRows(text, problem, keepRecord)) return false;
-  if (rows != 2) {
-    return Fail(problem, lastLine, 0,
-                "the background is a header and one row of values; this has " + std::to_string(rows - 1) +
-                    " rows of values");
+  std::vector<CsvRecord> records;
+  if (!ReadTable(text, records, problem)) return false;
+  if (records.size() != 2) {
+    return Fail(problem, records.back().line, 0,
+                "the background is a header and one row of values; this has " +
+                    std::to_string(records.size() - 1) + " rows of values");
   }
-  for (std::size_t c = 0; c < values.size(); ++c) values[c].text = valueTexts[c];
+  const std::vector<std::string> header = FieldTexts(records[0]);
+  const int headerLine = records[0].line;
+  const std::vector<CsvField>& values = records[1].fields;
   std::map<std::string_view, int> seen;
   for (std::size_t c = 0; c < header.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
@@ -538,11 +452,11 @@ bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& 
     if (name == kDescriptionColumn) {
       ok = ParseText(field, kDescriptionLength, vehicle.description, what);
     } else if (name == kPriceColumn) {
-      ok = ReadValue(field.text, kMoney, vehicle.purchasePrice, what);
+      ok = ParseValue(field.text, kMoney, vehicle.purchasePrice, what);
     } else if (name == kPurchaseMonthColumn) {
       ok = ReadCsvMonth(field.text, vehicle.purchaseDate, what);
     } else if (name == kPurchaseOdometerColumn) {
-      ok = ReadValue(field.text, kDistance, vehicle.purchaseOdometer, what);
+      ok = ParseValue(field.text, kDistance, vehicle.purchaseOdometer, what);
     } else if (const std::optional<int> k = FallbackCategory(name)) {
       std::string categoryName;
       ok = ParseText(field, kCategoryNameLength, categoryName, what);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +9,7 @@
 namespace vantrell {
 namespace {
 
-// Every record of a text, each copied as it comes, since the reader reuses
-// its room for the next.
+// The texts and lines of every record of a text, and its fault.
 struct ReadBack {
   std::vector<std::vector<std::string>> texts;
   std::vector<int> lines;
@@ -19,18 +17,14 @@ struct ReadBack {
 };
 
 ReadBack ReadAll(std::string_view text, const CsvDialect& dialect = {}) {
+  const CsvTable table = ReadCsv(text, dialect);
   ReadBack read;
-  CsvReader reader(text, dialect);
-  CsvRecord record;
-  while (reader.Next(record)) {
+  for (const CsvRecord& record : table.records) {
     read.texts.emplace_back();
-    for (const CsvField& field : record.fields) read.texts.back().emplace_back(field.text);
+    for (const CsvField& field : record.fields) read.texts.back().push_back(field.text);
     read.lines.push_back(record.line);
   }
-  read.error = reader.error();
-  // Once the reader has stopped, it stays stopped.
-  EXPECT_FALSE(reader.Next(record));
-  EXPECT_TRUE(record.fields.empty());
+  read.error = table.error;
   return read;
 }
 
@@ -57,19 +51,14 @@ TEST(CsvTest, FieldsAreQuotedOnlyWhereTheyMustBe) {
   for (const Case& c : cases) EXPECT_EQ(Record(c.fields), c.record) << c.record;
 }
 
-TEST(CsvTest, TheWriterGrowsPastTheLengthItExpected) {
-  CsvWriter csv(4);
+TEST(CsvTest, RecordsFollowOneAnotherAndTakingEmptiesTheWriter) {
+  CsvWriter csv;
   std::string expected;
   for (int r = 0; r < 50; ++r) {
     for (int f = 0; f < 20; ++f) {
       const std::string text = std::to_string(r * 100 + f);
-      if (f % 3 == 0) {
-        csv.Field(text + ",");
-        expected += "\"" + text + ",\"";
-      } else {
-        csv.PlainField(text.size(), [&](char* at) { return std::copy(text.begin(), text.end(), at); });
-        expected += text;
-      }
+      csv.Field(f % 3 == 0 ? text + "," : text);
+      expected += f % 3 == 0 ? "\"" + text + ",\"" : text;
       expected += f < 19 ? "," : "\r\n";
     }
     csv.EndRecord();
@@ -112,9 +101,7 @@ TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
   }
 }
 
-// The first line is short, so the fields outgrow the room the reader kept
-// from it; the doubled quotes make copies of their own, and their room
-// grows while the record's earlier copies are in it.
+// Records of many fields, many of them with doubled quotes, after a short one.
 TEST(CsvTest, LaterRecordsMayBeLongerAndHoldManyDoubledQuotes) {
   std::vector<std::vector<std::string>> records = {{"a"}};
   std::string text = "a\n";

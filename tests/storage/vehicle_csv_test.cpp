@@ -244,6 +244,9 @@ TEST(VehicleCsvTest, BadMonthRowsAreRefusedNamingLineColumnAndFault) {
       {"two bad values: the first is named", header + "1990-01,1,1,ten\r\n1990-02,-5,1,1\r\n", 2, 4,
        "\"ten\" is not a number"},
       {"bad value, then a month twice", header + "1990-01,1,1.5,1\r\n1990-01,1,1,1\r\n", 2, 3, "whole numbers"},
+      {"a month twice, then a bad value", header + "1990-01,1,1,1\r\n1990-01,1,1,1\r\n1990-02,ten,1,1\r\n", 3, 1,
+       "month 1990-01 stands on line 2 already"},
+      {"only empty lines", "\r\n\n\r\n", 1, 0, "no header row"},
   };
   // clang-format on
   for (const BadCsv& c : cases) ExpectRefused(c, false);
@@ -265,6 +268,8 @@ TEST(VehicleCsvTest, BadBackgroundsAreRefusedNamingLineColumnAndFault) {
       {"bad price, then a second row", header + "x,-1,1990-01,x\r\ny,1,1990-01,x\r\n", 3, 0, "one row of values"},
       {"bad price, then an open quote", header + "x,-1,1990-01,x\r\n\"y\r\n", 3, 1, "never closed"},
       {"unknown column, then a short row", "Description,Colour\r\nx\r\n", 2, 0, "the row has 1 fields"},
+      {"a short row, then a second row", header + "x\r\ny,1,1990-01,x\r\n", 2, 0, "the row has 1 fields"},
+      {"an open quote, then a second row", header + "\"x,1,1990-01,x\r\ny,1,1990-01,x\r\n", 2, 1, "never closed"},
   };
   // clang-format on
   for (const BadCsv& c : cases) ExpectRefused(c, true);
