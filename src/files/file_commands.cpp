@@ -26,9 +26,9 @@ void FillDesktop(Console& console, int firstRow) {
 
 // Lets the user choose a directory and name; true when the screen ended
 // with Enter (the vehicle's directory and name then hold the choice).
-bool ChooseFile(App& app, std::string_view prompt) {
+bool ChooseFile(App& app, std::string_view prompt, const FleetChoice* fleet) {
   ScanCode key = ScanCode::None;
-  SelectFile(app.console, app.world, app.vehicle.dataDirectory, app.vehicle.fileName, key, prompt);
+  SelectFile(app.console, app.world, app.vehicle.dataDirectory, app.vehicle.fileName, key, prompt, fleet);
   return key == ScanCode::Enter;
 }
 
@@ -113,7 +113,7 @@ void CreateFile(App& app) {
 
 }  // namespace
 
-void LoadOrCreateCommand(App& app) {
+void LoadOrCreateCommand(App& app, const FleetPrint& printFleet) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   if (vehicle.fileLoaded && vehicle.fileModified) {
@@ -125,7 +125,8 @@ void LoadOrCreateCommand(App& app) {
       return;
     }
   }
-  if (!ChooseFile(app, "Please specify a filename to load or create:")) return;
+  const FleetChoice fleet{vehicle.currentMonth, printFleet};
+  if (!ChooseFile(app, "Please specify a filename to load or create:", &fleet)) return;
   const std::optional<std::string> path = FindChosenFile(app);
   if (OfferRecoveryCopy(app, FileSystemPath(path.value_or(VehicleFilePath(vehicle))), app.world.files))
     return;
@@ -140,7 +141,7 @@ void LoadOrCreateCommand(App& app) {
 void SaveCommand(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
-  if (!ChooseFile(app, "Please specify the filename to save to:")) return;
+  if (!ChooseFile(app, "Please specify the filename to save to:", nullptr)) return;
   if (FindChosenFile(app) &&
       !AskYesNo(console, "\"" + vehicle.fileName + "\" already exists.",
                 "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {

@@ -215,6 +215,7 @@ ScanCode FileList::Run(std::string& name) {
         key = ScanCode::Enter;
         break;
       case ScanCode::F1:
+      case ScanCode::F6:
       case ScanCode::Esc:
       case ScanCode::Tab:
       case ScanCode::ShiftTab:

@@ -2,6 +2,7 @@
 
 #include "files/file_list.h"
 #include "files/file_screen_layout.h"
+#include "files/fleet_page.h"
 #include "files/path_display.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
@@ -10,6 +11,7 @@
 #include "system/directory_search.h"
 #include "system/path_expansion.h"
 #include "ui/help_pager.h"
+#include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/text_field.h"
 
@@ -83,7 +85,8 @@ std::string EditedDirectory(const std::string& directory, const std::string& tex
 ScanCode EditDirectory(Console& console, const World& world, std::string& directory, FileList& list,
                        const FieldColours& colours) {
   static constexpr CharSet kPathChars = PathChars();
-  static constexpr KeySet kExits{ScanCode::Esc, ScanCode::Tab, ScanCode::Enter, ScanCode::F1, ScanCode::Down};
+  static constexpr KeySet kExits{ScanCode::Esc, ScanCode::Tab, ScanCode::Enter,
+                                 ScanCode::F1,  ScanCode::F6,  ScanCode::Down};
   std::string text = PathFieldText(PathAsShown(directory));
   ScanCode key = ScanCode::None;
   bool changed = false;
@@ -99,8 +102,8 @@ ScanCode EditDirectory(Console& console, const World& world, std::string& direct
 
 ScanCode EditName(Console& console, std::string& name, const FieldColours& colours) {
   static constexpr CharSet kNameChars = FileNameChars();
-  static constexpr KeySet kExits{ScanCode::Esc, ScanCode::Tab,  ScanCode::Enter,   ScanCode::F1,
-                                 ScanCode::Up,  ScanCode::Down, ScanCode::ShiftTab};
+  static constexpr KeySet kExits{ScanCode::Esc, ScanCode::Tab, ScanCode::Enter, ScanCode::F1,
+                                 ScanCode::F6,  ScanCode::Up,  ScanCode::Down,  ScanCode::ShiftTab};
   ScanCode key = ScanCode::None;
   bool changed = false;
   TextField(console, kNameRow, kNameColumn, name, kNameWidth, kNameChars, kExits, key, changed,
@@ -110,10 +113,34 @@ ScanCode EditName(Console& console, std::string& name, const FieldColours& colou
   return key;
 }
 
+// F6: the fleet summary of the directory, over the file screen. True when a
+// vehicle was chosen there, whose name is then in name.
+bool CompareVehicles(Console& console, const World& world, const std::string& directory,
+                     const FleetChoice* fleet, std::string& name) {
+  // Saving names one file; there is nothing to compare.
+  if (!fleet) {
+    Beep(console);
+    return false;
+  }
+  if (!world.directories.DirectoryCanBeListed(directory)) {
+    MessageBox(console, "The file directory you specified does not exist.",
+               "Please correct the drive/path entry.", MessageMode::Acknowledge, console.scheme.attrMessage);
+    return false;
+  }
+  ScreenImage fileScreen;
+  SaveRect(console.screen, 1, 1, Screen::kRows, Screen::kColumns, fileScreen);
+  const std::optional<std::string> chosen =
+      ShowFleetPage(console, world, directory, fleet->currentMonth, fleet->print);
+  DrawImage(console.screen, 1, 1, fileScreen);
+  if (!chosen) return false;
+  name = *chosen;
+  return true;
+}
+
 }  // namespace
 
 void SelectFile(Console& console, const World& world, std::string& directory, std::string& name,
-                ScanCode& key, std::string_view prompt) {
+                ScanCode& key, std::string_view prompt, const FleetChoice* fleet) {
   std::string chosenDirectory = directory;
   std::string chosenName = name;
   key = ScanCode::None;
@@ -165,6 +192,12 @@ void SelectFile(Console& console, const World& world, std::string& directory, st
         break;
       case ScanCode::Esc: done = true; break;
       case ScanCode::F1: ShowHelpPage(console, 0, 0, 1, ScreenId::HelpFileSelection); break;
+      case ScanCode::F6:
+        if (CompareVehicles(console, world, chosenDirectory, fleet, chosenName)) {
+          key = ScanCode::Enter;
+          done = true;
+        }
+        break;
       default: break;
     }
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "context/world.h"
+#include "files/fleet_page.h"
 #include "ui/console.h"
 
 namespace vantrell {
@@ -13,7 +14,11 @@ namespace vantrell {
 // 437, ending in '/' once set) and name (at most 8 characters, no extension)
 // change only when the screen ends with Enter; key is Enter or Esc. prompt
 // is shown centred in row 1. The directory is searched through world.
+//
+// Given fleet (on the screens that load or create a file), F6 compares the
+// vehicles of the directory (fleet_page.h); Enter there chooses that
+// vehicle as though chosen here. Without it (the save screen) F6 beeps.
 void SelectFile(Console& console, const World& world, std::string& directory, std::string& name,
-                ScanCode& key, std::string_view prompt);
+                ScanCode& key, std::string_view prompt, const FleetChoice* fleet = nullptr);
 
 }  // namespace vantrell

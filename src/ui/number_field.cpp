@@ -51,7 +51,11 @@ class NumberEditor {
     PlaceCursor(console_.screen, row_, column_ + cursor_);
     for (;;) {
       const Key k = GetKey(console_);
-      if (IsNumberCharacter(k.ch)) {
+      if (k.ch == '.' && maskPoint_ == width_) {
+        // A whole-number field has no decimal places to show: a point kept
+        // out of sight would only make the next Backspace seem to do nothing.
+        Beep(console_);
+      } else if (IsNumberCharacter(k.ch)) {
         Type(static_cast<char>(k.ch));
       } else {
         ScanCode key = ScanCode::None;

@@ -68,7 +68,7 @@ constexpr TextAt kFileTexts[] = {
     Text(ScreenId::FileSelection, 22, 55, "┴──────────────────────╜"),
     Text(ScreenId::FileSelection, 10, 12, "│"),
     Text(ScreenId::FileSelection, 21, 55, "│"),
-    Text(ScreenId::FileSelection, 25, 1, " Press F1 for help.   Press Enter on filename to select.   Press ESC to abort.  "),
+    Text(ScreenId::FileSelection, 25, 1, " F1 Help   F6 Compare vehicles   Enter on filename to select   ESC Abort"),
 };
 // clang-format on
 constexpr AreaAt kFileAreas[] = {
@@ -88,10 +88,11 @@ constexpr AreaAt kFileAreas[] = {
     Area(ScreenId::FileSelection, 10, 12, 12, 1, kFileBody),
     Area(ScreenId::FileSelection, 10, 55, 12, 1, kFileBody),
     Area(ScreenId::FileSelection, 10, 78, 12, 1, kFileBody),
-    Area(ScreenId::FileSelection, 25, 1, 1, 7, kFileStatus),
-    Area(ScreenId::FileSelection, 25, 8, 1, 2, kFileKeyName),
-    Area(ScreenId::FileSelection, 25, 29, 1, 5, kFileKeyName),
-    Area(ScreenId::FileSelection, 25, 66, 1, 3, kFileKeyName),
+    Area(ScreenId::FileSelection, 25, 1, 1, 1, kFileStatus),
+    Area(ScreenId::FileSelection, 25, 2, 1, 2, kFileKeyName),
+    Area(ScreenId::FileSelection, 25, 12, 1, 2, kFileKeyName),
+    Area(ScreenId::FileSelection, 25, 34, 1, 5, kFileKeyName),
+    Area(ScreenId::FileSelection, 25, 64, 1, 3, kFileKeyName),
 };
 
 constexpr TextAt kMainMenuTexts[] = {
