@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/csv.h"
+#include "storage/tracker_export.h"
+
+namespace vantrell {
+
+// The rows of one export file, read with its dialect: a fault in the CSV
+// itself is an export fault of that file.
+class ExportRows {
+ public:
+  ExportRows(std::string_view text, std::size_t file, const CsvDialect& dialect = {})
+      : reader_(text, dialect), file_(file) {}
+  // The next record; false at the end of the text.
+  bool Next(CsvRecord& record);
+  std::size_t file() const { return file_; }
+
+ private:
+  CsvReader reader_;
+  std::size_t file_;
+};
+
+// A field's text without the blanks around it.
+std::string_view Trimmed(std::string_view text);
+
+// The columns of a header, found by name without regard to case or the
+// blanks around them.
+class ExportColumns {
+ public:
+  ExportColumns() = default;
+  explicit ExportColumns(const CsvRecord& header);
+
+  // The column's position from 0, or -1.
+  int Find(std::string_view name) const;
+  // The first column whose name starts with prefix, or -1.
+  int FindStartingWith(std::string_view prefix) const;
+  // As Find; a column that is not there is a fault of the header's line.
+  int Require(std::string_view name, std::size_t file) const;
+  const std::string& Name(int column) const { return names_[static_cast<std::size_t>(column)]; }
+  int line() const { return line_; }
+  std::size_t size() const { return names_.size(); }
+
+  // The value of column in row, trimmed, with its place; empty when the
+  // column is -1 or the row is shorter.
+  ExportValue Value(const CsvRecord& row, int column) const;
+  std::string Text(const CsvRecord& row, int column) const { return Value(row, column).text; }
+
+ private:
+  std::vector<std::string> names_;
+  int line_ = 0;
+};
+
+// True when text, letter case aside, is word.
+bool SameWord(std::string_view text, std::string_view word);
+
+}  // namespace vantrell

@@ -1,0 +1,106 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrell {
+
+// The CSV exports of other vehicle trackers that the import command reads.
+// Their readers turn each file into ExportRecords: one a fill-up, a charge,
+// a cost or an odometer reading, with its values still as the file wrote
+// them, because the units, the order of a date and the decimal mark of some
+// exports are settled only by the whole export (tracker_values.h).
+enum class TrackerFormat { kLubeLogger, kFuelly, kACar, kFuelio, kDrivvo, kSpritmonitor, kSimplyAuto };
+
+inline constexpr TrackerFormat kTrackerFormats[] = {TrackerFormat::kLubeLogger, TrackerFormat::kFuelly,
+                                                    TrackerFormat::kACar,       TrackerFormat::kFuelio,
+                                                    TrackerFormat::kDrivvo,     TrackerFormat::kSpritmonitor,
+                                                    TrackerFormat::kSimplyAuto};
+
+// The word --format takes ("lubelogger") and the name the messages use
+// ("LubeLogger").
+std::string_view TrackerFormatWord(TrackerFormat format);
+std::string_view TrackerFormatTitle(TrackerFormat format);
+std::optional<TrackerFormat> TrackerFormatOfWord(std::string_view word);
+
+enum class DistanceUnit { kUnknown, kMiles, kKilometres };
+// kGallons: gallons, but the file does not say which.
+enum class VolumeUnit { kUnknown, kUsGallons, kImperialGallons, kGallons, kLitres, kKilowattHours };
+// The order of a date's day, month and year where the file writes them in
+// its machine's locale; kUnknown until the export or an option settles it.
+enum class DateOrder { kUnknown, kMonthDayYear, kDayMonthYear, kYearMonthDay };
+enum class DecimalMark { kUnknown, kPoint, kComma };
+
+// How a file writes its numbers: a plain decimal with a point; a plain
+// decimal with the locale's mark and no grouping; or as the locale shows
+// money, with grouping and a currency symbol.
+enum class NumberStyle { kPlain, kLocalePlain, kLocaleDisplay };
+
+enum class RecordKind {
+  kFuel,     // a fill-up: volume and money
+  kCharge,   // electric charging (or another fluid whose volume is no fuel): money only
+  kCost,     // a service or an expense, its type mapped to a category
+  kReading,  // an odometer reading alone
+};
+
+// A value as the file wrote it and where: line from 1, column (the field)
+// from 1 with its header's name. An empty text is a value not given.
+struct ExportValue {
+  std::string text;
+  int line = 0;
+  int column = 0;
+  std::string columnName;
+};
+
+struct ExportRecord {
+  RecordKind kind = RecordKind::kCost;
+  std::size_t file = 0;  // which file of the run
+  int line = 0;
+  ExportValue date;  // the date, with or without a time after it
+  DateOrder dateOrder = DateOrder::kUnknown;
+  ExportValue odometer;
+  DistanceUnit distance = DistanceUnit::kUnknown;
+  ExportValue volume;
+  VolumeUnit volumeUnit = VolumeUnit::kUnknown;
+  ExportValue cost;   // the total of the record
+  ExportValue price;  // per unit of volume, where the file gives no total
+  NumberStyle numbers = NumberStyle::kPlain;
+  std::string type;       // what the record is, mapped to a category
+  std::string vehicle;    // the vehicle's name, where the export names one
+  std::string currency;   // as written, where the export names one
+  std::string label;      // what the dry run calls this kind of record
+  bool tripFlag = false;  // a business or trip flag was set, which is not used
+  // The list of the file the record is in (fill-ups, services, ...): the
+  // readings of one list never run backwards, while those of another may
+  // be typed later from a receipt and stand a little apart.
+  int series = 0;
+};
+
+// What is wrong with an export and where: file is the file of the run;
+// line 0 when it is the whole file.
+struct ExportFault {
+  std::size_t file = 0;
+  int line = 0;
+  int column = 0;
+  std::string columnName;
+  std::string what;
+};
+
+// Thrown by the readers and the totalling at the first fault; the import
+// entry (tracker_import.h) turns it into its result.
+struct ExportFaultError {
+  ExportFault fault;
+};
+
+[[noreturn]] void FailAt(const ExportValue& value, std::size_t file, const std::string& what);
+[[noreturn]] void FailInFile(std::size_t file, int line, const std::string& what);
+
+// The records of one export, and what the dry run tells about them.
+struct TrackerExport {
+  std::vector<ExportRecord> records;
+  std::vector<std::string> notes;  // rows skipped, sections not used
+};
+
+}  // namespace vantrell

@@ -1,0 +1,45 @@
+#include "storage/tracker_columns.h"
+#include "storage/tracker_readers.h"
+
+namespace vantrell {
+
+// Every row a fill-up of the vehicle car_name, with the price per unit and
+// no total. The header tells the units: miles and gallons, or km and
+// litres; it does not tell which gallon.
+void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& out) {
+  ExportRows rows(text, file);
+  CsvRecord record;
+  if (!rows.Next(record)) FailInFile(file, 1, "the file is empty: a Fuelly export starts with its header");
+  const ExportColumns columns(record);
+  const int car = columns.Require("car_name", file);
+  const int odometer = columns.Require("odometer", file);
+  const int date = columns.Require("fuelup_date", file);
+  const int price = columns.Require("price", file);
+  int volume = columns.Find("gallons");
+  VolumeUnit unit = VolumeUnit::kGallons;
+  if (volume < 0) {
+    volume = columns.Find("litres");
+    if (volume < 0) volume = columns.Find("liters");
+    unit = VolumeUnit::kLitres;
+  }
+  if (volume < 0) FailInFile(file, columns.line(), "the header has no column \"gallons\" or \"litres\"");
+  DistanceUnit distance = DistanceUnit::kUnknown;
+  if (columns.Find("miles") >= 0) distance = DistanceUnit::kMiles;
+  if (columns.Find("km") >= 0) distance = DistanceUnit::kKilometres;
+  while (rows.Next(record)) {
+    ExportRecord r;
+    r.kind = RecordKind::kFuel;
+    r.file = file;
+    r.line = record.line;
+    r.vehicle = columns.Text(record, car);
+    r.date = columns.Value(record, date);
+    r.odometer = columns.Value(record, odometer);
+    r.distance = distance;
+    r.volume = columns.Value(record, volume);
+    r.volumeUnit = unit;
+    r.price = columns.Value(record, price);
+    out.records.push_back(std::move(r));
+  }
+}
+
+}  // namespace vantrell
