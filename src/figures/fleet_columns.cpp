@@ -8,8 +8,8 @@ namespace {
 
 // The columns, each with the blank that leads it.
 constexpr std::string_view kMonthsMask = "#,###";
-constexpr std::string_view kMilesMask = "###,###,###";
-constexpr std::string_view kGallonsMask = "###,###,###";
+constexpr std::string_view kFleetMilesMask = "###,###,###";
+constexpr std::string_view kFleetGallonsMask = "###,###,###";
 constexpr std::string_view kCostMask = "###,###,###.##";
 constexpr std::string_view kCostPerMileMask = "###.##";
 constexpr std::string_view kCostPerDayMask = "####.##";
@@ -25,9 +25,9 @@ std::string FleetColumnsText(const FleetFigures& row) {
   std::string text(1, ' ');
   text += FormatNumber(row.monthsWithData, 1, kMonthsMask);
   text += ' ';
-  text += FormatNumber(row.miles, 10, kMilesMask);
+  text += FormatNumber(row.miles, 10, kFleetMilesMask);
   text += ' ';
-  text += FormatNumber(row.gallons, 1, kGallonsMask);
+  text += FormatNumber(row.gallons, 1, kFleetGallonsMask);
   text += ' ';
   // The blank before the amount takes the dollar sign.
   text += AddDollarSign(" " + FormatNumber(row.cost, 100, kCostMask));

@@ -38,9 +38,6 @@ constexpr int kStandardColumn = 54;
 constexpr int kActualColumn = 66;
 constexpr int kMoneyWidth = 10;  // and the mark of the larger method after it
 
-constexpr std::string_view kMilesMask = "###,###.#";
-constexpr std::string_view kMoneyMask = "###,###.##";
-constexpr std::string_view kShareMask = "###.#";
 constexpr std::uint8_t kCent = 155;  // code page 437
 
 // About the page's figures, about the choice of method, then the page all
