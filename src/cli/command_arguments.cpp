@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/command_failure.h"
-#include "storage/vehicle_csv.h"
+#include "vehicle/year_month.h"
 
 namespace vantrell {
 
@@ -56,7 +56,7 @@ std::optional<MonthIndex> MonthOption(const CommandArguments& arguments, const s
   if (!text) return std::nullopt;
   MonthIndex month = NO_MONTH;
   std::string what;
-  if (!ReadCsvMonth(*text, month, what)) FailUsage("option '--" + name + "': " + what);
+  if (!ReadYearMonth(*text, month, what)) FailUsage("option '--" + name + "': " + what);
   return month;
 }
 

@@ -1,10 +1,10 @@
 #include "cli/command_vehicle.h"
 
 #include "cli/command_failure.h"
-#include "storage/vehicle_csv.h"
 #include "storage/vehicle_file.h"
 #include "system/cp437.h"
 #include "vehicle/recompute.h"
+#include "vehicle/year_month.h"
 
 namespace vantrell {
 
@@ -42,7 +42,7 @@ void LoadCommandVehicle(CommandWorld& world, const std::string& path, VehicleDat
 CommandRange ChooseCommandRange(const VehicleData& vehicle, const std::string& path,
                                 std::optional<MonthIndex> from, std::optional<MonthIndex> to) {
   if (from && to && *from > *to) {
-    FailData("--from " + CsvMonthText(*from) + " is after --to " + CsvMonthText(*to));
+    FailData("--from " + YearMonthText(*from) + " is after --to " + YearMonthText(*to));
   }
   if (vehicle.firstDataMonth < 0) FailData(path + ": no month holds data");
   CommandRange range{from.value_or(vehicle.firstDataMonth), to.value_or(vehicle.lastDataMonth)};
@@ -51,11 +51,11 @@ CommandRange ChooseCommandRange(const VehicleData& vehicle, const std::string& p
     hasData = !MonthIsEmpty(vehicle, static_cast<MonthIndex>(m));
   }
   if (!hasData && range.first > range.last) {
-    FailData(path + (from ? ": no month from " + CsvMonthText(range.first) + " on holds data"
-                          : ": no month up to " + CsvMonthText(range.last) + " holds data"));
+    FailData(path + (from ? ": no month from " + YearMonthText(range.first) + " on holds data"
+                          : ": no month up to " + YearMonthText(range.last) + " holds data"));
   }
   if (!hasData) {
-    FailData(path + ": no month from " + CsvMonthText(range.first) + " to " + CsvMonthText(range.last) +
+    FailData(path + ": no month from " + YearMonthText(range.first) + " to " + YearMonthText(range.last) +
              " holds data");
   }
   return range;

@@ -10,6 +10,7 @@
 #include "system/cp437.h"
 #include "vehicle/class_labels.h"
 #include "vehicle/formatting.h"
+#include "vehicle/year_month.h"
 
 namespace vantrell {
 
@@ -168,40 +169,6 @@ bool ParseValue(std::string_view field, const Unit& unit, std::int32_t& value, s
   return true;
 }
 
-}  // namespace
-
-bool ReadCsvMonth(std::string_view field, MonthIndex& month, std::string& what) {
-  std::string_view text = field;
-  TrimBlanks(text);
-  const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
-  if (text.size() != 7 || text[4] != '-' || !digit(0) || !digit(1) || !digit(2) || !digit(3) || !digit(5) ||
-      !digit(6)) {
-    what = Quoted(field) + " is not a month written YYYY-MM";
-    return false;
-  }
-  const auto number = [&](std::size_t first, std::size_t count) {
-    int n = 0;
-    for (std::size_t i = first; i < first + count; ++i) n = n * 10 + (text[i] - '0');
-    return n;
-  };
-  const int year = number(0, 4);
-  const int monthOfYear = number(5, 2);
-  if (monthOfYear < 1 || monthOfYear > 12) {
-    what = Quoted(field) + " is not a month written YYYY-MM";
-    return false;
-  }
-  const int index = (year - kFirstYear) * 12 + monthOfYear - 1;
-  if (index < 0 || index >= kMonthCount) {
-    what = "month " + std::string(text) + " is outside the calendar (" + CsvMonthText(0) + " to " +
-           CsvMonthText(kLastMonth) + ")";
-    return false;
-  }
-  month = static_cast<MonthIndex>(index);
-  return true;
-}
-
-namespace {
-
 // Text of the program (code page 437) from a UTF-8 field.
 bool ParseText(const CsvField& field, std::size_t maxLength, std::string& text, std::string& what) {
   const std::optional<std::string> cp437 = Utf8ToCp437(field.text);
@@ -322,13 +289,6 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, std::
 
 }  // namespace
 
-std::string CsvMonthText(MonthIndex m) {
-  std::string text = ZeroPad(kFirstYear + m / 12, 4);
-  text += '-';
-  text += ZeroPad(m % 12 + 1, 2);
-  return text;
-}
-
 std::array<std::string, kCategoryCount> CategoryColumnNames(const CategoryNames& names) {
   std::array<std::string, kCategoryCount> columns;
   for (int k = 1; k <= kCategoryCount; ++k) {
@@ -355,7 +315,7 @@ std::string WriteMonthCsv(const VehicleData& vehicle, MonthIndex first, MonthInd
   for (int m = firstRow; m <= lastRow; ++m) {
     const auto index = static_cast<std::size_t>(m);
     const MonthValues values = ValuesOf(vehicle.months[index]);
-    csv.Field(CsvMonthText(static_cast<MonthIndex>(m)));
+    csv.Field(YearMonthText(static_cast<MonthIndex>(m)));
     for (int p = 0; p < MonthRecord::kValueCount; ++p) {
       ValueField(csv, values[static_cast<std::size_t>(p)], RecordUnit(p));
     }
@@ -377,7 +337,7 @@ std::string WriteBackgroundCsv(const VehicleData& vehicle) {
   csv.EndRecord();
   csv.Field(Cp437ToUtf8(vehicle.description));
   ValueField(csv, vehicle.purchasePrice, kMoney);
-  csv.Field(CsvMonthText(vehicle.purchaseDate));
+  csv.Field(YearMonthText(vehicle.purchaseDate));
   ValueField(csv, vehicle.purchaseOdometer, kDistance);
   for (const CategoryName& name : vehicle.categoryNames) csv.Field(Cp437ToUtf8(name.Text()));
   csv.EndRecord();
@@ -408,7 +368,7 @@ bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector
       std::string what;
       const MonthColumn& described = columns[c];
       const bool ok =
-          described.kind == MonthColumn::Kind::Month ? ReadCsvMonth(field.text, month.month, what)
+          described.kind == MonthColumn::Kind::Month ? ReadYearMonth(field.text, month.month, what)
           : described.kind == MonthColumn::Kind::Value
               ? ParseValue(field.text, described.unit, month.record.Value(described.position), what)
               : true;
@@ -418,7 +378,7 @@ bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector
     if (seen != 0) {
       return FailInColumn(
           problem, header, row->fields[monthColumn], static_cast<int>(monthColumn) + 1,
-          "month " + CsvMonthText(month.month) + " stands on line " + std::to_string(seen) + " already");
+          "month " + YearMonthText(month.month) + " stands on line " + std::to_string(seen) + " already");
     }
     seen = row->line;
     read.push_back(month);
@@ -454,7 +414,7 @@ bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& 
     } else if (name == kPriceColumn) {
       ok = ParseValue(field.text, kMoney, vehicle.purchasePrice, what);
     } else if (name == kPurchaseMonthColumn) {
-      ok = ReadCsvMonth(field.text, vehicle.purchaseDate, what);
+      ok = ReadYearMonth(field.text, vehicle.purchaseDate, what);
     } else if (name == kPurchaseOdometerColumn) {
       ok = ParseValue(field.text, kDistance, vehicle.purchaseOdometer, what);
     } else if (const std::optional<int> k = FallbackCategory(name)) {

@@ -20,9 +20,6 @@ namespace vantrell {
 // The background: a header and one row: Description, Purchase Price,
 // Purchase Month, Purchase Odometer, Category 1 to Category 20.
 
-// "1987-03" for a month.
-std::string CsvMonthText(MonthIndex m);
-
 // The header of each category's column. A category goes under its name,
 // unless that is empty, repeats an earlier column or spells another
 // category's "Category N": then it goes under "Category N", N its position.
@@ -40,10 +37,6 @@ struct CsvProblem {
   std::string columnName;  // the header of a value's column, when it has one
   std::string what;
 };
-
-// A month written YYYY-MM inside the calendar; on a fault, what says what
-// is wrong.
-bool ReadCsvMonth(std::string_view text, MonthIndex& month, std::string& what);
 
 struct CsvMonth {
   MonthIndex month = NO_MONTH;

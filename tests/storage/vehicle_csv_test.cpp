@@ -7,6 +7,7 @@
 
 #include "storage/vehicle_file_format.h"
 #include "vehicle/recompute.h"
+#include "vehicle/year_month.h"
 
 namespace vantrell {
 namespace {
@@ -188,10 +189,10 @@ void ExpectRefused(const BadCsv& c, bool background) {
 
 TEST(VehicleCsvTest, BadMonthRowsAreRefusedNamingLineColumnAndFault) {
   const std::string header = "Month,Odometer,Gallons,Fuel\r\n";
-  const std::string pastTheEnd = CsvMonthText(static_cast<MonthIndex>(kMonthCount));
+  const std::string pastTheEnd = YearMonthText(static_cast<MonthIndex>(kMonthCount));
   // clang-format off
   const BadCsv cases[] = {
-      {"month before the calendar", header + "1974-12,1,1,1\r\n", 2, 1, "outside the calendar (1975-01 to " + CsvMonthText(kLastMonth) + ")"},
+      {"month before the calendar", header + "1974-12,1,1,1\r\n", 2, 1, "outside the calendar (1975-01 to " + YearMonthText(kLastMonth) + ")"},
       {"month after the calendar", header + pastTheEnd + ",1,1,1\r\n", 2, 1, "outside the calendar"},
       {"month 13", header + "1990-13,1,1,1\r\n", 2, 1, "is not a month written YYYY-MM"},
       {"month with a slash", header + "1990/01,1,1,1\r\n", 2, 1, "is not a month"},
