@@ -25,6 +25,13 @@ inline constexpr std::string_view kWholeDollarsMask = "##,###";
 inline constexpr std::string_view kMilesMask        = "###,###.#";    // miles, or miles per gallon, in tenths
 inline constexpr std::string_view kGallonsMask      = "###,###";
 inline constexpr std::string_view kShareMask        = "###.#";        // a percentage in tenths
+inline constexpr std::string_view kMilesPerGallonMask = "###.#";
+// The columns of several vehicles' figures, which sum many years.
+inline constexpr std::string_view kMonthCountMask   = "#,###";
+inline constexpr std::string_view kWideWholeMask    = "###,###,###";  // miles or gallons, whole
+inline constexpr std::string_view kWideMoneyMask    = "###,###,###.##";
+inline constexpr std::string_view kCostPerMileMask  = "###.##";
+inline constexpr std::string_view kCostPerDayMask   = "####.##";
 // clang-format on
 
 // Puts '$' in the blank just before the first non-blank character.
