@@ -172,8 +172,9 @@ CsvTable ReadCsv(std::string_view text, const CsvDialect& dialect) {
       field.line = in.line();
       const int column = static_cast<int>(record.fields.size()) + 1;
       CsvSyntaxError error;
-      const bool ok = in.Peek() == '"' ? ReadQuoted(in, dialect, field.text, error, column)
-                                       : ReadUnquoted(in, dialect, field.text, error, column);
+      field.quoted = in.Peek() == '"';
+      const bool ok = field.quoted ? ReadQuoted(in, dialect, field.text, error, column)
+                                   : ReadUnquoted(in, dialect, field.text, error, column);
       if (!ok) {
         table.error = std::move(error);
         return table;

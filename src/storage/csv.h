@@ -34,8 +34,9 @@ struct CsvSyntaxError {
 };
 
 struct CsvField {
-  std::string text;  // without its quotes
-  int line = 0;      // where the field starts, from 1
+  std::string text;     // without its quotes
+  int line = 0;         // where the field starts, from 1
+  bool quoted = false;  // whether it was written in quotes
 };
 
 struct CsvRecord {

@@ -1,4 +1,3 @@
-#include <cstdint>
 #include <map>
 
 #include "storage/tracker_columns.h"
@@ -76,17 +75,8 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
   std::map<std::string, VehicleUnits> vehicles;
   int trips = 0;
   bool sawFillUps = false;
-  // Whether a record's first field was quoted: its text then starts after
-  // a quote of the file (or lies outside it, made from doubled quotes).
-  const auto firstQuoted = [&](const CsvRecord& r) {
-    const auto at = reinterpret_cast<std::uintptr_t>(r.fields[0].text.data());
-    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
-    if (at < begin || at > begin + text.size()) return true;
-    if (at == begin) return false;
-    return text[at - begin - 1] == '"';
-  };
   while (rows.Next(record)) {
-    if (const Section next = SectionOfTitle(record, firstQuoted(record)); next != Section::kNone) {
+    if (const Section next = SectionOfTitle(record, record.fields[0].quoted); next != Section::kNone) {
       section = next;
       expectHeader = true;
       if (next == Section::kFillUps) sawFillUps = true;

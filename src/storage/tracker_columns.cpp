@@ -5,8 +5,11 @@
 namespace vantrell {
 
 bool ExportRows::Next(CsvRecord& record) {
-  if (reader_.Next(record)) return true;
-  if (const auto& error = reader_.error())
+  if (next_ < table_.records.size()) {
+    record = std::move(table_.records[next_++]);
+    return true;
+  }
+  if (const auto& error = table_.error)
     throw ExportFaultError{{file_, error->line, error->column, "", error->what}};
   return false;
 }

@@ -14,13 +14,14 @@ namespace vantrell {
 class ExportRows {
  public:
   ExportRows(std::string_view text, std::size_t file, const CsvDialect& dialect = {})
-      : reader_(text, dialect), file_(file) {}
+      : table_(ReadCsv(text, dialect)), file_(file) {}
   // The next record; false at the end of the text.
   bool Next(CsvRecord& record);
   std::size_t file() const { return file_; }
 
  private:
-  CsvReader reader_;
+  CsvTable table_;
+  std::size_t next_ = 0;  // the record Next gives
   std::size_t file_;
 };
 

@@ -77,6 +77,15 @@ TEST(CsvTest, WrittenRecordsReadBackAsTheyWere) {
   EXPECT_EQ(read.texts, records);
 }
 
+TEST(CsvTest, AFieldTellsWhetherItWasQuoted) {
+  const CsvTable table = ReadCsv("a,\"b\",\"\",,\"x\"\"y\"\r\n");
+  ASSERT_FALSE(table.error);
+  ASSERT_EQ(table.records.size(), 1u);
+  std::vector<bool> quoted;
+  for (const CsvField& field : table.records[0].fields) quoted.push_back(field.quoted);
+  EXPECT_EQ(quoted, (std::vector<bool>{false, true, true, false, true}));
+}
+
 TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
   struct Case {
     const char* name;
