@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "edit/month_grid_harness.h"
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -41,32 +40,15 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-class ExpenseGridTest : public ::testing::Test {
+class ExpenseGridTest : public test_support::MonthGridTest {
  protected:
-  void SetUp() override { Reset(); }
+  ExpenseGridTest() : MonthGridTest({ExpenseGrid, Topic::MonthlyExpenses}) {}
 
-  // Each case of a table starts from a new vehicle with the window on
-  // March to July 1990 and the cursor on March. Categories 18 to 20 have no
-  // name in a new vehicle; they get one so that every row can be told apart.
-  void Reset() {
-    terminal.keepFrames = true;
-    terminal.frames.clear();
-    terminal.keys.clear();
-    terminal.bells = 0;
-    app.vehicle = VehicleData{};
-    ReadCurrentMonth(app.vehicle, CalendarDate{1990, 3, 15});
-    InitNewVehicle(app.vehicle);
+  // Categories 18 to 20 have no name in a new vehicle; they get one so that
+  // every row can be told apart.
+  void PrepareVehicle() override {
     for (int k = 18; k <= kCategoryCount; ++k)
       app.vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Set("Spare " + std::to_string(k));
-    app.vehicle.fileLoaded = true;
-    app.lastTopic = Topic::MonthlyExpenses;
-    ApplyColourScheme(true, app.console.scheme);
-    SetWindow(kMar1990, kMar1990);
-  }
-
-  void SetWindow(MonthIndex first, MonthIndex cursor) {
-    app.vehicle.gridFirstMonth = first;
-    app.vehicle.gridCursorMonth = cursor;
   }
 
   std::int32_t& Expense(MonthIndex m, int category) {
@@ -77,30 +59,11 @@ class ExpenseGridTest : public ::testing::Test {
     return app.vehicle.categoryNames[static_cast<std::size_t>(category - 1)].Text();
   }
 
-  // The totals as a load leaves them, with the file unchanged.
-  void Recompute() {
-    std::int32_t reading = NO_VALUE;
-    for (int m = 0; m < kMonthCount; ++m) RecomputeMonth(app.vehicle, static_cast<MonthIndex>(m), reading);
-    app.vehicle.fileModified = false;
-  }
-
-  // Runs the grid over the keys; the last key should leave it.
-  ScanCode Run(const Script& keys) {
-    for (const Key& k : keys) terminal.Press(k);
-    const ScanCode key = ExpenseGrid(app);
-    EXPECT_TRUE(terminal.keys.empty()) << "the grid ended before its keys ran out";
-    return key;
-  }
-
   int ColumnX(MonthIndex m) const { return 21 + 12 * (m - app.vehicle.gridFirstMonth); }
   std::string Amount(const Screen& screen, int row, MonthIndex m) const {
     return RowText(screen, row, ColumnX(m), ColumnX(m) + 9);
   }
   std::string Amount(int row, MonthIndex m) const { return Amount(app.console.screen, row, m); }
-
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
 };
 
 TEST_F(ExpenseGridTest, DrawsNamesAmountsAndTotalsOfTheFiveMonths) {
@@ -336,29 +299,6 @@ TEST_F(ExpenseGridTest, MonthKeysMoveTheCursorAndTheWindow) {
               app.console.scheme.attrCellEdit)
         << c.name;
   }
-}
-
-TEST_F(ExpenseGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
-  struct LeaveCase {
-    ScanCode key;
-    Topic wantTopic;
-  };
-  for (const LeaveCase& c :
-       {LeaveCase{ScanCode::F4, Topic::FuelAndMileage}, LeaveCase{ScanCode::F6, Topic::MonthlyExpenses},
-        LeaveCase{ScanCode::Esc, Topic::MonthlyExpenses}, LeaveCase{ScanCode::F10, Topic::MonthlyExpenses}}) {
-    Reset();
-    app.lastTopic = Topic::BackgroundInfo;
-    SetWindow(kMar1990, kApr1990);
-    // The category window does not survive; the month window does.
-    EXPECT_EQ(Run(Keys({Scan(ScanCode::Down, 14), Scan(ScanCode::Right), Scan(c.key)})), c.key);
-    EXPECT_EQ(app.lastTopic, c.wantTopic) << int{RawCode(c.key)};
-    EXPECT_EQ(app.vehicle.gridFirstMonth, kMar1990) << int{RawCode(c.key)};
-    EXPECT_EQ(app.vehicle.gridCursorMonth, kApr1990 + 1) << int{RawCode(c.key)};
-    EXPECT_FALSE(app.vehicle.fileModified) << int{RawCode(c.key)};
-  }
-  // Opened again, the grid starts at category 1.
-  Run(Keys({Text("3"), Scan(ScanCode::Esc)}));
-  EXPECT_EQ(Expense(kApr1990 + 1, 1), 300);
 }
 
 TEST_F(ExpenseGridTest, F7ClearsTheCellWithoutAsking) {

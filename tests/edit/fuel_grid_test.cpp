@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "edit/month_grid_harness.h"
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -44,49 +43,12 @@ constexpr std::string_view kBlank9 = "         ";
 constexpr std::string_view kExceeds = "Total of mileage classes already exceeds number of miles driven.";
 constexpr std::string_view kOnlyOdometer = "You can only calculate the odometer and mileage fields.";
 
-class FuelGridTest : public ::testing::Test {
+class FuelGridTest : public test_support::MonthGridTest {
  protected:
-  void SetUp() override { Reset(); }
-
-  // Each case of a table starts from a new vehicle with the window on
-  // March to July 1990 and the cursor on March.
-  void Reset() {
-    terminal.keepFrames = true;
-    terminal.frames.clear();
-    terminal.keys.clear();
-    terminal.bells = 0;
-    app.vehicle = VehicleData{};
-    ReadCurrentMonth(app.vehicle, CalendarDate{1990, 3, 15});
-    InitNewVehicle(app.vehicle);
-    app.vehicle.fileLoaded = true;
-    app.lastTopic = Topic::FuelAndMileage;
-    ApplyColourScheme(true, app.console.scheme);
-    SetWindow(kMar1990, kMar1990);
-  }
-
-  void SetWindow(MonthIndex first, MonthIndex cursor) {
-    app.vehicle.gridFirstMonth = first;
-    app.vehicle.gridCursorMonth = cursor;
-  }
+  FuelGridTest() : MonthGridTest({FuelGrid, Topic::FuelAndMileage}) {}
 
   MonthRecord& Month(MonthIndex m) { return app.vehicle.months[m]; }
   const MonthTotals& Totals(MonthIndex m) const { return app.vehicle.totals[m]; }
-
-  // The totals as a load leaves them, with the window kept where the test
-  // put it and the file unchanged.
-  void Recompute() {
-    std::int32_t reading = NO_VALUE;
-    for (int m = 0; m < kMonthCount; ++m) RecomputeMonth(app.vehicle, static_cast<MonthIndex>(m), reading);
-    app.vehicle.fileModified = false;
-  }
-
-  // Runs the grid over the keys; the last key should leave it.
-  ScanCode Run(const Script& keys) {
-    for (const Key& k : keys) terminal.Press(k);
-    const ScanCode key = FuelGrid(app);
-    EXPECT_TRUE(terminal.keys.empty()) << "the grid ended before its keys ran out";
-    return key;
-  }
 
   bool AnyFrameShows(std::string_view text) const {
     for (const Screen& frame : terminal.frames)
@@ -98,10 +60,6 @@ class FuelGridTest : public ::testing::Test {
   std::string Figure(int row, MonthIndex m, int width = 9) const {
     return RowText(app.console.screen, row, ColumnX(m), ColumnX(m) + width - 1);
   }
-
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
 };
 
 TEST_F(FuelGridTest, DrawsEveryFigureOfTheFiveMonths) {
@@ -424,26 +382,6 @@ TEST_F(FuelGridTest, UpDownHomeEndAndEnterMoveBetweenTheSixFields) {
     const Screen& waiting = terminal.frames.back();
     EXPECT_EQ(waiting.At(c.wantRow, 20).attr, app.console.scheme.attrCellEdit) << c.name;
     EXPECT_FALSE(app.vehicle.fileModified) << c.name;
-  }
-}
-
-TEST_F(FuelGridTest, LeavingKeysAreReturnedAndSetTheTopic) {
-  struct LeaveCase {
-    ScanCode key;
-    Topic wantTopic;
-  };
-  for (const LeaveCase& c :
-       {LeaveCase{ScanCode::F4, Topic::MonthlyExpenses}, LeaveCase{ScanCode::F6, Topic::FuelAndMileage},
-        LeaveCase{ScanCode::Esc, Topic::FuelAndMileage}, LeaveCase{ScanCode::F10, Topic::FuelAndMileage}}) {
-    Reset();
-    app.lastTopic = Topic::BackgroundInfo;
-    SetWindow(kMar1990, kApr1990);
-    // The cursor field does not survive; the window does.
-    EXPECT_EQ(Run(Keys({Scan(ScanCode::Down, 2), Scan(ScanCode::Right), Scan(c.key)})), c.key);
-    EXPECT_EQ(app.lastTopic, c.wantTopic) << int{RawCode(c.key)};
-    EXPECT_EQ(app.vehicle.gridFirstMonth, kMar1990) << int{RawCode(c.key)};
-    EXPECT_EQ(app.vehicle.gridCursorMonth, kApr1990 + 1) << int{RawCode(c.key)};
-    EXPECT_FALSE(app.vehicle.fileModified) << int{RawCode(c.key)};
   }
 }
 

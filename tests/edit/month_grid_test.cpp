@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/expense_grid.h"
+#include "edit/fuel_grid.h"
+#include "edit/month_grid_harness.h"
 #include "terminal/key.h"
 
 namespace vantrell {
@@ -89,6 +92,74 @@ TEST(MonthWindowTest, KeepMonthWindowRepairsAWindowOutOfBounds) {
     EXPECT_EQ(vehicle.gridCursorMonth, c.wantCursor) << c.name;
   }
 }
+
+// A grid, its own topic and the other grid's, and how it is seen to open
+// again on its first field: keys that move the cursor down to another field,
+// and the value typing "3" there stores in the cursor month.
+struct LeavingCase {
+  const char* name;
+  test_support::GridUnderTest grid;
+  Topic otherTopic;
+  int downToAnotherField;
+  std::int32_t (*firstField)(const MonthRecord&);
+  std::int32_t typedThree;
+};
+
+const LeavingCase kLeavingCases[] = {
+    {"FuelGrid",
+     {FuelGrid, Topic::FuelAndMileage},
+     Topic::MonthlyExpenses,
+     2,
+     [](const MonthRecord& r) { return r.odometer; },
+     30},
+    {"ExpenseGrid",
+     {ExpenseGrid, Topic::MonthlyExpenses},
+     Topic::FuelAndMileage,
+     14,
+     [](const MonthRecord& r) { return r.expense[0]; },
+     300},
+};
+
+class GridLeavingKeysTest : public test_support::MonthGridTest,
+                            public ::testing::WithParamInterface<LeavingCase> {
+ protected:
+  GridLeavingKeysTest() : MonthGridTest(GetParam().grid) {}
+};
+
+// F4 goes over to the other grid, F6, Esc and F10 keep the grid's own topic;
+// the month window survives, the cursor field does not.
+TEST_P(GridLeavingKeysTest, AreReturnedAndSetTheTopic) {
+  const LeavingCase& c = GetParam();
+  constexpr MonthIndex kApr1990 = test_support::kGridMar1990 + 1;
+  struct Leaving {
+    ScanCode key;
+    Topic wantTopic;
+  };
+  for (const Leaving& l :
+       {Leaving{ScanCode::F4, c.otherTopic}, Leaving{ScanCode::F6, c.grid.ownTopic},
+        Leaving{ScanCode::Esc, c.grid.ownTopic}, Leaving{ScanCode::F10, c.grid.ownTopic}}) {
+    SCOPED_TRACE(int{RawCode(l.key)});
+    Reset();
+    app.lastTopic = Topic::BackgroundInfo;
+    SetWindow(test_support::kGridMar1990, kApr1990);
+    using test_support::Scan;
+    EXPECT_EQ(Run(test_support::Keys(
+                  {Scan(ScanCode::Down, c.downToAnotherField), Scan(ScanCode::Right), Scan(l.key)})),
+              l.key);
+    EXPECT_EQ(app.lastTopic, l.wantTopic);
+    EXPECT_EQ(app.vehicle.gridFirstMonth, test_support::kGridMar1990);
+    EXPECT_EQ(app.vehicle.gridCursorMonth, kApr1990 + 1);
+    EXPECT_FALSE(app.vehicle.fileModified);
+  }
+  // Opened again, the grid starts on its first field.
+  Run(test_support::Keys({test_support::Text("3"), test_support::Scan(ScanCode::Esc)}));
+  EXPECT_EQ(c.firstField(app.vehicle.months[kApr1990 + 1]), c.typedThree);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGrids, GridLeavingKeysTest, ::testing::ValuesIn(kLeavingCases),
+                         [](const ::testing::TestParamInfo<LeavingCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace vantrell
