@@ -5,25 +5,19 @@
 
 #include "app/start_up.h"
 #include "context/app.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
+#include "support/app_harness.h"
 
 namespace vantrell::test_support {
 
-class LoadedVehicleTest : public ::testing::Test {
+class LoadedVehicleTest : public test_support::AppTest {
  protected:
   void SetUp() override {
-    terminal.keepFrames = true;
     StartUp(app, {"nt"}, true);
     app.vehicle.fileLoaded = true;
     app.vehicle.fileName = "CAR";
   }
   // The frame shown when the n-th key (0-based) was asked for.
   const Screen& FrameAtKey(std::size_t n) const { return terminal.frames.at(n); }
-
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
 };
 
 }  // namespace vantrell::test_support

@@ -5,9 +5,8 @@
 #include "app/start_up.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "support/app_harness.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 
 namespace vantrell {
 namespace {
@@ -15,19 +14,14 @@ namespace {
 using test_support::RowContains;
 using test_support::RowText;
 
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public test_support::AppTest {
  protected:
   void Start(const std::vector<std::string>& parameters = {"nt"}, bool colours = true) {
-    terminal.keepFrames = true;
     StartUp(app, parameters, colours);
   }
   // The frame shown when the n-th key (0-based) was asked for.
   const Screen& FrameAtKey(std::size_t n) const { return terminal.frames.at(n); }
   const Screen& LastFrame() const { return terminal.frames.back(); }
-
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
 };
 
 TEST_F(MainMenuTest, TitleScreenOnlyWhenStandAlone) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "edit/expense_grid.h"
+#include "support/app_harness.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
 #include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
@@ -41,9 +41,9 @@ TEST(StartUpTest, TheClocksMonthOpensTheGridOfANewVehicle) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    ScriptedTerminal terminal;
-    test_support::TestWorld world(c.today);
-    App app{terminal, world};
+    test_support::AppHarness harness(c.today);
+    App& app = harness.app;
+    ScriptedTerminal& terminal = harness.terminal;
     StartUp(app, {"nt"}, true);
     EXPECT_EQ(app.vehicle.currentMonth, c.currentMonth) << c.name;
     // As creating a file does.

@@ -9,9 +9,8 @@
 
 #include "app/start_up.h"
 #include "files/vehicle_file_testing.h"
+#include "support/app_harness.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -23,10 +22,9 @@ constexpr MonthIndex kJanuary1990 = 180;
 
 // The summaries as the main menu and F6 open them, over the real pages: a
 // vehicle with three months of expenses and miles in 1990.
-class SummariesTest : public ::testing::Test {
+class SummariesTest : public test_support::AppTest {
  protected:
   SummariesTest() {
-    terminal.keepFrames = true;
     StartUp(app, {"nt"}, true);
     VehicleData& v = app.vehicle;
     InitNewVehicle(v);
@@ -52,9 +50,6 @@ class SummariesTest : public ::testing::Test {
   }
 
   test_support::ScratchDirectory scratch;
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
 };
 
 TEST_F(SummariesTest, PgUpStepsThroughThePagesUnderTheHeaderLine) {

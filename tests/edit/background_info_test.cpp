@@ -7,10 +7,9 @@
 
 #include "screen/colour_scheme.h"
 #include "screen/screen_library.h"
+#include "support/app_harness.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -39,12 +38,11 @@ std::string ActiveField(const Screen& screen) {
 }
 
 // A new vehicle as the create command leaves it, with the form about to open.
-class BackgroundInfoTest : public ::testing::Test {
+class BackgroundInfoTest : public test_support::AppTest {
  protected:
   void SetUp() override { Reset(); }
 
   void Reset() {
-    terminal.keepFrames = true;
     terminal.frames.clear();
     terminal.bells = 0;
     app.vehicle = VehicleData{};
@@ -61,10 +59,6 @@ class BackgroundInfoTest : public ::testing::Test {
     EXPECT_TRUE(terminal.keys.empty()) << "the form ended before its keys ran out";
     return key;
   }
-
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
 };
 
 TEST_F(BackgroundInfoTest, ANewVehicleOpensOnThePrice) {

@@ -10,10 +10,9 @@
 
 #include "context/app.h"
 #include "screen/colour_scheme.h"
+#include "support/app_harness.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -57,12 +56,11 @@ Order Starting(std::initializer_list<int> first) {
 
 // Three months of data (January to March 1990) with every category filled,
 // and a month far outside them holding a bare 0 in category 1.
-class CategoryEditorTest : public ::testing::Test {
+class CategoryEditorTest : public test_support::AppTest {
  protected:
   void SetUp() override { Reset(true); }
 
   void Reset(bool withData) {
-    terminal.keepFrames = true;
     terminal.frames.clear();
     terminal.bells = 0;
     app.vehicle = VehicleData{};
@@ -102,9 +100,6 @@ class CategoryEditorTest : public ::testing::Test {
     return false;
   }
 
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
   MonthTotalsTable totalsBefore;
 };
 

@@ -9,10 +9,9 @@
 #include "context/app.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "support/app_harness.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -32,13 +31,12 @@ constexpr std::int32_t kUntouched = 4242;
 Script ToTheToMonth() { return Scan(ScanCode::Right, 2); }
 
 // A grid drawn from its library screen, with the fill started over it.
-class FillRangeTest : public ::testing::Test {
+class FillRangeTest : public test_support::AppTest {
  protected:
   void SetUp() override { Reset(); }
 
   // A table's cases each start from a new vehicle and an empty recording.
   void Reset() {
-    terminal.keepFrames = true;
     terminal.frames.clear();
     terminal.bells = 0;
     gridDraws = 0;
@@ -76,9 +74,6 @@ class FillRangeTest : public ::testing::Test {
     app.vehicle.fileModified = false;
   }
 
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
   ScreenImage gridImage;
   int gridDraws = 0;
 };

@@ -13,10 +13,9 @@
 #include "summary/depreciation_page.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
+#include "support/app_harness.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -173,11 +172,9 @@ TEST(DepreciationScheduleTest, RowsByCase) {
   }
 }
 
-class DepreciationPageTest : public ::testing::Test {
+class DepreciationPageTest : public test_support::AppTest {
  protected:
   void SetUp() override {
-    terminal.keepFrames = true;
-    ApplyColourScheme(true, app.console.scheme);
     ReadCurrentMonth(app.vehicle, CalendarDate{1990, 4, 2});
     InitNewVehicle(app.vehicle);
     app.vehicle.description = "Blue wagon";
@@ -198,9 +195,6 @@ class DepreciationPageTest : public ::testing::Test {
     return RowText(app.console.screen, row, column, column + width - 1);
   }
 
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
   int prints = 0;
 };
 

@@ -11,9 +11,8 @@
 #include "screen/screen_library.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
+#include "support/app_harness.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -32,11 +31,9 @@ constexpr int kListBottom = 17;
 // Three months of 1990. January: $100.00 in each of categories 1 to 3;
 // February and March: $75.00 each in category 20. That is $450.00 over
 // 90 days; categories 4 to 19 hold nothing.
-class ExpenseSummaryTest : public ::testing::Test {
+class ExpenseSummaryTest : public test_support::AppTest {
  protected:
   void SetUp() override {
-    terminal.keepFrames = true;
-    ApplyColourScheme(true, app.console.scheme);
     ReadCurrentMonth(app.vehicle, CalendarDate{1990, 4, 2});
     InitNewVehicle(app.vehicle);
     app.vehicle.description = "Blue wagon";
@@ -80,9 +77,6 @@ class ExpenseSummaryTest : public ::testing::Test {
     return name + std::string(15 - name.size(), ' ');
   }
 
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
   int prints = 0;
 };
 

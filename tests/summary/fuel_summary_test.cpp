@@ -11,9 +11,8 @@
 #include "screen/screen_library.h"
 #include "summary/summary_pages.h"
 #include "summary/summary_viewer.h"
+#include "support/app_harness.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -37,13 +36,9 @@ struct MonthEntry {
   std::int32_t expense = NO_VALUE;  // category 1
 };
 
-class FuelSummaryTest : public ::testing::Test {
+class FuelSummaryTest : public test_support::AppTest {
  protected:
-  void SetUp() override {
-    terminal.keepFrames = true;
-    ApplyColourScheme(true, app.console.scheme);
-    ReadCurrentMonth(app.vehicle, CalendarDate{1990, 4, 2});
-  }
+  void SetUp() override { ReadCurrentMonth(app.vehicle, CalendarDate{1990, 4, 2}); }
 
   // A new vehicle holding the entries, with the totals over January to
   // March 1990 as the viewer computes them.
@@ -88,9 +83,6 @@ class FuelSummaryTest : public ::testing::Test {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
   }
 
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
   int prints = 0;
 };
 

@@ -8,9 +8,8 @@
 #include "context/status_line.h"
 #include "screen/drawing.h"
 #include "summary/summary_pages.h"
+#include "support/app_harness.h"
 #include "support/screen_text.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
 #include "ui/keyboard.h"
 #include "vehicle/recompute.h"
 
@@ -36,11 +35,9 @@ struct Visit {
 // notes what it was given, sets lastTopic (page 4 to the fuel and mileage
 // grid, as the business use page does) and reads keys until one of the
 // summary exit set.
-class SummaryViewerTest : public ::testing::Test {
+class SummaryViewerTest : public test_support::AppTest {
  protected:
   SummaryViewerTest() {
-    terminal.keepFrames = true;
-    ApplyColourScheme(true, app.console.scheme);
     app.vehicle.currentMonth = 200;
     InitNewVehicle(app.vehicle);
     app.vehicle.fileLoaded = true;
@@ -79,9 +76,6 @@ class SummaryViewerTest : public ::testing::Test {
     return ShowSummaries(app, pages);
   }
 
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
   SummaryPages pages;
   std::vector<Visit> visits;
 };
