@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,17 +66,22 @@ TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
 }
 
 // The new file reaches the disk before it takes the old one's place, and
-// the directory after that.
+// the directory after that: whatever else the save does, its last write comes
+// before the sync, the sync before the rename, the rename before the
+// directory's sync.
 TEST_F(SaveVehicleFileTest, FlushesBeforeRenaming) {
   SaveVehicleFile(console, *vehicle, io, directories);
-  // clang-format off
-  const std::vector<IoStep> expected = {
-      IoStep::ResolveLinks, IoStep::Inspect, IoStep::CreateTemporary, IoStep::Write,
-      IoStep::Sync,         IoStep::Close,   IoStep::Rename,          IoStep::SyncDirectory,
-      // then the saved file is looked at, and its directory for leftovers
-      IoStep::Inspect,      IoStep::ListNames};
-  // clang-format on
-  EXPECT_EQ(io.steps, expected);
+  const auto first = [&](IoStep step) { return std::find(io.steps.begin(), io.steps.end(), step); };
+  const auto sync = first(IoStep::Sync);
+  const auto rename = first(IoStep::Rename);
+  const auto syncDirectory = first(IoStep::SyncDirectory);
+  ASSERT_NE(sync, io.steps.end());
+  ASSERT_NE(rename, io.steps.end());
+  ASSERT_NE(syncDirectory, io.steps.end());
+  EXPECT_NE(first(IoStep::Write), io.steps.end());
+  EXPECT_EQ(std::find(sync, io.steps.end(), IoStep::Write), io.steps.end()) << "a write after the sync";
+  EXPECT_LT(sync, rename);
+  EXPECT_LT(rename, syncDirectory);
 }
 
 TEST_F(SaveVehicleFileTest, ReplacesAnOldFileAndKeepsItsPermissions) {

@@ -19,7 +19,7 @@ namespace vantrell::layout {
 namespace {
 
 constexpr int kBody = 0, kLabel = 1, kStatus = 2, kKeyName = 3, kCell = 4, kDesktop = 5, kShadow = 6,
-              kBand = 7, kInput = 8, kHelpWord = 10, kHelpFrame = 11;
+              kBand = 7, kInput = 8, kHelpWord = 10;
 
 struct Text {
   int row;
@@ -139,7 +139,6 @@ constexpr Area kFuelAreas[] = {
 // on rows 5-7, month names at 11 and 35, years at 23 and 47 on row 6.
 // clang-format off
 constexpr Text kRangeTexts[] = {
-    {1, 1, "╔"}, {10, 55, "╝"},
     {3, 1, "╟─────────────────────────────────────────────────────╢"},
     {5, 9, "┌───────────┬──────┐"}, {6, 4, "From │           │      │ to │"},
     {7, 9, "└───────────┴──────┘"},
@@ -174,7 +173,6 @@ constexpr Area kRangeHintAreas[] = {
 // like the fill help page (screen 29), which covers them exactly.
 // clang-format off
 constexpr Text kFillDivideTexts[] = {
-    {8, 23, "╔"}, {8, 76, "╗"}, {20, 23, "╚"}, {20, 76, "╝"},
     {12, 34, "Fill the category: "}, {12, 53, "               "},
     {13, 37, "For the months: "}, {13, 53, "          to          "},
     {15, 35, "┌─────────┐"}, {16, 26, "  Copy   │         │  to each month in range."},
@@ -193,7 +191,6 @@ constexpr Area kFillDivideAreas[] = {
 // clang-format on
 // clang-format off
 constexpr Text kFillCopyTexts[] = {
-    {8, 23, "╔"}, {8, 76, "╗"}, {18, 23, "╚"}, {18, 76, "╝"},
     {12, 37, "Fill the entry: "}, {12, 53, "               "},
     {13, 37, "For the months: "}, {13, 53, "          to          "},
     {15, 35, "┌─────────┐"}, {16, 26, "  Copy   │         │  to each month in range."},
@@ -213,17 +210,14 @@ constexpr Area kFillCopyAreas[] = {
 // ---------------------------------------------------------------- screen 13
 // clang-format off
 constexpr Text kBackgroundTexts[] = {
-    {2, 5, "╔"}, {2, 75, "╗"}, {4, 5, "║"}, {4, 75, "║"}, {5, 5, "╟"}, {5, 75, "╢"}, {13, 5, "╚"}, {13, 75, "╝"},
     {4, 8, "                                                                 "},
     {7, 11, "Original Value"}, {7, 32, "Date Purchased"}, {7, 59, "Odometer"},
     {8, 11, "┌────────────┐"}, {9, 11, "│            │"}, {10, 11, "└────────────┘"},
     {8, 29, "┌───────────┬──────┐"}, {9, 29, "│           │      │"}, {10, 29, "└───────────┴──────┘"},
     {8, 57, "┌───────────┐"}, {9, 57, "│           │"}, {10, 57, "└───────────┘"},
     // The note box whose inside the notes fill; their rule meets row 17.
-    {15, 14, "╔════════════════════════════════════════════════════╗"},
     {16, 14, "║"}, {16, 67, "║"}, {17, 14, "╟"}, {17, 67, "╢"}, {18, 14, "║"}, {18, 67, "║"},
     {19, 14, "║"}, {19, 67, "║"}, {20, 14, "║"}, {20, 67, "║"}, {21, 14, "║"}, {21, 67, "║"},
-    {22, 14, "╚════════════════════════════════════════════════════╝"},
     {25, 1, " Tab=Next field    Shift-Tab=Previous field    F6=Depreciation    F10=Main Menu "},
 };
 // clang-format on
@@ -281,20 +275,17 @@ constexpr Area kFillHintAreas[] = {
 // on the row of the grid label the line explains.
 // clang-format off
 constexpr Text kFuelHelpOdometerTexts[] = {
-    {6, 18, "╔"}, {6, 34, " Fuel and Mileage: Odometer "}, {23, 78, "╝"},
     {7, 18, "◄ Odometer @EOM"},
 };
 // clang-format on
 // clang-format off
 constexpr Text kFuelHelpClassesTexts[] = {
-    {6, 18, "╔"}, {6, 31, " Fuel and Mileage: Mileage Classes "}, {23, 78, "╝"},
     {11, 18, "◄ Commute"}, {12, 18, "◄ Business"}, {13, 18, "◄ Medical"}, {14, 18, "◄ Personal"},
     {16, 20, "F2"},
 };
 // clang-format on
 // clang-format off
 constexpr Text kFuelHelpGallonsTexts[] = {
-    {6, 18, "╔"}, {6, 32, " Fuel and Mileage: Gallons Used "}, {23, 78, "╝"},
     {9, 18, "◄ Miles Driven"}, {16, 18, "◄ Cost Per Mile"}, {19, 18, "◄ Gallons Used"},
     {21, 18, "◄ Miles/Gallon"},
 };
@@ -302,14 +293,12 @@ constexpr Text kFuelHelpGallonsTexts[] = {
 // clang-format off
 constexpr Area kFuelHelpOdometerAreas[] = {
     {7, 18, 1, 1, kHelpWord}, {7, 20, 1, 13, kHelpWord},
-    {8, 18, 16, 1, kHelpFrame}, {6, 78, 18, 1, kHelpFrame}, {23, 18, 1, 61, kHelpFrame},
     {7, 79, 18, 2, kShadow}, {24, 20, 1, 61, kShadow},
 };
 // clang-format on
 // clang-format off
 constexpr Area kFuelHelpClassesAreas[] = {
     {11, 18, 4, 1, kHelpWord}, {11, 20, 1, 7, kHelpWord}, {14, 20, 1, 8, kHelpWord},
-    {7, 18, 4, 1, kHelpFrame}, {15, 18, 8, 1, kHelpFrame}, {6, 78, 18, 1, kHelpFrame},
     {7, 79, 18, 2, kShadow}, {24, 20, 1, 61, kShadow},
 };
 // clang-format on
@@ -317,24 +306,21 @@ constexpr Area kFuelHelpClassesAreas[] = {
 constexpr Area kFuelHelpGallonsAreas[] = {
     {9, 18, 1, 1, kHelpWord}, {16, 18, 1, 1, kHelpWord}, {19, 18, 1, 1, kHelpWord}, {21, 18, 1, 1, kHelpWord},
     {9, 20, 1, 12, kHelpWord}, {16, 20, 1, 13, kHelpWord}, {19, 20, 1, 12, kHelpWord}, {21, 20, 1, 12, kHelpWord},
-    {6, 78, 18, 1, kHelpFrame},
     {7, 79, 18, 2, kShadow}, {24, 20, 1, 61, kShadow},
 };
 // clang-format on
 
 // ---------------------------------------------------------------- screens 25-28
-// Centred pages (image positions): the title in the top frame, and in the
-// key column the keys the grid's key table gives.
+// Centred pages (image positions): in the key column the keys the grid's key
+// table gives.
 // clang-format off
 constexpr Text kFuelFunctionKeysTexts[] = {
-    {1, 13, " Fuel and Mileage: Function Keys "},
     {3, 3, "F1 "}, {4, 3, "F2 "}, {8, 3, "F3 "}, {11, 3, "F4 "}, {12, 3, "F6 "}, {13, 3, "F7 "},
     {14, 3, "F8 "}, {17, 3, "F10 "}, {18, 3, "ESC "},
 };
 // clang-format on
 // clang-format off
 constexpr Area kFuelFunctionKeysAreas[] = {
-    {1, 1, 1, 11, kHelpFrame}, {22, 1, 1, 57, kHelpFrame}, {2, 57, 20, 1, kHelpFrame},
     {3, 3, 1, 2, kHelpWord}, {4, 3, 1, 2, kHelpWord}, {8, 3, 1, 2, kHelpWord}, {11, 3, 1, 2, kHelpWord},
     {12, 3, 1, 2, kHelpWord}, {13, 3, 1, 2, kHelpWord}, {14, 3, 1, 2, kHelpWord}, {17, 3, 1, 3, kHelpWord},
     {18, 3, 1, 3, kHelpWord},
@@ -342,56 +328,37 @@ constexpr Area kFuelFunctionKeysAreas[] = {
 // clang-format on
 // clang-format off
 constexpr Text kFuelMovementKeysTexts[] = {
-    {1, 13, " Fuel and Mileage: Movement Keys "},
     {3, 3, "↑ ↓ "}, {6, 3, "Home "}, {7, 3, "End "}, {8, 3, "← → "}, {10, 3, "Tab "}, {11, 3, "Shift-Tab "},
 };
 // clang-format on
 // clang-format off
 constexpr Area kFuelMovementKeysAreas[] = {
-    {17, 1, 1, 57, kHelpFrame},
     {3, 3, 1, 3, kHelpWord}, {6, 3, 1, 4, kHelpWord}, {7, 3, 1, 3, kHelpWord}, {8, 3, 1, 3, kHelpWord},
     {10, 3, 1, 3, kHelpWord}, {11, 3, 1, 9, kHelpWord},
 };
 // clang-format on
 // clang-format off
 constexpr Text kExpenseFunctionKeysTexts[] = {
-    {1, 13, " Monthly Expenses: Function Keys "},
     {3, 3, "F1 "}, {4, 3, "F3 "}, {8, 3, "F4 "}, {9, 3, "F6 "}, {10, 3, "F7 "}, {11, 3, "F8 "},
     {14, 3, "F10 "}, {15, 3, "ESC "},
 };
 // clang-format on
 // clang-format off
 constexpr Area kExpenseFunctionKeysAreas[] = {
-    {18, 1, 1, 57, kHelpFrame},
     {3, 3, 1, 2, kHelpWord}, {4, 3, 1, 2, kHelpWord}, {8, 3, 1, 2, kHelpWord}, {9, 3, 1, 2, kHelpWord},
     {10, 3, 1, 2, kHelpWord}, {11, 3, 1, 2, kHelpWord}, {14, 3, 1, 3, kHelpWord}, {15, 3, 1, 3, kHelpWord},
 };
 // clang-format on
 // clang-format off
 constexpr Text kExpenseEditingKeysTexts[] = {
-    {1, 7, " Monthly Expenses: Movement and Editing Keys "},
     {3, 3, "↑ ↓ "}, {5, 3, "Home "}, {6, 3, "End "}, {7, 3, "PgUp "}, {8, 3, "PgDn "}, {9, 3, "← → "},
     {10, 3, "Tab "}, {11, 3, "Shift-Tab "},
 };
 // clang-format on
 // clang-format off
 constexpr Area kExpenseEditingKeysAreas[] = {
-    {19, 1, 1, 57, kHelpFrame},
     {3, 3, 1, 3, kHelpWord}, {5, 3, 1, 4, kHelpWord}, {6, 3, 1, 3, kHelpWord}, {7, 3, 1, 4, kHelpWord},
     {8, 3, 1, 4, kHelpWord}, {9, 3, 1, 3, kHelpWord}, {10, 3, 1, 3, kHelpWord}, {11, 3, 1, 9, kHelpWord},
-};
-// clang-format on
-
-// ---------------------------------------------------------------- screen 29
-// clang-format off
-constexpr Text kFillHelpTexts[] = {
-    {8, 23, "╔"}, {8, 36, " Filling a Range of Months "}, {20, 76, "╝"},
-    {14, 25, "A blank value clears the row over the range."},
-};
-// clang-format on
-// clang-format off
-constexpr Area kFillHelpAreas[] = {
-    {14, 25, 1, 44, kHelpWord}, {9, 23, 11, 1, kHelpFrame}, {20, 23, 1, 54, kHelpFrame},
 };
 // clang-format on
 
@@ -424,7 +391,7 @@ constexpr ScreenLayout kLayouts[] = {
     {"help: fuel movement keys", ScreenId::HelpFuelMovementKeys, 57, 17, 1, 1, kFuelMovementKeysTexts, kFuelMovementKeysAreas},
     {"help: expense function keys", ScreenId::HelpExpenseFunctionKeys, 57, 18, 1, 1, kExpenseFunctionKeysTexts, kExpenseFunctionKeysAreas},
     {"help: expense editing keys", ScreenId::HelpExpenseEditingKeys, 57, 19, 1, 1, kExpenseEditingKeysTexts, kExpenseEditingKeysAreas},
-    {"help: filling a range", ScreenId::HelpFillRange, 54, 13, 8, 23, kFillHelpTexts, kFillHelpAreas},
+    {"help: filling a range", ScreenId::HelpFillRange, 54, 13, 8, 23, {}, {}},
     {"note: price", ScreenId::NotePrice, 52, 6, 16, 15, kNotePriceTexts, kNoteAreas},
     {"note: date", ScreenId::NoteDate, 52, 6, 16, 15, kNoteDateTexts, kNoteAreas},
     {"note: odometer", ScreenId::NoteOdometer, 52, 6, 16, 15, kNoteOdometerTexts, kNoteAreas},

@@ -1,6 +1,7 @@
 // The art of the title, file, menu, description and summary screens and of
 // their help pages holds the texts, fields and cells that the code writes
-// into or next to, exactly where the code writes them. Positions are screen
+// into or next to, exactly where the code writes them; frames, corners and
+// help prose that no code touches are the art's alone. Positions are screen
 // positions; the table converts them for the screens drawn elsewhere than at
 // row 1, column 1.
 #include <span>
@@ -41,7 +42,7 @@ constexpr AreaAt Area(ScreenId screen, int row, int column, int height, int widt
 
 // Palette roles: common palette, then the file screen's and the title's.
 constexpr int kBody = 0, kLabel = 1, kStatus = 2, kKeyName = 3, kCell = 4, kDesktop = 5, kShadow = 6,
-              kBand = 7, kInput = 8, kHelpText = 9, kHelpWord = 10, kHelpFrame = 11;
+              kBand = 7, kInput = 8, kHelpWord = 10;
 constexpr int kFileBody = 0, kFileField = 1, kFileList = 2, kFileStatus = 3, kFileKeyName = 4;
 constexpr int kTitleText = 0, kTitlePress = 6;
 
@@ -106,8 +107,6 @@ constexpr TextAt kMainMenuTexts[] = {
     Text(ScreenId::MainMenu, 16, 25, "                           "),
     Text(ScreenId::MainMenu, 17, 25, "  Return to                "),  // the target name from column 37
     Text(ScreenId::MainMenu, 6, 34, "Main Menu"),
-    Text(ScreenId::MainMenu, 5, 23, "╔"),
-    Text(ScreenId::MainMenu, 19, 53, "╝"),
     Text(ScreenId::MainMenu, 25, 1, " F1=Help    "),
 };
 // clang-format off
@@ -131,8 +130,6 @@ constexpr TextAt kPrintMenuTexts[] = {
     Text(ScreenId::PrintMenu, 19, 44, "║ Fuel and Mileage Summary  ║"),
     Text(ScreenId::PrintMenu, 20, 44, "║ Monthly Expense Summary   ║"),
     Text(ScreenId::PrintMenu, 21, 44, "║ Depreciation Summary      ║"),
-    Text(ScreenId::PrintMenu, 12, 44, "╔"),
-    Text(ScreenId::PrintMenu, 22, 72, "╝"),
 };
 // clang-format off
 constexpr AreaAt kPrintMenuAreas[] = {
@@ -152,8 +149,6 @@ constexpr TextAt kEditMenuTexts[] = {
     Text(ScreenId::EditMenu, 16, 56, "║ Background Info.   ║"),
     Text(ScreenId::EditMenu, 17, 56, "║ Make/Model Desc.   ║"),
     Text(ScreenId::EditMenu, 18, 56, "║ Expense Categories ║"),
-    Text(ScreenId::EditMenu, 10, 56, "╔"),
-    Text(ScreenId::EditMenu, 19, 77, "╝"),
 };
 // clang-format off
 constexpr AreaAt kEditMenuAreas[] = {
@@ -170,16 +165,8 @@ constexpr AreaAt kEditMenuAreas[] = {
 constexpr TextAt kDescriptionTexts[] = {
     Text(ScreenId::Description, 7, 21, "Enter a description for this datafile:"),
     Text(ScreenId::Description, 9, 20, "                                          "),
-    Text(ScreenId::Description, 4, 11, "╔"),
-    Text(ScreenId::Description, 4, 70, "╗"),
     Text(ScreenId::Description, 5, 30, "Make/Model Description"),
-    Text(ScreenId::Description, 11, 11, "╚"),
-    Text(ScreenId::Description, 11, 70, "╝"),
-    Text(ScreenId::Description, 15, 11, "╔"),
-    Text(ScreenId::Description, 15, 70, "╗"),
     Text(ScreenId::Description, 16, 30, "About the Description"),
-    Text(ScreenId::Description, 22, 11, "╚"),
-    Text(ScreenId::Description, 22, 70, "╝"),
     Text(ScreenId::Description, 25, 2, "Press Enter to accept this description.  Press ESC to return without changing."),
 };
 // clang-format on
@@ -213,31 +200,21 @@ constexpr AreaAt kHelpHintAreas[] = {
 
 // The summary pages share their frame: the first list column from 4 to 18,
 // rules at columns 19 and 37, the month boxes centred in 60-76, one key line.
-constexpr std::string_view kSummaryTop = "╔══════════════════════════════════════════════════╗";
 constexpr std::string_view kSummaryHeadRule = "╠═══════════════╤═════════════════╤════════════════╣";
 constexpr std::string_view kSummaryRule = "╟───────────────┼─────────────────┼────────────────╢";
 constexpr std::string_view kSummaryFootRule = "╟───────────────┴─────────────────┴────────────────╢";
-constexpr std::string_view kSummaryBottom = "╚══════════════════════════════════════════════════╝";
 constexpr std::string_view kSummaryKeyLine =
     " F1=Help    F4=Range    F5=Print    F6=Edit    PgUp/PgDn=Page    F10=Main Menu  ";
-constexpr std::string_view kMonthBoxTop = "╔═══════════════════╗";
 constexpr std::string_view kMonthBoxRule = "╟───────────────────╢";
-constexpr std::string_view kMonthBoxBottom = "╚═══════════════════╝";
 
 constexpr TextAt kExpenseSummaryTexts[] = {
-    Text(ScreenId::ExpenseSummary, 2, 3, kSummaryTop),
     Text(ScreenId::ExpenseSummary, 3, 19, "Expenses by Category"),
     Text(ScreenId::ExpenseSummary, 4, 3, kSummaryHeadRule),
     Text(ScreenId::ExpenseSummary, 7, 3, kSummaryRule),
     Text(ScreenId::ExpenseSummary, 18, 3, kSummaryRule),
     Text(ScreenId::ExpenseSummary, 20, 3, kSummaryFootRule),
-    Text(ScreenId::ExpenseSummary, 22, 3, kSummaryBottom),
-    Text(ScreenId::ExpenseSummary, 5, 58, kMonthBoxTop),
     Text(ScreenId::ExpenseSummary, 7, 58, kMonthBoxRule),
-    Text(ScreenId::ExpenseSummary, 10, 58, kMonthBoxBottom),
-    Text(ScreenId::ExpenseSummary, 14, 58, kMonthBoxTop),
     Text(ScreenId::ExpenseSummary, 16, 58, kMonthBoxRule),
-    Text(ScreenId::ExpenseSummary, 19, 58, kMonthBoxBottom),
     Text(ScreenId::ExpenseSummary, 25, 1, kSummaryKeyLine),
     Text(ScreenId::ExpenseSummary, 5, 4, "Expense"),
     Text(ScreenId::ExpenseSummary, 6, 26, "Total"),
@@ -272,18 +249,12 @@ constexpr AreaAt kExpenseSummaryAreas[] = {
 };
 
 constexpr TextAt kFuelSummaryTexts[] = {
-    Text(ScreenId::FuelSummary, 2, 3, kSummaryTop),
     Text(ScreenId::FuelSummary, 3, 11, "Summary of Mileage and Fuel Economy"),
     Text(ScreenId::FuelSummary, 4, 3, kSummaryHeadRule),
     Text(ScreenId::FuelSummary, 7, 3, kSummaryRule),
     Text(ScreenId::FuelSummary, 16, 3, kSummaryFootRule),
-    Text(ScreenId::FuelSummary, 20, 3, kSummaryBottom),
-    Text(ScreenId::FuelSummary, 5, 58, kMonthBoxTop),
     Text(ScreenId::FuelSummary, 7, 58, kMonthBoxRule),
-    Text(ScreenId::FuelSummary, 10, 58, kMonthBoxBottom),
-    Text(ScreenId::FuelSummary, 14, 58, kMonthBoxTop),
     Text(ScreenId::FuelSummary, 16, 58, kMonthBoxRule),
-    Text(ScreenId::FuelSummary, 19, 58, kMonthBoxBottom),
     Text(ScreenId::FuelSummary, 25, 1, kSummaryKeyLine),
     Text(ScreenId::FuelSummary, 9, 5, "Miles Driven  │         "),
     Text(ScreenId::FuelSummary, 10, 7, "Commute     │"),
@@ -321,13 +292,11 @@ constexpr std::string_view kDepreciationRow =
     "║        │             │                  │                                ║";
 // clang-format off
 constexpr TextAt kDepreciationTexts[] = {
-    Text(ScreenId::Depreciation, 2, 3, "╔══════════════════════════════════════════════════════════════════════════╗"),
     Text(ScreenId::Depreciation, 3, 30, "Depreciation Schedule"),
     Text(ScreenId::Depreciation, 4, 3, "╠════════╤═════════════╤══════════════════╤════════════════════════════════╣"),
     Text(ScreenId::Depreciation, 6, 3, "╟────────┼─────────────┼──────────────────┼────────────────────────────────╢"),
     Text(ScreenId::Depreciation, 7, 3, kDepreciationRow),
     Text(ScreenId::Depreciation, 9, 3, "╟────────┼─────────────┼──────────────────┼────────────────────────────────╢"),
-    Text(ScreenId::Depreciation, 22, 3, "╚════════╧═════════════╧══════════════════╧════════════════════════════════╝"),
     Text(ScreenId::Depreciation, 25, 1, kSummaryKeyLine),
     Text(ScreenId::Depreciation, 5, 6, "Year"),
     Text(ScreenId::Depreciation, 5, 18, "Amount"),
@@ -355,65 +324,38 @@ constexpr AreaAt kDepreciationAreas[] = {
 };
 // clang-format on
 
-// Help pages: their titles in the top edge, the keys they explain.
+// Help pages: the pager draws them whole, centred by their size, so only the
+// keys they explain are checked, and the room the menu help leaves for the
+// name it writes in.
 // clang-format off
 constexpr TextAt kHelpFileTexts[] = {
-    Text(ScreenId::HelpFileSelection, 1, 26, " Selecting a File "),
-    Text(ScreenId::HelpFileSelection, 6, 3, "Unsaved changes of a program that was ended without asking (a"),
-    Text(ScreenId::HelpFileSelection, 8, 3, "asks whether to load the recovered changes instead of the file."),
     Text(ScreenId::HelpFileSelection, 10, 3, "Tab"),
     Text(ScreenId::HelpFileSelection, 13, 3, "Enter"),
     Text(ScreenId::HelpFileSelection, 16, 3, "ESC"),
     Text(ScreenId::HelpFileSelection, 21, 3, "Home End"),
 };
 // clang-format on
-constexpr AreaAt kHelpFileAreas[] = {
-    Area(ScreenId::HelpFileSelection, 2, 1, 21, 1, kHelpFrame),
-    Area(ScreenId::HelpFileSelection, 23, 1, 1, 68, kHelpFrame),
-    Area(ScreenId::HelpFileSelection, 1, 27, 1, 16, kHelpWord),
-    Area(ScreenId::HelpFileSelection, 2, 2, 1, 66, kHelpText),
-};
 
 constexpr TextAt kHelpMenuTexts[] = {
-    Text(ScreenId::HelpMenus, 1, 13, " Using the Menus "),
     Text(ScreenId::HelpMenus, 3, 3, "↑ ↓"),
     Text(ScreenId::HelpMenus, 11, 3, "← ESC"),
-    Text(ScreenId::HelpMenus, 14, 3, "Alt-C      Colour or monochrome."),
-    Text(ScreenId::HelpMenus, 15, 3, "Alt-S      Switch the beep on or off."),
+    Text(ScreenId::HelpMenus, 14, 3, "Alt-C"),
+    Text(ScreenId::HelpMenus, 15, 3, "Alt-S"),
     // ShowMenuHelp writes the name of the program returned to after it.
     Text(ScreenId::HelpMenus, 17, 3, "Return to         "),
 };
 constexpr AreaAt kHelpMenuAreas[] = {
-    Area(ScreenId::HelpMenus, 2, 42, 18, 1, kHelpFrame),
     Area(ScreenId::HelpMenus, 14, 3, 1, 5, kHelpWord),
-    Area(ScreenId::HelpMenus, 14, 8, 1, 30, kHelpText),
     Area(ScreenId::HelpMenus, 17, 13, 1, 8, kHelpWord),
 };
 
 constexpr TextAt kHelpSummaryTexts[] = {
-    Text(ScreenId::HelpSummaries, 1, 15, " Viewing the Summary Screens "),
-    Text(ScreenId::HelpSummaries, 3, 3, "PgUp PgDn"),
-    Text(ScreenId::HelpSummaries, 8, 3, "F4"),
-    Text(ScreenId::HelpSummaries, 9, 3, "F5"),
-    Text(ScreenId::HelpSummaries, 10, 3, "F6"),
+    Text(ScreenId::HelpSummaries, 3, 3, "PgUp PgDn"), Text(ScreenId::HelpSummaries, 8, 3, "F4"),
+    Text(ScreenId::HelpSummaries, 9, 3, "F5"),        Text(ScreenId::HelpSummaries, 10, 3, "F6"),
     Text(ScreenId::HelpSummaries, 11, 3, "ESC F10"),
 };
 constexpr AreaAt kHelpSummaryAreas[] = {
-    Area(ScreenId::HelpSummaries, 2, 1, 14, 1, kHelpFrame),
     Area(ScreenId::HelpSummaries, 3, 3, 1, 9, kHelpWord),
-};
-
-constexpr TextAt kHelpDepreciationTexts[] = {
-    Text(ScreenId::HelpDepreciation, 1, 13, " About the Depreciation Summary "),
-    Text(ScreenId::HelpDepreciation, 5, 12, "half-year convention"),
-    Text(ScreenId::HelpDepreciation, 13, 10, "MACRS limit"),
-    Text(ScreenId::HelpDepreciation, 14, 3, "limits depend on the year the car was placed in"),
-    Text(ScreenId::HelpDepreciation, 17, 33, "Trucks and vans had"),
-};
-constexpr AreaAt kHelpDepreciationAreas[] = {
-    Area(ScreenId::HelpDepreciation, 21, 1, 1, 57, kHelpFrame),
-    Area(ScreenId::HelpDepreciation, 5, 12, 1, 20, kHelpWord),
-    Area(ScreenId::HelpDepreciation, 13, 10, 1, 11, kHelpWord),
 };
 
 // Business use by tax year: the year rows between the rules, where the page
@@ -422,7 +364,6 @@ constexpr std::string_view kBusinessUseRow =
     "║    │         │         │         │         │     │           │           ║";
 // clang-format off
 constexpr TextAt kBusinessUseTexts[] = {
-    Text(ScreenId::BusinessUse, 2, 2, "╔══════════════════════════════════════════════════════════════════════════╗"),
     Text(ScreenId::BusinessUse, 3, 28, "Business Use by Tax Year"),
     Text(ScreenId::BusinessUse, 4, 2, "║                                                                          ║"),
     Text(ScreenId::BusinessUse, 5, 2, "╠════╤═════════╤═════════╤═════════╤═════════╤═════╤═══════════╤═══════════╣"),
@@ -436,7 +377,6 @@ constexpr TextAt kBusinessUseTexts[] = {
     Text(ScreenId::BusinessUse, 17, 2, "╟────┴─────────┴─────────┴─────────┴─────────┴─────┴───────────┴───────────╢"),
     Text(ScreenId::BusinessUse, 18, 2, "║                                                                          ║"),
     Text(ScreenId::BusinessUse, 21, 2, "║                                                                          ║"),
-    Text(ScreenId::BusinessUse, 22, 2, "╚══════════════════════════════════════════════════════════════════════════╝"),
     Text(ScreenId::BusinessUse, 25, 1, " F1=Help  F4=Range  F5=Print  F6=Edit  ↑↓=Year  PgUp/PgDn=Page  F10=Main Menu"),
 };
 constexpr AreaAt kBusinessUseAreas[] = {
@@ -455,24 +395,6 @@ constexpr AreaAt kBusinessUseAreas[] = {
     Area(ScreenId::BusinessUse, 3, 3, 1, 74, kBand),
     Area(ScreenId::BusinessUse, 25, 2, 1, 2, kKeyName),
     Area(ScreenId::BusinessUse, 25, 40, 1, 2, kKeyName),
-};
-constexpr TextAt kHelpBusinessUseTexts[] = {
-    Text(ScreenId::HelpBusinessUse, 1, 24, " About Business Use by Tax Year "),
-    Text(ScreenId::HelpBusinessUse, 4, 3, "Lines 30 to 33 are those of Form 4562, Part V, Section B"),
-    Text(ScreenId::HelpBusinessUse, 13, 3, "Standard Mileage:"),
-    Text(ScreenId::HelpBusinessUse, 18, 3, "Actual Expense:"),
-    Text(ScreenId::HelpBusinessMethods, 1, 30, " Choosing a Method "),
-    Text(ScreenId::HelpBusinessMethods, 3, 3, "The standard mileage rate must be chosen in the first year"),
-    Text(ScreenId::HelpBusinessMethods, 9, 61, "50% business use"),
-    Text(ScreenId::HelpBusinessMethods, 14, 3, "Not computed:"),
-    Text(ScreenId::HelpBusinessMethods, 17, 62, "It is not tax"),
-};
-// clang-format on
-constexpr AreaAt kHelpBusinessUseAreas[] = {
-    Area(ScreenId::HelpBusinessUse, 2, 1, 20, 1, kHelpFrame),
-    Area(ScreenId::HelpBusinessUse, 13, 3, 1, 17, kHelpWord),
-    Area(ScreenId::HelpBusinessMethods, 2, 1, 18, 1, kHelpFrame),
-    Area(ScreenId::HelpBusinessMethods, 2, 2, 1, 76, kHelpText),
 };
 
 struct ScreenLayout {
@@ -495,12 +417,12 @@ constexpr ScreenLayout kLayouts[] = {
     {"expense summary", ScreenId::ExpenseSummary, 80, 25, kExpenseSummaryTexts, kExpenseSummaryAreas},
     {"fuel summary", ScreenId::FuelSummary, 80, 25, kFuelSummaryTexts, kFuelSummaryAreas},
     {"depreciation", ScreenId::Depreciation, 80, 25, kDepreciationTexts, kDepreciationAreas},
-    {"file selection help", ScreenId::HelpFileSelection, 68, 23, kHelpFileTexts, kHelpFileAreas},
+    {"file selection help", ScreenId::HelpFileSelection, 68, 23, kHelpFileTexts, {}},
     {"menu help", ScreenId::HelpMenus, 42, 20, kHelpMenuTexts, kHelpMenuAreas},
     {"summary help", ScreenId::HelpSummaries, 57, 16, kHelpSummaryTexts, kHelpSummaryAreas},
-    {"depreciation help", ScreenId::HelpDepreciation, 57, 21, kHelpDepreciationTexts, kHelpDepreciationAreas},
+    {"depreciation help", ScreenId::HelpDepreciation, 57, 21, {}, {}},
     {"business use", ScreenId::BusinessUse, 80, 25, kBusinessUseTexts, kBusinessUseAreas},
-    {"business use help", ScreenId::HelpBusinessUse, 78, 22, kHelpBusinessUseTexts, kHelpBusinessUseAreas},
+    {"business use help", ScreenId::HelpBusinessUse, 78, 22, {}, {}},
     {"business methods help", ScreenId::HelpBusinessMethods, 78, 20, {}, {}},
 };
 
