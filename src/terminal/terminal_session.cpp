@@ -27,9 +27,9 @@ bool FollowLocaleCharacterSet() {
 }
 
 // xterm and the terminals that follow it send Alt as the eighth bit by
-// default, which no longer spells a character in a UTF-8 world. Modes 1036
-// and 1039 make them send Esc before the key instead; their state is saved
-// first and put back on every way out.
+// default, and in UTF-8 a byte with that bit set is no character of its own.
+// Modes 1036 and 1039 make them send Esc before the key instead; their state
+// is saved first and put back on every way out.
 bool SpeaksXtermModes() {
   const char* term = std::getenv("TERM");
   const char* version = std::getenv("XTERM_VERSION");
