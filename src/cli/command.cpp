@@ -40,13 +40,15 @@ bool IsCommandName(std::string_view word) { return FindCommand(word) != nullptr;
 std::string CommandUsageText(const std::string& programName) {
   const std::string indent(programName.size() + 7, ' ');
   return "Usage: " + programName + " report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent +
-         "export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent + "export --vehicle FILE.VTL\n" +
-         indent +
+         "export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent +
+         "export --business-use FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent +
+         "export --vehicle FILE.VTL\n" + indent +
          "import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n"
          "\n"
          "  report   writes a printed report to standard output; KIND is fuel, expense,\n"
          "           fuel-summary, expense-summary or depreciation\n"
-         "  export   writes the months as CSV, or with --vehicle the vehicle's background\n"
+         "  export   writes the months as CSV, with --business-use the figures of each\n"
+         "           whole year the range touches, or with --vehicle the background\n"
          "  import   builds FILE.VTL from a months CSV (and a background CSV); with\n"
          "           --update, changes an existing FILE.VTL month by month\n"
          "  --from, --to  the first and last month; by default the months with data\n"

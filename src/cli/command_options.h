@@ -13,7 +13,7 @@ struct CommandOptionSpec {
 
 inline constexpr CommandOptionSpec kReportOptions[] = {{"from", "YYYY-MM"}, {"to", "YYYY-MM"}};
 inline constexpr CommandOptionSpec kExportOptions[] = {
-    {"from", "YYYY-MM"}, {"to", "YYYY-MM"}, {"vehicle", ""}};
+    {"from", "YYYY-MM"}, {"to", "YYYY-MM"}, {"vehicle", ""}, {"business-use", ""}};
 inline constexpr CommandOptionSpec kImportOptions[] = {{"vehicle", "BACKGROUND.CSV"}, {"update", ""}};
 
 // The commands, each with the options it takes: the one list that the

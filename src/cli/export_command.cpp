@@ -3,6 +3,7 @@
 #include "cli/command_arguments.h"
 #include "cli/command_failure.h"
 #include "cli/command_vehicle.h"
+#include "storage/business_use_csv.h"
 #include "storage/vehicle_csv.h"
 
 namespace vantrell {
@@ -14,7 +15,9 @@ void ExportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   const std::optional<MonthIndex> from = MonthOption(args, "from");
   const std::optional<MonthIndex> to = MonthOption(args, "to");
   const bool background = args.Flag("vehicle");
+  const bool businessUse = args.Flag("business-use");
   if (background && (from || to)) FailUsage("the background (--vehicle) covers no range of months");
+  if (background && businessUse) FailUsage("--vehicle and --business-use are two different exports");
 
   // A vehicle is 50 KB at most; it is held whole.
   VehicleData vehicle;
@@ -23,7 +26,8 @@ void ExportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
     world.out << WriteBackgroundCsv(vehicle);
   } else {
     const CommandRange range = ChooseCommandRange(vehicle, path, from, to);
-    world.out << WriteMonthCsv(vehicle, range.first, range.last);
+    world.out << (businessUse ? WriteBusinessUseCsv(vehicle, range.first, range.last)
+                              : WriteMonthCsv(vehicle, range.first, range.last));
   }
   if (!world.out.Flush()) FailData("standard output: the CSV could not be written");
 }

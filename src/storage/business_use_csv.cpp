@@ -1,0 +1,103 @@
+#include "storage/business_use_csv.h"
+
+#include <string_view>
+
+#include "figures/business_use.h"
+#include "figures/mileage_rates.h"
+#include "storage/csv.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+// clang-format off
+constexpr std::string_view kColumns[] = {
+    "Year",
+    "Line 30 Business Miles", "Line 31 Commuting Miles", "Line 32 Other Personal Miles",
+    "Miles In No Class", "Line 33 Total Miles",
+    "Business Use %",
+    "Standard Mileage Rates", "Mileage Amount", "Parking And Tolls Share", "Standard Mileage",
+    "Expenses", "Expense Share", "Depreciation", "Depreciation Limited", "Depreciation Share",
+    "Actual Expense",
+    "Larger Method",
+};
+// clang-format on
+
+// value / 10^decimals in full: "1234.5", "12.50". The year's sums are
+// held in 64 bits.
+std::string Fixed(std::int64_t value, int decimals) {
+  std::int64_t unit = 1;
+  for (int d = 0; d < decimals; ++d) unit *= 10;
+  std::string text = std::to_string(value / unit);
+  if (decimals > 0) text += "." + ZeroPad(value % unit, decimals);
+  return text;
+}
+
+std::string Miles(std::int64_t tenths) { return Fixed(tenths, 1); }
+std::string Money(std::int64_t cents) { return Fixed(cents, 2); }
+
+// "58.5 Jan-Jun 6000.6; 62.5 Jul-Dec 6000.6": each rate, the months that
+// took it and their business miles; a tier beyond 15,000 miles says so.
+std::string RatesText(const BusinessUseYear& year) {
+  std::string text;
+  for (const RatePart& part : year.rateParts) {
+    if (!text.empty()) text += "; ";
+    text += RateText(part.rate);
+    if (part.beyondTier) text += " beyond 15000";
+    text += " " + std::string(ShortMonthName(part.firstMonth % 12));
+    if (part.lastMonth != part.firstMonth) text += "-" + std::string(ShortMonthName(part.lastMonth % 12));
+    text += " " + Miles(part.miles);
+  }
+  if (year.rateAfterTable && !text.empty())
+    text += " (rate of " + std::to_string(LastMileageRateYear()) + ")";
+  return text;
+}
+
+std::string_view LargerText(LargerMethod larger) {
+  switch (larger) {
+    case LargerMethod::StandardMileage: return "Standard Mileage";
+    case LargerMethod::ActualExpense: return "Actual Expense";
+    default: return "Neither";
+  }
+}
+
+void WriteYear(CsvWriter& csv, const BusinessUseYear& year) {
+  csv.Field(std::to_string(year.year));
+  csv.Field(Miles(year.businessMiles));
+  csv.Field(Miles(year.commutingMiles));
+  csv.Field(Miles(year.otherMiles));
+  csv.Field(Miles(year.unclassifiedMiles));
+  csv.Field(Miles(year.totalMiles));
+  if (!year.hasShare) {
+    // Nothing tells this year's business miles from the rest.
+    for (std::size_t c = 6; c < std::size(kColumns); ++c) csv.Field("");
+    csv.EndRecord();
+    return;
+  }
+  csv.Field(Fixed(year.shareTenths, 1));
+  csv.Field(RatesText(year));
+  csv.Field(Money(year.mileageAmount));
+  csv.Field(Money(year.addedShare));
+  csv.Field(Money(year.standardMileage));
+  csv.Field(Money(year.expenses));
+  csv.Field(Money(year.expenseShare));
+  csv.Field(Money(year.depreciation));
+  csv.Field(year.depreciationLimited ? "Yes" : "No");
+  csv.Field(Money(year.depreciationShare));
+  csv.Field(Money(year.actualExpense));
+  csv.Field(LargerText(year.larger));
+  csv.EndRecord();
+}
+
+}  // namespace
+
+std::string WriteBusinessUseCsv(const VehicleData& vehicle, MonthIndex first, MonthIndex last) {
+  CsvWriter csv;
+  for (std::string_view column : kColumns) csv.Field(column);
+  csv.EndRecord();
+  for (const BusinessUseYear& year : ComputeBusinessUse(vehicle, first, last).years) WriteYear(csv, year);
+  return csv.Take();
+}
+
+}  // namespace vantrell
