@@ -43,7 +43,10 @@ std::string CommandUsageText(const std::string& programName) {
          "export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent +
          "export --business-use FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent +
          "export --vehicle FILE.VTL\n" + indent +
-         "import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n"
+         "import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n" + indent +
+         "import --format FORMAT FILE.CSV... FILE.VTL [--name NAME] [--update] [--dry-run]\n" + indent +
+         "       [--distance mi|km] [--volume us-gal|imp-gal|l] [--dates mdy|dmy|ymd]\n" + indent +
+         "       [--decimal-comma]\n"
          "\n"
          "  report   writes a printed report to standard output; KIND is fuel, expense,\n"
          "           fuel-summary, expense-summary or depreciation\n"
@@ -51,6 +54,11 @@ std::string CommandUsageText(const std::string& programName) {
          "           whole year the range touches, or with --vehicle the background\n"
          "  import   builds FILE.VTL from a months CSV (and a background CSV); with\n"
          "           --update, changes an existing FILE.VTL month by month\n"
+         "  import --format  totals another tracker's export into the months of FILE.VTL;\n"
+         "           FORMAT is auto, lubelogger, fuelly, acar, fuelio, drivvo,\n"
+         "           spritmonitor or simplyauto; --name picks a vehicle, --dry-run\n"
+         "           prints the months instead; --distance, --volume, --dates and\n"
+         "           --decimal-comma say what the export does not\n"
          "  --from, --to  the first and last month; by default the months with data\n"
          "\n"
          "Exit status: 0 done, 1 a problem with a file or its data, 2 a usage error.\n";

@@ -14,7 +14,18 @@ struct CommandOptionSpec {
 inline constexpr CommandOptionSpec kReportOptions[] = {{"from", "YYYY-MM"}, {"to", "YYYY-MM"}};
 inline constexpr CommandOptionSpec kExportOptions[] = {
     {"from", "YYYY-MM"}, {"to", "YYYY-MM"}, {"vehicle", ""}, {"business-use", ""}};
-inline constexpr CommandOptionSpec kImportOptions[] = {{"vehicle", "BACKGROUND.CSV"}, {"update", ""}};
+inline constexpr CommandOptionSpec kImportOptions[] = {{"vehicle", "BACKGROUND.CSV"},
+                                                       {"update", ""},
+                                                       {"format", "FORMAT"},
+                                                       {"name", "NAME"},
+                                                       {"dry-run", ""},
+                                                       {"distance", "mi|km"},
+                                                       {"volume", "us-gal|imp-gal|l"},
+                                                       {"dates", "mdy|dmy|ymd"},
+                                                       {"decimal-comma", ""}};
+// The options of import that only an export of another tracker takes.
+inline constexpr std::string_view kTrackerImportOnlyOptions[] = {"name",   "dry-run", "distance",
+                                                                 "volume", "dates",   "decimal-comma"};
 
 // The commands, each with the options it takes: the one list that the
 // dispatch, the parsers, --help and the manual page follow.

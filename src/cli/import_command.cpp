@@ -2,41 +2,32 @@
 
 #include "cli/command_arguments.h"
 #include "cli/command_failure.h"
+#include "cli/command_input.h"
 #include "cli/command_vehicle.h"
+#include "cli/tracker_import_command.h"
 #include "storage/vehicle_csv.h"
 #include "storage/vehicle_file.h"
 #include "system/io_result.h"
-#include "system/whole_file.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
 
 namespace {
 
-// A CSV of every month of the calendar is well under a megabyte; anything
-// this large is not one.
-constexpr std::size_t kMaxCsvFileSize = 64u * 1024u * 1024u;
-
-std::string ReadCsvFile(CommandWorld& world, const std::string& path) {
-  std::string bytes;
-  const int result = ReadRegularFile(world.io(), path, kMaxCsvFileSize, bytes);
-  if (result != IO_OK) FailData(path + ": cannot be read: " + IoResultText(result));
-  return bytes;
-}
-
 [[noreturn]] void FailInCsv(const std::string& path, const CsvProblem& problem) {
-  std::string where = path + ": line " + std::to_string(problem.line);
-  if (problem.column > 0) {
-    where += ", column " + std::to_string(problem.column);
-    if (!problem.columnName.empty()) where += " (" + problem.columnName + ")";
-  }
-  FailData(where + ": " + problem.what);
+  FailInInputFile(path, problem.line, problem.column, problem.columnName, problem.what);
 }
 
 }  // namespace
 
 void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
   const CommandArguments args = ParseCommandArguments(arguments, kImportOptions);
+  if (args.Value("format")) return TrackerImportCommand(args, world);
+  for (const std::string_view option : kTrackerImportOnlyOptions) {
+    if (args.Value(std::string(option)) || args.Flag(std::string(option))) {
+      FailUsage("option '--" + std::string(option) + "' goes with --format");
+    }
+  }
   if (args.operands.size() != 2) FailUsage("import needs a CSV file and a vehicle file");
   const std::string& csvPath = args.operands[0];
   const std::string& vehiclePath = args.operands[1];
@@ -58,11 +49,11 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
     vehicle.purchaseDate = vehicle.currentMonth;
   }
   CsvProblem problem;
-  if (backgroundPath && !ReadBackgroundCsv(ReadCsvFile(world, *backgroundPath), vehicle, problem)) {
+  if (backgroundPath && !ReadBackgroundCsv(ReadCommandCsvFile(world, *backgroundPath), vehicle, problem)) {
     FailInCsv(*backgroundPath, problem);
   }
   std::vector<CsvMonth> months;
-  if (!ReadMonthCsv(ReadCsvFile(world, csvPath), vehicle.categoryNames, months, problem)) {
+  if (!ReadMonthCsv(ReadCommandCsvFile(world, csvPath), vehicle.categoryNames, months, problem)) {
     FailInCsv(csvPath, problem);
   }
   for (const CsvMonth& month : months) vehicle.months[static_cast<std::size_t>(month.month)] = month.record;

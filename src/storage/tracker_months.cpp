@@ -27,7 +27,7 @@ std::string LabelOf(const TrackerRecord& r) {
     case RecordKind::kFuel: return "fill-ups";
     case RecordKind::kCharge: return "charging";
     case RecordKind::kReading: return "odometer readings";
-    default: return e.type.empty() ? "costs without a type" : e.type;
+    default: return e.type.empty() ? "costs without a type" : "\"" + e.type + "\"";
   }
 }
 

@@ -250,9 +250,9 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
   // The date order and the decimal mark that the options give, else the
   // first row that shows them.
   settled.dates = options.dates;
-  if (options.dates != DateOrder::kUnknown) settled.datesHow = "as --dates says";
+  settled.datesBy.byOption = options.dates != DateOrder::kUnknown;
   settled.mark = options.decimalComma ? DecimalMark::kComma : DecimalMark::kUnknown;
-  if (options.decimalComma) settled.markHow = "as --decimal-comma says";
+  settled.markBy.byOption = options.decimalComma;
   const ExportRecord* dateNeeded = nullptr;
   const ExportValue* markNeeded = nullptr;
   std::size_t markFile = 0;
@@ -263,8 +263,7 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
       const DateOrder shown = DateEvidence(parts);
       if (settled.dates == DateOrder::kUnknown && shown != DateOrder::kUnknown) {
         settled.dates = shown;
-        settled.datesHow = "as " + Quoted(r.date.text) + " on line " + std::to_string(r.date.line) + " shows";
-        settled.datesFile = r.file;
+        settled.datesBy = {false, r.date.text, r.file, r.date.line};
       }
     }
     if (r.numbers == NumberStyle::kPlain) continue;
@@ -277,8 +276,7 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
       const DecimalMark shown = MarkEvidence(value->text, r.numbers);
       if (settled.mark == DecimalMark::kUnknown && shown != DecimalMark::kUnknown) {
         settled.mark = shown;
-        settled.markHow = "as " + Quoted(value->text) + " on line " + std::to_string(value->line) + " shows";
-        settled.markFile = r.file;
+        settled.markBy = {false, value->text, r.file, value->line};
       }
     }
   }

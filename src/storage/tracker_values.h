@@ -33,16 +33,21 @@ struct TrackerRecord {
   std::string currency;  // the symbol or code written with the money, if any
 };
 
-// How the export's dates and numbers were settled, for the dry run: how
-// says by which option or by what a line of the file datesFile or markFile
-// shows; empty when nothing needed settling.
+// How one setting of the export was settled, for the dry run: by its
+// option, or by the value shownBy of a file (line 0: nothing needed it).
+struct SettledBy {
+  bool byOption = false;
+  std::string shownBy;
+  std::size_t file = 0;
+  int line = 0;
+  bool Needed() const { return byOption || line > 0; }
+};
+
 struct SettledExport {
   DateOrder dates = DateOrder::kUnknown;
-  std::string datesHow;
-  std::size_t datesFile = 0;
+  SettledBy datesBy;
   DecimalMark mark = DecimalMark::kUnknown;
-  std::string markHow;
-  std::size_t markFile = 0;
+  SettledBy markBy;
 };
 
 // "month/day/year" and the like.

@@ -220,8 +220,8 @@ TEST(TrackerImportTest, WhatTheExportSettlesIsToldAndNamedVehiclesAreTaken) {
       Import({Example("lubelogger-fuel.csv")}, Units(DistanceUnit::kMiles, VolumeUnit::kUsGallons));
   ASSERT_TRUE(lubelogger.ok);
   EXPECT_EQ(lubelogger.result.settled.dates, DateOrder::kMonthDayYear);
-  EXPECT_NE(lubelogger.result.settled.datesHow.find("3/16/2024"), std::string::npos)
-      << lubelogger.result.settled.datesHow;
+  EXPECT_EQ(lubelogger.result.settled.datesBy.shownBy, "3/16/2024");
+  EXPECT_EQ(lubelogger.result.settled.datesBy.line, 3);
   EXPECT_EQ(lubelogger.result.settled.mark, DecimalMark::kPoint);
   const ImportRun acar = Import({Example("acar.csv")});
   ASSERT_TRUE(acar.ok);

@@ -1,0 +1,85 @@
+#include "cli/import_dry_run.h"
+
+#include "storage/vehicle_csv.h"
+#include "system/cp437.h"
+#include "vehicle/formatting.h"
+
+namespace vantrell {
+
+namespace {
+
+std::string Plain(std::int32_t value, int divisor, std::string_view mask) {
+  return TrimLeft(FormatNumber(value, static_cast<std::int16_t>(divisor), mask));
+}
+
+std::string MonthLine(const ImportedMonth& imported, const VehicleData& vehicle) {
+  const MonthRecord& month = vehicle.months[static_cast<std::size_t>(imported.month)];
+  std::string line = CsvMonthText(imported.month);
+  if (month.odometer >= 0) line += "  odometer " + Plain(month.odometer, 10, "###,###,###.#");
+  if (month.gallons >= 0) line += "  gallons " + Plain(month.gallons, 1, "###,###,###");
+  for (std::size_t k = 0; k < kCategoryCount; ++k) {
+    if (month.expense[k] < 0) continue;
+    line += "  " + Cp437ToUtf8(vehicle.categoryNames[k].Text()) + " " +
+            Plain(month.expense[k], 100, "###,###,###.##");
+  }
+  return line + "\n";
+}
+
+std::string MarkText(DecimalMark mark) { return mark == DecimalMark::kComma ? "comma" : "point"; }
+
+std::string FileName(const std::vector<std::string>& paths, std::size_t file) {
+  return file < paths.size() ? paths[file] : "?";
+}
+
+}  // namespace
+
+std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& vehicle,
+                             const std::vector<std::string>& paths) {
+  std::string text;
+  for (std::size_t file = 0; file < imported.formats.size(); ++file) {
+    text +=
+        std::string(TrackerFormatTitle(imported.formats[file])) + " export: " + FileName(paths, file) + "\n";
+  }
+  if (!imported.vehicleName.empty()) text += "vehicle: " + imported.vehicleName + "\n";
+  const SettledExport& settled = imported.settled;
+  const auto how = [&](const SettledBy& by, const char* option) {
+    if (by.byOption) return std::string(", as ") + option + " says\n";
+    return ", as \"" + by.shownBy + "\" on line " + std::to_string(by.line) + " of " +
+           FileName(paths, by.file) + " shows\n";
+  };
+  if (settled.datesBy.Needed())
+    text += "dates: " + DateOrderText(settled.dates) + how(settled.datesBy, "--dates");
+  if (settled.markBy.Needed()) {
+    text += "decimal mark: " + MarkText(settled.mark) + how(settled.markBy, "--decimal-comma");
+  }
+  const TrackerMonths& months = imported.months;
+  if (!months.currencies.empty()) {
+    std::string list;
+    for (const std::string& c : months.currencies) list += (list.empty() ? "" : ", ") + c;
+    text += "currency: " + list + ", amounts taken as written\n";
+  }
+  for (const ImportedMonth& month : months.months) text += MonthLine(month, vehicle);
+  for (const ImportRoute& route : months.routes) {
+    text +=
+        route.label + ": " + std::to_string(route.records) + (route.records == 1 ? " record" : " records");
+    std::string where;
+    if (route.gallons) where = "gallons";
+    if (route.category >= 0) {
+      where += (where.empty() ? "" : " and ") +
+               Cp437ToUtf8(vehicle.categoryNames[static_cast<std::size_t>(route.category)].Text());
+    }
+    text += where.empty() ? ", odometer only\n" : " -> " + where + "\n";
+  }
+  if (months.charges > 0) {
+    text += std::to_string(months.charges) +
+            " charging or AdBlue record(s): their money is in Fuel, their volume is not counted as gallons\n";
+  }
+  if (months.tripFlags > 0) {
+    text +=
+        std::to_string(months.tripFlags) + " record(s) with a business or trip flag: the flag was not used\n";
+  }
+  for (const std::string& note : imported.notes) text += note + "\n";
+  return text;
+}
+
+}  // namespace vantrell

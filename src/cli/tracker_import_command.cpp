@@ -1,0 +1,122 @@
+#include "cli/tracker_import_command.h"
+
+#include "cli/command_failure.h"
+#include "cli/command_input.h"
+#include "cli/command_vehicle.h"
+#include "cli/import_dry_run.h"
+#include "storage/tracker_import.h"
+#include "storage/vehicle_file.h"
+#include "storage/vehicle_file_header.h"
+#include "system/cp437.h"
+#include "system/io_result.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+
+namespace {
+
+// An option's value as one of its words, else a usage failure that lists
+// them.
+template <typename Value, std::size_t N>
+Value WordOption(const CommandArguments& args, const std::string& name,
+                 const std::pair<std::string_view, Value> (&words)[N], Value otherwise) {
+  const std::optional<std::string> text = args.Value(name);
+  if (!text) return otherwise;
+  std::string list;
+  for (const auto& [word, value] : words) {
+    if (*text == word) return value;
+    list += (list.empty() ? "" : ", ") + std::string(word);
+  }
+  FailUsage("option '--" + name + "' takes " + list + ", not '" + *text + "'");
+}
+
+constexpr std::pair<std::string_view, DistanceUnit> kDistanceWords[] = {{"mi", DistanceUnit::kMiles},
+                                                                        {"km", DistanceUnit::kKilometres}};
+constexpr std::pair<std::string_view, VolumeUnit> kVolumeWords[] = {{"us-gal", VolumeUnit::kUsGallons},
+                                                                    {"imp-gal", VolumeUnit::kImperialGallons},
+                                                                    {"l", VolumeUnit::kLitres}};
+constexpr std::pair<std::string_view, DateOrder> kDateWords[] = {
+    {"mdy", DateOrder::kMonthDayYear}, {"dmy", DateOrder::kDayMonthYear}, {"ymd", DateOrder::kYearMonthDay}};
+
+TrackerImportRequest RequestOf(const CommandArguments& args) {
+  TrackerImportRequest request;
+  const std::string format = *args.Value("format");
+  if (format != "auto") {
+    request.format = TrackerFormatOfWord(format);
+    if (!request.format)
+      FailUsage("option '--format' takes auto, " + TrackerFormatList() + ", not '" + format + "'");
+  }
+  request.options.distance = WordOption(args, "distance", kDistanceWords, DistanceUnit::kUnknown);
+  request.options.volume = WordOption(args, "volume", kVolumeWords, VolumeUnit::kUnknown);
+  request.options.dates = WordOption(args, "dates", kDateWords, DateOrder::kUnknown);
+  request.options.decimalComma = args.Flag("decimal-comma");
+  request.vehicleName = args.Value("name");
+  return request;
+}
+
+// The export's vehicle name as a description: code page 437, as long as
+// a description may be.
+std::string DescriptionOf(const std::string& vehicleName) {
+  std::string description = Utf8ToCp437WithStandIns(vehicleName);
+  if (description.size() > kMaxDescriptionLength) description.resize(kMaxDescriptionLength);
+  return description;
+}
+
+}  // namespace
+
+void TrackerImportCommand(const CommandArguments& args, CommandWorld& world) {
+  if (args.Value("vehicle"))
+    FailUsage("--vehicle reads this program's own background CSV and does not go with --format");
+  if (args.operands.size() < 2) FailUsage("import --format needs the export's CSV files and a vehicle file");
+  const TrackerImportRequest request = RequestOf(args);
+  const std::vector<std::string> csvPaths(args.operands.begin(), args.operands.end() - 1);
+  const std::string& vehiclePath = args.operands.back();
+  const bool update = args.Flag("update");
+  const bool dryRun = args.Flag("dry-run");
+
+  ExistingFile existing;
+  const int inspected = world.io().Inspect(vehiclePath, existing);
+  if (inspected != IO_OK) FailData(vehiclePath + ": cannot be looked at: " + IoResultText(inspected));
+  if (existing.exists && !update) FailData(vehiclePath + ": exists already; --update changes it");
+
+  VehicleData vehicle;
+  if (existing.exists) {
+    LoadCommandVehicle(world, vehiclePath, vehicle);
+  } else {
+    // As a vehicle created on the file screen starts.
+    ReadCurrentMonth(vehicle, world.today());
+    InitNewVehicle(vehicle);
+    vehicle.purchaseDate = vehicle.currentMonth;
+  }
+  std::vector<std::string> texts;
+  for (const std::string& path : csvPaths) texts.push_back(ReadCommandCsvFile(world, path));
+  const std::vector<std::string_view> views(texts.begin(), texts.end());
+  TrackerImport imported;
+  ExportFault fault;
+  if (!ImportTrackerExport(views, request, vehicle.categoryNames, imported, fault)) {
+    FailInInputFile(csvPaths[fault.file], fault.line, fault.column, fault.columnName, fault.what);
+  }
+  // Each month gets what the records fill; the rest of it stays.
+  for (const ImportedMonth& month : imported.months.months) {
+    MonthRecord& record = vehicle.months[static_cast<std::size_t>(month.month)];
+    if (month.odometer != NO_VALUE) record.odometer = month.odometer;
+    if (month.gallons != NO_VALUE) record.gallons = month.gallons;
+    for (std::size_t k = 0; k < kCategoryCount; ++k) {
+      if (month.expense[k] != NO_VALUE) record.expense[k] = month.expense[k];
+    }
+  }
+  if (!existing.exists) vehicle.description = DescriptionOf(imported.vehicleName);
+  RecomputeAll(vehicle);
+
+  if (dryRun) {
+    world.out << ImportDryRunText(imported, vehicle, csvPaths);
+    return;
+  }
+  const Replacement written = WriteVehicleFile(world.io(), vehiclePath, vehicle);
+  if (written.result != IO_OK) {
+    FailData(vehiclePath + ": cannot be written: " + IoResultText(written.result) +
+             (written.keptBackup.empty() ? "" : "; the old file is kept in " + written.keptBackup));
+  }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,219 @@
+// Import of another tracker's export: into a new file, over an existing one
+// with --update, as a dry run, and refused without writing anything.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "cli/command_testing.h"
+#include "storage/vehicle_file.h"
+#include "support/month_index.h"
+#include "vehicle/recompute.h"
+
+namespace vantrell {
+namespace {
+
+using test_support::CommandHarness;
+using test_support::CommandRun;
+using test_support::Month;
+
+std::string Example(const std::string& name) {
+  std::ifstream in(std::string(VANTRELL_FIXTURES) + "/tracker-exports/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class TrackerImportCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"lubelogger-fuel.csv", "lubelogger-service.csv", "fuelly.csv", "fuelio.csv"}) {
+      commands.Write(name, Example(name));
+    }
+  }
+
+  std::unique_ptr<VehicleData> Load(const std::string& name) {
+    auto v = test_support::NewVehicle();
+    EXPECT_TRUE(ReadVehicleFile(commands.io, commands.Path(name), *v).Loaded()) << name;
+    RecomputeAll(*v);
+    return v;
+  }
+
+  CommandRun ImportLubeLogger(const std::string& target, bool update) {
+    std::vector<std::string> args = {"import",
+                                     "--format",
+                                     "lubelogger",
+                                     "@lubelogger-fuel.csv",
+                                     "@lubelogger-service.csv",
+                                     "@" + target,
+                                     "--distance",
+                                     "mi",
+                                     "--volume",
+                                     "us-gal"};
+    if (update) args.push_back("--update");
+    return commands.Run(args);
+  }
+
+  CommandHarness commands;
+};
+
+const MonthIndex kMarch = Month(2024, 3);
+const MonthIndex kApril = Month(2024, 4);
+const MonthIndex kMay = Month(2024, 5);
+
+TEST_F(TrackerImportCommandTest, BothLubeLoggerFilesInOneRunAndTheSameImportTwiceGivesTheSameBytes) {
+  const CommandRun run = ImportLubeLogger("CAR.VTL", false);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  auto v = Load("CAR.VTL");
+  EXPECT_EQ(v->months[kMarch].odometer, 418700);
+  EXPECT_EQ(v->months[kMarch].gallons, 29);
+  EXPECT_EQ(v->months[kMarch].expense[0], 9997);
+  EXPECT_EQ(v->months[kMarch].expense[1], 4995);    // the oil change
+  EXPECT_EQ(v->months[kApril].expense[8], 120410);  // the timing belt
+  EXPECT_EQ(v->months[kMay].odometer, 431500);      // the wiper blades' reading, past the last fill-up
+  EXPECT_EQ(v->months[kMay].classMiles[0], NO_VALUE);
+  // A new file as the create command makes it, with no vehicle name to
+  // describe it.
+  EXPECT_EQ(v->description, "");
+  EXPECT_EQ(v->categoryNames[16].Text(), "MV Inspection");
+  EXPECT_EQ(v->purchaseDate, Month(2026, 12));
+  const std::string first = commands.Read("CAR.VTL");
+  ASSERT_EQ(ImportLubeLogger("CAR.VTL", true).status, 0);
+  EXPECT_EQ(commands.Read("CAR.VTL"), first);
+}
+
+TEST_F(TrackerImportCommandTest, UpdateReplacesOnlyWhatTheRecordsFillInTheMonthsTheyTouch) {
+  auto v = test_support::NewVehicle();
+  v->description = "Blue truck";
+  v->categoryNames[17].Set("Tolls");
+  v->months[Month(2024, 1)].odometer = 400000;
+  v->months[Month(2024, 1)].expense[0] = 5000;
+  v->months[kMarch].odometer = 1;
+  v->months[kMarch].classMiles[1] = 3000;  // business miles: no export has them
+  v->months[kMarch].gallons = 99;
+  v->months[kMarch].expense[0] = 1;             // Fuel: replaced
+  v->months[kMarch].expense[1] = 2;             // Oil: replaced
+  v->months[kMarch].expense[17] = 750;          // Tolls: the export does not reach it
+  v->months[kApril].expense[14] = 11850;        // Insurance: kept
+  v->months[Month(2024, 6)].expense[1] = 4000;  // outside the export
+  RecomputeAll(*v);
+  commands.WriteVehicle("CAR.VTL", *v);
+
+  ASSERT_EQ(ImportLubeLogger("CAR.VTL", false).status, 1);  // exists, and no --update
+  const CommandRun run = ImportLubeLogger("CAR.VTL", true);
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto after = Load("CAR.VTL");
+  const MonthRecord& march = after->months[kMarch];
+  EXPECT_EQ(march.odometer, 418700);
+  EXPECT_EQ(march.gallons, 29);
+  EXPECT_EQ(march.expense[0], 9997);
+  EXPECT_EQ(march.expense[1], 4995);
+  EXPECT_EQ(march.classMiles[1], 3000);
+  EXPECT_EQ(march.expense[17], 750);
+  EXPECT_EQ(after->months[kApril].expense[14], 11850);
+  EXPECT_EQ(after->months[kApril].expense[6], 2500);
+  EXPECT_EQ(after->months[Month(2024, 1)].odometer, 400000);
+  EXPECT_EQ(after->months[Month(2024, 1)].expense[0], 5000);
+  EXPECT_EQ(after->months[Month(2024, 6)].expense[1], 4000);
+  EXPECT_EQ(after->description, "Blue truck");
+  EXPECT_EQ(after->categoryNames[17].Text(), "Tolls");
+}
+
+TEST_F(TrackerImportCommandTest, AnExportOfTwoVehiclesIsRefusedWithTheirNamesUnlessOneIsNamed) {
+  const CommandRun refused =
+      commands.Run({"import", "--format", "auto", "@fuelly.csv", "@CAR.VTL", "--volume", "us-gal"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(
+      refused.err.find("fuelly.csv: the export holds 2 vehicles, \"Ranger\", \"Civic\": --name picks one"),
+      std::string::npos)
+      << refused.err;
+  EXPECT_EQ(commands.directory.Names().count("CAR.VTL"), 0u);
+  const CommandRun run = commands.Run(
+      {"import", "--format", "fuelly", "@fuelly.csv", "@CAR.VTL", "--volume", "us-gal", "--name", "Civic"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto v = Load("CAR.VTL");
+  EXPECT_EQ(v->description, "Civic");
+  EXPECT_EQ(v->months[kApril].expense[0], 2947);
+  EXPECT_EQ(v->months[kMarch].expense[0], NO_VALUE);  // the Ranger's months are not taken
+}
+
+TEST_F(TrackerImportCommandTest, ADryRunPrintsTheMonthsAndWhereTheRecordsWentAndWritesNothing) {
+  const CommandRun run = commands.Run({"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--dry-run"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Fuelio export: " + commands.Path("fuelio.csv") + "\nvehicle: Ranger\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(
+                "2024-03  odometer 41,870.0  gallons 29  Fuel 99.98  Misc Service 49.95  Insurance 118.50  "
+                "Registration 86.00\n2024-04  "),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("fill-ups: 7 records -> gallons and Fuel\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"Wash\": 1 record -> Cleaning\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("1 Fuelio cost template(s) skipped\n1 Fuelio income row(s) skipped\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(commands.directory.Names().count("CAR.VTL"), 0u);
+
+  commands.Write("drivvo.csv", Example("drivvo.csv"));
+  commands.Write("lubelogger-fuel.csv", Example("lubelogger-fuel.csv"));
+  const CommandRun found = commands.Run({"import", "--format", "auto", "@lubelogger-fuel.csv", "@CAR.VTL",
+                                         "--dry-run", "--distance", "mi", "--volume", "us-gal"});
+  ASSERT_EQ(found.status, 0) << found.err;
+  EXPECT_NE(found.out.find("dates: month/day/year, as \"3/16/2024\" on line 3 of " +
+                           commands.Path("lubelogger-fuel.csv") + " shows\n"),
+            std::string::npos)
+      << found.out;
+}
+
+TEST_F(TrackerImportCommandTest, ABadFileWritesNothingAndNamesItsLineAndColumn) {
+  auto v = test_support::NewVehicle();
+  v->months[kMarch].expense[0] = 100;
+  RecomputeAll(*v);
+  commands.WriteVehicle("CAR.VTL", *v);
+  const std::string before = commands.Read("CAR.VTL");
+  std::string fuel = Example("lubelogger-fuel.csv");
+  fuel.replace(fuel.find("35.20"), 5, "35.2O");
+  commands.Write("lubelogger-fuel.csv", fuel);
+  const CommandRun run = ImportLubeLogger("CAR.VTL", true);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(commands.Path("lubelogger-fuel.csv") +
+                         ": line 8, column 4 (Cost): \"35.2O\" is not a number"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(commands.Read("CAR.VTL"), before);
+
+  commands.Write("odd.csv", "Exported by hand\nDate,Cost\n");
+  const CommandRun unknown = commands.Run({"import", "--format", "auto", "@odd.csv", "@NEW.VTL"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(
+      unknown.err.find("odd.csv: line 1: the first line is of no format this program knows (lubelogger, "
+                       "fuelly, acar, fuelio, drivvo, spritmonitor, simplyauto)"),
+      std::string::npos)
+      << unknown.err;
+  EXPECT_EQ(commands.directory.Names().count("NEW.VTL"), 0u);
+}
+
+TEST_F(TrackerImportCommandTest, OptionsThatDoNotFitAreUsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"import", "--format", "excel", "@fuelio.csv", "@CAR.VTL"},
+      {"import", "--format", "auto", "@CAR.VTL"},
+      {"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--vehicle", "@b.csv"},
+      {"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--distance", "miles"},
+      {"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--volume", "gal"},
+      {"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--dates", "dym"},
+      {"import", "@fuelio.csv", "@CAR.VTL", "--name", "Ranger"},
+      {"import", "@fuelio.csv", "@CAR.VTL", "--dry-run"},
+  };
+  for (const auto& args : cases) {
+    const CommandRun run = commands.Run(args);
+    EXPECT_EQ(run.status, 2) << args[2] << " " << args.back() << ": " << run.err;
+  }
+  EXPECT_EQ(commands.directory.Names().count("CAR.VTL"), 0u);
+}
+
+}  // namespace
+}  // namespace vantrell
