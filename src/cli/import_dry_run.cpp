@@ -1,6 +1,6 @@
 #include "cli/import_dry_run.h"
 
-#include "storage/vehicle_csv.h"
+#include "vehicle/year_month.h"
 #include "system/cp437.h"
 #include "vehicle/formatting.h"
 
@@ -14,7 +14,7 @@ std::string Plain(std::int32_t value, int divisor, std::string_view mask) {
 
 std::string MonthLine(const ImportedMonth& imported, const VehicleData& vehicle) {
   const MonthRecord& month = vehicle.months[static_cast<std::size_t>(imported.month)];
-  std::string line = CsvMonthText(imported.month);
+  std::string line = YearMonthText(imported.month);
   if (month.odometer >= 0) line += "  odometer " + Plain(month.odometer, 10, "###,###,###.#");
   if (month.gallons >= 0) line += "  gallons " + Plain(month.gallons, 1, "###,###,###");
   for (std::size_t k = 0; k < kCategoryCount; ++k) {
