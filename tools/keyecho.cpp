@@ -84,6 +84,7 @@ int Run(bool poll) {
   int row = kFirstKeyRow;
   int count = 0;
   vantrell::PlaceCursor(screen, row, 1);
+  screen.cursorVisible = true;  // the cursor and its shapes are part of what this shows
   for (;;) {
     terminal.Present(screen);
     Key key;

@@ -17,8 +17,14 @@ struct Screen {
   std::array<Cell, kRows * kColumns> cells{};
   int cursorRow = 1;
   int cursorColumn = 1;
-  bool cursorVisible = true;
+  // The cursor shows only while a field is edited; everywhere else a
+  // highlight or a prompt tells where the user is.
+  bool cursorVisible = false;
   CursorShape cursorShape = CursorShape::Normal;
+  // The library screen that was drawn over the whole surface last (0 for
+  // none), so that a terminal one line short knows which row it may leave
+  // out: that screen's spare row (SpareRow in screen_library.h).
+  int fullScreen = 0;
 
   static constexpr bool Contains(int row, int column) {
     return row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
@@ -32,11 +38,24 @@ struct Screen {
   }
 };
 
-// Where the cursor is, as the platform's cursor query reports it.
+// Where the cursor is, as the platform's cursor query reports it, and
+// whether it shows: what a box keeps to put the cursor back on closing.
 struct CursorPosition {
   int row = 1;
   int column = 1;
+  bool visible = false;
 };
+
+inline CursorPosition CursorOf(const Screen& screen) {
+  return CursorPosition{screen.cursorRow, screen.cursorColumn, screen.cursorVisible};
+}
+
+// Puts the cursor back as CursorOf found it.
+inline void RestoreCursor(Screen& screen, const CursorPosition& cursor) {
+  screen.cursorRow = cursor.row;
+  screen.cursorColumn = cursor.column;
+  screen.cursorVisible = cursor.visible;
+}
 
 inline void PlaceCursor(Screen& screen, int row, int column) {
   screen.cursorRow = row;

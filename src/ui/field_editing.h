@@ -11,6 +11,22 @@ namespace vantrell {
 // The longest text a field editor works on.
 inline constexpr int kMaxFieldLength = 65;
 
+// The cursor shows while a field is edited, and only then: made visible for
+// the life of this object, as it was afterwards.
+class FieldCursor {
+ public:
+  explicit FieldCursor(Screen& screen) : screen_(screen), wasVisible_(screen.cursorVisible) {
+    screen.cursorVisible = true;
+  }
+  ~FieldCursor() { screen_.cursorVisible = wasVisible_; }
+  FieldCursor(const FieldCursor&) = delete;
+  FieldCursor& operator=(const FieldCursor&) = delete;
+
+ private:
+  Screen& screen_;
+  bool wasVisible_;
+};
+
 // While a field is edited the cursor shape tells whether typing inserts or
 // overwrites.
 inline void ShowInsertMode(Console& console) {

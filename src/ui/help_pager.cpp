@@ -86,8 +86,9 @@ class HelpPager {
     DecodeScreen(ScreenId::HelpHint, console_.colourMode, hintLine_);
     // The hint line's buffer now holds the caller's row 25.
     SwapImage(screen, kHintRow, 1, hintLine_);
-    cursor_ = CursorPosition{screen.cursorRow, screen.cursorColumn};
+    cursor_ = CursorOf(screen);
     PlaceCursor(screen, kHintRow, Screen::kColumns);
+    screen.cursorVisible = false;  // a page is read, not typed into
     WriteText(screen, kHintRow, kPageCountColumn, TwoColumnNumber(PageCount()));
     if (PageCount() == 1) {
       FillRect(screen, kHintRow, kPagingSentenceColumn, 1, kPagingSentenceWidth, KEEP_ATTR, ' ');
@@ -157,7 +158,7 @@ class HelpPager {
       RestoreFromSaved(console_, Rect{2, 1, kPageRows - 1, Screen::kColumns}, savedRows_);
     }
     DrawImage(screen, kHintRow, 1, hintLine_);
-    PlaceCursor(screen, cursor_.row, cursor_.column);
+    RestoreCursor(screen, cursor_);
   }
 
   Console& console_;

@@ -76,7 +76,7 @@ void CloseBox(Console& console) {
   MessageBoxState& box = console.messageBox;
   if (!box.open) return;
   DrawImage(console.screen, kTopRow, box.leftColumn, box.saved);
-  PlaceCursor(console.screen, box.cursor.row, box.cursor.column);
+  RestoreCursor(console.screen, box.cursor);
   box.open = false;
 }
 
@@ -98,8 +98,10 @@ int OpenBox(Console& console, std::string_view line1, std::string_view line2, st
   MessageBoxState& box = console.messageBox;
   SaveRect(console.screen, kTopRow, left, height + 1, width + kShadowColumns, box.saved);
   box.leftColumn = left;
-  box.cursor = CursorPosition{console.screen.cursorRow, console.screen.cursorColumn};
+  box.cursor = CursorOf(console.screen);
   box.open = true;
+  // A box waits for a key, not for typing: no cursor while it is up.
+  console.screen.cursorVisible = false;
 
   Screen& screen = console.screen;
   DrawBox(screen, kTopRow, left, height, width, attr, attr, kDoubleFrame);

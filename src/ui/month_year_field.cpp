@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/drawing.h"
+#include "ui/field_editing.h"
 #include "ui/keyboard.h"
 #include "vehicle/formatting.h"
 
@@ -93,6 +94,7 @@ bool Within(MonthIndex value) { return value >= 0 && value < kMonthCount; }
 void MonthYearField(Console& console, int row, int column, MonthIndex& value, const KeySet& exitKeys,
                     ScanCode& key, MonthIndex currentMonth, EscapeRule onEsc) {
   Screen& screen = console.screen;
+  const FieldCursor shown(screen);
   Part part = (key == ScanCode::Left || key == ScanCode::ShiftTab) ? Part::Year : Part::Month;
   key = ScanCode::None;
 

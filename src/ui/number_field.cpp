@@ -40,6 +40,7 @@ class NumberEditor {
         shownAsItIs_(!IsNumberText(text_)) {}
 
   ScanCode Run(const KeySet& exitKeys, Attr attrEdit) {
+    const FieldCursor shown(console_.screen);
     // A value too wide for its mask comes as the overflow text: it is shown
     // as the column shows it, never laid out as a number (which would show
     // nothing), until the first edit starts a number afresh.

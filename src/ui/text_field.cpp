@@ -27,6 +27,7 @@ class TextEditor {
 
   // Reads keys until one ends the field; returns the ending key code.
   ScanCode Run(const CharSet& allowedChars, const KeySet& exitKeys) {
+    const FieldCursor shown(console_.screen);
     Paint(attrEdit_);
     cursor_ = std::min(Length(), width_ - 1);
     ShowInsertMode(console_);

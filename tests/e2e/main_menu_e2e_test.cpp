@@ -20,11 +20,6 @@
 namespace vantrell::e2e {
 namespace {
 
-bool CursorComesTo(const TmuxSession& tmux, const std::string& position) {
-  return tmux.WaitForScreen(
-      [&](const std::string&) { return tmux.Format("#{cursor_x},#{cursor_y}") == position; });
-}
-
 // One row of the screen with its colours, as capture-pane gives them.
 std::string RowWithAttributes(const TmuxSession& tmux, int row) {
   std::istringstream rows(tmux.CaptureWithAttributes());
@@ -33,6 +28,19 @@ std::string RowWithAttributes(const TmuxSession& tmux, int row) {
     if (!std::getline(rows, line)) return {};
   }
   return line;
+}
+
+// The main menu's highlight bar is black on cyan in colour, the only cell
+// of that menu with a cyan background.
+constexpr std::string_view kBarColours = "\x1b[38;5;16m\x1b[48;5;37m";
+
+bool BarComesTo(const TmuxSession& tmux, int row) {
+  return tmux.WaitForScreen([&](const std::string&) {
+    for (int r = 9; r <= 17; ++r) {
+      if ((RowWithAttributes(tmux, r).find(kBarColours) != std::string::npos) != (r == row)) return false;
+    }
+    return true;
+  });
 }
 
 // The program in a shell that tells, once it ended, how it ended and
@@ -50,12 +58,13 @@ TEST(ProgramOnATerminal, TitleMenuColoursAndLeaving) {
   tmux.SendKeys({"Space"});
   ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
   EXPECT_NE(tmux.Capture().find("Return to DOS"), std::string::npos);
-  // The cursor sits at the start of the highlight bar: row 9, column 25.
-  ASSERT_TRUE(CursorComesTo(tmux, "24,8")) << "the bar starts on the first item";
+  ASSERT_TRUE(BarComesTo(tmux, 9)) << "the bar starts on the first item\n" << tmux.CaptureWithAttributes();
+  // No field is edited in a menu: the bar shows where the user is, not a cursor.
+  EXPECT_EQ(tmux.Format("#{cursor_flag}"), "0");
 
   // Down skips the blank line 2 and lands on item 3, row 11.
   tmux.SendKeys({"Down"});
-  ASSERT_TRUE(CursorComesTo(tmux, "24,10")) << "Down lands on item 3";
+  ASSERT_TRUE(BarComesTo(tmux, 11)) << "Down lands on item 3";
 
   // Alt-C redraws in the mono palette: the desktop pattern below the status
   // row loses its light grey (it is black on black); the bar stays put.
@@ -70,10 +79,11 @@ TEST(ProgramOnATerminal, TitleMenuColoursAndLeaving) {
   std::string pattern;
   for (int c = 1; c <= 80; ++c) pattern += "\u2592";
   EXPECT_EQ(tmux.CaptureRows().at(1), pattern) << "still the desktop pattern";
-  EXPECT_EQ(tmux.Format("#{cursor_x},#{cursor_y}"), "24,10");
+  tmux.SendKeys({"M-c"});
+  ASSERT_TRUE(BarComesTo(tmux, 11)) << "the bar stayed put through mono and back";
 
   tmux.SendKeys({"R"});
-  ASSERT_TRUE(CursorComesTo(tmux, "24,16")) << "R moves to \"Return to\"";
+  ASSERT_TRUE(BarComesTo(tmux, 17)) << "R moves to \"Return to\"";
   tmux.SendKeys({"Enter"});
   ASSERT_TRUE(tmux.WaitForText("ended 0")) << tmux.Capture();
   const std::string after = tmux.Capture();
@@ -172,14 +182,39 @@ TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
   }
 }
 
-// xterm and most terminal windows open at 80x24, one line short.
-TEST(ProgramOnATerminal, ATerminalOneLineShortSaysHowToEnlargeItOrQuit) {
+// xterm and most terminal windows open at 80x24: each screen shows there
+// without its spare row, the key line on the last line.
+TEST(ProgramOnATerminal, TwentyFourLinesShowEachScreenWithoutItsSpareRow) {
   TmuxSession::Options options = ProgramInShell();
   options.rows = 24;
   TmuxSession tmux(options);
-  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x25 (now 80x24)."))
+  ASSERT_TRUE(tmux.WaitForText("Press a key")) << tmux.Capture();
+  auto rows = tmux.CaptureRows();
+  ASSERT_EQ(rows.size(), 24u);
+  EXPECT_TRUE(rows[23].ends_with("Press a key")) << tmux.Capture();
+  EXPECT_NE(rows[9].find("R u n n i n g"), std::string::npos) << "the rows above the spare one stay put";
+  tmux.SendKeys({"Space"});
+  ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
+  rows = tmux.CaptureRows();
+  EXPECT_TRUE(rows[23].starts_with(" F1=Help")) << tmux.Capture();
+  EXPECT_NE(rows[18].find("╚═"), std::string::npos) << "the menu box ends on row 19" << tmux.Capture();
+  EXPECT_NE(rows[16].find("Return to DOS"), std::string::npos) << tmux.Capture();
+  EXPECT_EQ(tmux.Format("#{cursor_flag}"), "0") << "no field is edited in the menu";
+  tmux.SendKeys({"R", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText("ended 0")) << tmux.Capture();
+}
+
+// One line shorter still, the request to enlarge the terminal comes. tmux
+// answers only one of the two size requests resize makes, so resize, which
+// would wait for the other and fail, is not named.
+TEST(ProgramOnATerminal, ATerminalTwoLinesShortSaysHowToEnlargeItOrQuit) {
+  TmuxSession::Options options = ProgramInShell();
+  options.rows = 23;
+  TmuxSession tmux(options);
+  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x24 (now 80x23)."))
       << tmux.Capture();
-  EXPECT_NE(tmux.Capture().find("resize -s 25 80"), std::string::npos) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Make the window larger.")) << tmux.Capture();
+  EXPECT_EQ(tmux.Capture().find("resize"), std::string::npos) << tmux.Capture();
   tmux.SendKeys({"q"});
   ASSERT_TRUE(tmux.WaitForText("ended 1")) << tmux.Capture();
   EXPECT_NE(tmux.Capture().find(" icanon"), std::string::npos) << "the line mode is back\n" << tmux.Capture();
@@ -198,7 +233,7 @@ TEST(ProgramOnATerminal, QuittingAtTheEnlargeRequestKeepsUnsavedWork) {
   TmuxSession tmux(options);
   CreateVehicle(tmux, "CAR", "Green van");
   if (HasFatalFailure()) return;
-  tmux.Resize(80, 24);
+  tmux.Resize(80, 23);
   ASSERT_TRUE(tmux.WaitForText("Press q, Esc or Ctrl-C to quit.")) << tmux.Capture();
   tmux.SendKeys({"C-c"});
   ASSERT_TRUE(tmux.WaitForText("ended 1")) << tmux.Capture();
