@@ -60,6 +60,12 @@ void ForImageOnScreen(Screen& screen, int row, int column, ImageRef& image, Visi
   }
 }
 
+// An image that fills the whole screen replaces what the screen shows, and
+// with it the spare row a short terminal may leave out.
+bool CoversScreen(int row, int column, const ScreenImage& image) {
+  return row == 1 && column == 1 && image.width == Screen::kColumns && image.height == Screen::kRows;
+}
+
 }  // namespace
 
 void WriteText(Screen& screen, int row, int column, std::string_view text) {
@@ -146,14 +152,17 @@ void SaveRect(const Screen& screen, int row, int column, int height, int width, 
       image.At(r, c) = onScreen ? screen.At(static_cast<int>(sr), static_cast<int>(sc)) : Cell{};
     }
   }
+  image.screen = CoversScreen(row, column, image) ? screen.fullScreen : 0;
 }
 
 void DrawImage(Screen& screen, int row, int column, const ScreenImage& image) {
   ForImageOnScreen(screen, row, column, image, [](Cell& on, const Cell& from) { on = from; });
+  if (CoversScreen(row, column, image)) screen.fullScreen = image.screen;
 }
 
 void SwapImage(Screen& screen, int row, int column, ScreenImage& image) {
   ForImageOnScreen(screen, row, column, image, [](Cell& on, Cell& from) { std::swap(on, from); });
+  if (CoversScreen(row, column, image)) std::swap(screen.fullScreen, image.screen);
 }
 
 void RestoreRect(Screen& screen, int row, int column, int height, int width, const ScreenImage& image) {

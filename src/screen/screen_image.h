@@ -13,6 +13,9 @@ namespace vantrell {
 struct ScreenImage {
   std::uint8_t width = 0;
   std::uint8_t height = 0;
+  // The library screen the image was decoded from, or, for a saved whole
+  // screen, the one that screen showed; 0 otherwise.
+  int screen = 0;
   std::array<Cell, Screen::kRows * Screen::kColumns> cells{};
 
   // 1-based row and column inside the image.

@@ -81,6 +81,7 @@ void DecodeScreen(std::span<const std::uint8_t> block, int n, bool colour, Scree
   }
   image.width = width;
   image.height = height;
+  image.screen = n;
   const std::size_t cellCount = std::size_t{width} * height;
 
   // Attribute runs: 12-bit length split around a 4-bit palette index.

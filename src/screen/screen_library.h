@@ -24,6 +24,13 @@ using PaletteEntries = std::array<std::uint8_t, 16>;
 // Decodes the library screen in colour or mono into image.
 void DecodeScreen(ScreenId screen, bool colour, ScreenImage& image);
 
+// The row of a full (80x25) library screen that holds nothing the user reads
+// or edits there at any time, not even under its boxes and help pages: a
+// terminal of 24 lines shows the screen without it. Its art names it on its
+// "spare" line. 0 for the smaller screens and for numbers not in the library.
+int SpareRow(int screen);
+inline int SpareRow(ScreenId screen) { return SpareRow(static_cast<int>(screen)); }
+
 // Reads the palette at offset: count entries, the rest left at attribute 7.
 void ReadPalette(std::size_t offset, bool colour, PaletteEntries& entries, int& count);
 

@@ -14,6 +14,7 @@ struct DecodeStep {
   bool incomplete = false;  // the bytes may still grow into a longer sequence
   std::size_t length = 0;   // bytes used up
   std::optional<DecodedKey> key;
+  int sizeReport = 0;  // a window report's kind: 8 the text area in cells, 4 in pixels
 };
 
 namespace {
@@ -250,6 +251,17 @@ std::optional<DecodedKey> CsiKey(std::string_view parameters, char final) {
   return std::nullopt;
 }
 
+// "Esc [ 8 ; rows ; columns t" and "Esc [ 4 ; height ; width t": a terminal's
+// answers to the requests for its size. No key ends in 't'.
+Step SizeReport(std::string_view parameters, std::size_t length) {
+  Step step = Done(length);
+  const auto numbers = Parameters(parameters);
+  if (numbers && numbers->size() == 3 && (numbers->front() == 8 || numbers->front() == 4)) {
+    step.sizeReport = numbers->front();
+  }
+  return step;
+}
+
 // "Esc [" ...: parameters, then a final byte.
 Step DecodeCsi(std::string_view bytes, bool expired) {
   if (bytes.size() == 2) return expired ? Done(2, AltKey('[')) : Incomplete();
@@ -269,6 +281,7 @@ Step DecodeCsi(std::string_view bytes, bool expired) {
     if (c == '$' || (c >= 0x40 && c <= 0x7e)) {
       // '$' would be an intermediate byte, but rxvt ends Shift sequences with it.
       if (intermediate) return Done(i + 1);
+      if (c == 't') return SizeReport(bytes.substr(2, i - 2), i + 1);
       return Done(i + 1, CsiKey(bytes.substr(2, i - 2), c));
     }
     if (c >= 0x30 && c <= 0x3f) {
@@ -432,6 +445,8 @@ std::optional<DecodedKey> KeyDecoder::Next() {
     const Step step = DecodeFront();
     if (step.incomplete) return std::nullopt;
     pending_.erase(0, step.length);
+    if (step.sizeReport == 8) textAreaReported_ = true;
+    if (step.sizeReport == 4) pixelSizeReported_ = true;
     if (step.key) return step.key;
   }
   return std::nullopt;

@@ -77,6 +77,13 @@ class KeyDecoder {
   // alone is Esc, Esc O alone is Alt-O, a cut-off sequence is dropped).
   void Expire();
 
+  // True once the terminal has answered both requests for its size that
+  // `resize -s` depends on: the text area in cells (Esc [ 18 t) and in
+  // pixels (Esc [ 14 t). Many terminals refuse them (xterm unless its window
+  // operations are allowed) or answer only one (tmux); the answers are
+  // swallowed like any sequence that is no key.
+  bool AnsweredSizeRequests() const { return textAreaReported_ && pixelSizeReported_; }
+
  private:
   struct Sequence {
     std::string bytes;
@@ -91,6 +98,8 @@ class KeyDecoder {
   std::string pending_;
   std::vector<Sequence> added_;
   bool expired_ = false;
+  bool textAreaReported_ = false;
+  bool pixelSizeReported_ = false;
 };
 
 }  // namespace vantrell

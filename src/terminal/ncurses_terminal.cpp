@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/screen_library.h"
 #include "terminal/terminal_glyph.h"
 
 namespace vantrell {
@@ -90,7 +91,7 @@ bool SameRow(const Screen& a, const Screen& b, int row) {
 bool SamePicture(const Screen& a, const Screen& b) {
   return a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn &&
          a.cursorVisible == b.cursorVisible && a.cursorShape == b.cursorShape &&
-         std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;
+         a.fullScreen == b.fullScreen && std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;
 }
 
 }  // namespace
@@ -104,7 +105,6 @@ NcursesTerminal::NcursesTerminal()
              }),
       decoder_(unicode_ ? KeyDecoder::Charset::Utf8 : KeyDecoder::Charset::Locale) {
   AddTerminalSequences();
-  Centre();
   // Whether a frame waits for keys is decided here, before ncurses sees it.
   // ncurses' own look at the input in the middle of a frame would only cut
   // the frame into many small writes, each with a poll of its own.
@@ -157,7 +157,11 @@ bool NcursesTerminal::KeyWaiting() {
   return poll(&input, 1, 0) > 0 && (input.revents & POLLIN) != 0;
 }
 
-bool NcursesTerminal::TooSmall() const { return LINES < Screen::kRows || COLS < Screen::kColumns; }
+ScreenPlacement NcursesTerminal::Placement() const {
+  return ScreenPlacement(LINES, COLS, SpareRow(shown_.fullScreen));
+}
+
+bool NcursesTerminal::TooSmall() const { return !Placement().Fits(); }
 
 void NcursesTerminal::Draw() {
   if (TooSmall()) {
@@ -169,9 +173,13 @@ void NcursesTerminal::Draw() {
 }
 
 bool NcursesTerminal::DrawChangedCells() {
+  const ScreenPlacement placement = Placement();
+  // Another row left out moves every row between the two: all lines anew.
+  if (placement != drawnPlacement_) drawnValid_ = false;
   bool changed = false;
   std::array<cchar_t, Screen::kColumns> line{};
   for (int row = 1; row <= Screen::kRows; ++row) {
+    if (placement.Line(row) < 0) continue;
     // Only the span from the first to the last changed cell of a row goes to
     // ncurses: most keys change a few cells, and an unchanged screen costs
     // this comparison and nothing more.
@@ -195,17 +203,22 @@ bool NcursesTerminal::DrawChangedCells() {
     }
     // Writing the span in one piece never wraps or scrolls, not even in the
     // terminal's bottom-right cell.
-    mvwadd_wchnstr(stdscr, originRow_ + row - 1, originColumn_ + first - 1,
+    mvwadd_wchnstr(stdscr, placement.Line(row), placement.Column(first),
                    &line[static_cast<std::size_t>(first - 1)], last - first + 1);
     changed = true;
   }
   drawn_.cells = shown_.cells;
+  drawn_.fullScreen = shown_.fullScreen;
+  drawnPlacement_ = placement;
   drawnValid_ = true;
   return changed;
 }
 
 void NcursesTerminal::ShowCursorAndRefresh(bool cellsChanged) {
-  const bool visible = shown_.cursorVisible && Screen::Contains(shown_.cursorRow, shown_.cursorColumn);
+  const ScreenPlacement placement = Placement();
+  // A cursor on the row left out has no place to show.
+  const bool visible = shown_.cursorVisible && Screen::Contains(shown_.cursorRow, shown_.cursorColumn) &&
+                       placement.Line(shown_.cursorRow) >= 0;
   const bool cursorMoved =
       visible && (shown_.cursorRow != drawn_.cursorRow || shown_.cursorColumn != drawn_.cursorColumn);
   drawn_.cursorRow = shown_.cursorRow;
@@ -215,7 +228,7 @@ void NcursesTerminal::ShowCursorAndRefresh(bool cellsChanged) {
   const CursorStyleSequences& style = session_.CursorStyle();
   int level = 0;
   if (visible) {
-    wmove(stdscr, originRow_ + shown_.cursorRow - 1, originColumn_ + shown_.cursorColumn - 1);
+    wmove(stdscr, placement.Line(shown_.cursorRow), placement.Column(shown_.cursorColumn));
     // Without the cursor-style sequence the insert cursor is the
     // terminal's "very visible" one, usually a block.
     level = !style.Available() && shown_.cursorShape == CursorShape::Insert ? 2 : 1;
@@ -238,14 +251,27 @@ void NcursesTerminal::ShowCursorAndRefresh(bool cellsChanged) {
   }
 }
 
+void NcursesTerminal::AskForSize() {
+  // resize -s sends these two requests and waits for both answers; where
+  // they go unanswered it fails after a long wait, so it is advised only
+  // once the terminal has answered them here.
+  if (sizeAsked_) return;
+  sizeAsked_ = true;
+  constexpr std::string_view kRequests = "\x1b[18t\x1b[14t";
+  [[maybe_unused]] const ssize_t written = write(session_.OutputFd(), kRequests.data(), kRequests.size());
+}
+
 void NcursesTerminal::DrawEnlargeRequest() {
   werase(stdscr);
-  const std::string size = std::to_string(Screen::kColumns) + "x" + std::to_string(Screen::kRows);
+  const std::string size =
+      std::to_string(Screen::kColumns) + "x" + std::to_string(ScreenPlacement::kFewestLines);
+  const std::string resize =
+      "resize -s " + std::to_string(Screen::kRows) + " " + std::to_string(Screen::kColumns);
+  requestNamesResize_ = decoder_.AnsweredSizeRequests();
   const std::vector<std::string> paragraphs = {
       "Please enlarge the terminal to at least " + size + " (now " + std::to_string(COLS) + "x" +
           std::to_string(LINES) + ").",
-      "Enlarge the window, or run: resize -s " + std::to_string(Screen::kRows) + " " +
-          std::to_string(Screen::kColumns),
+      requestNamesResize_ ? "Make the window larger, or run: " + resize : "Make the window larger.",
       "Press q, Esc or Ctrl-C to quit.",
   };
   int row = 0;
@@ -261,6 +287,7 @@ void NcursesTerminal::DrawEnlargeRequest() {
   }
   drawnValid_ = false;  // the request wrote over the picture
   wrefresh(stdscr);
+  AskForSize();
 }
 
 void NcursesTerminal::FollowResize() {
@@ -268,16 +295,10 @@ void NcursesTerminal::FollowResize() {
   if (ioctl(session_.OutputFd(), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);
   }
-  Centre();
   // Whatever the terminal did with the old picture, paint all of it afresh.
   werase(stdscr);
   clearok(curscr, TRUE);
   drawnValid_ = false;
-}
-
-void NcursesTerminal::Centre() {
-  originRow_ = LINES > Screen::kRows ? (LINES - Screen::kRows) / 2 : 0;
-  originColumn_ = COLS > Screen::kColumns ? (COLS - Screen::kColumns) / 2 : 0;
 }
 
 bool NcursesTerminal::ReadInput(Wait wait) {
@@ -322,6 +343,8 @@ void NcursesTerminal::DropKeysWhileTooSmall() {
         throw TerminalQuit();
       }
     }
+    // The answers to the size requests came: the request can name resize.
+    if (decoder_.AnsweredSizeRequests() != requestNamesResize_) DrawEnlargeRequest();
     // A lone Esc is told from the start of a sequence only by waiting.
     if (!decoder_.HoldsPrefix() || ReadInput(Wait::EscDelay)) return;
     decoder_.Expire();

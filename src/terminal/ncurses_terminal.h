@@ -6,6 +6,7 @@
 #include "terminal/colour_map.h"
 #include "terminal/colour_pair_cache.h"
 #include "terminal/key_decoder.h"
+#include "terminal/screen_placement.h"
 #include "terminal/terminal.h"
 #include "terminal/terminal_session.h"
 
@@ -35,14 +36,16 @@ class TerminalQuit : public TerminalHangup {
 // The program's screen on the real terminal, through ncursesw.
 //
 // Present shows the 80x25 screen centred in the terminal, the margin blank
-// in the terminal's own colours; each code page 437 byte as its glyph
-// (TerminalGlyph: Unicode in a UTF-8 locale, line drawing and ASCII in any
-// other; 0x00 as a blank, so no control byte ever reaches the terminal);
-// each attribute in the closest colours the terminal has. While the
-// terminal is smaller than 80x25 it shows a request to enlarge it instead,
-// saying how and how to quit; keys typed meanwhile are dropped, since
-// nobody sees what they would do, and the picture comes back as soon as the
-// terminal is large enough again.
+// in the terminal's own colours, or on a terminal of 24 lines without the
+// spare row of the full screen shown (ScreenPlacement); each code page 437
+// byte as its glyph (TerminalGlyph: Unicode in a UTF-8 locale, line drawing
+// and ASCII in any other; 0x00 as a blank, so no control byte ever reaches
+// the terminal); each attribute in the closest colours the terminal has.
+// While the terminal is smaller than 80x24 it shows a request to enlarge it
+// instead, saying how and how to quit (resize only where the terminal
+// answers the size requests resize makes); keys typed meanwhile are
+// dropped, since nobody sees what they would do, and the picture comes back
+// as soon as the terminal is large enough again.
 //
 // Only the cells that changed since the last frame go to ncurses, and a
 // frame is held back while a key is already waiting (but shown at least
@@ -79,14 +82,15 @@ class NcursesTerminal : public Terminal {
   // Hands ncurses the cells that differ from drawn_; true when there were any.
   bool DrawChangedCells();
   void DrawEnlargeRequest();
+  // Asks the terminal for its size, once, to learn whether resize would work.
+  void AskForSize();
   // Reads the keys typed while the request shows: q, Esc or Ctrl-C quit
   // (TerminalQuit), all others are dropped.
   void DropKeysWhileTooSmall();
   void ShowCursorAndRefresh(bool cellsChanged);
+  ScreenPlacement Placement() const;
   bool TooSmall() const;
   void FollowResize();
-  // Places the screen in the middle of a terminal larger than it.
-  void Centre();
   void AddTerminalSequences();
   // Waits for input as told and feeds what came to the decoder; false when
   // nothing came in time.
@@ -99,13 +103,14 @@ class NcursesTerminal : public Terminal {
   ColourPairCache pairs_;
   KeyDecoder decoder_;
   Screen shown_{};
-  int originRow_ = 0;  // where the screen's top-left cell sits in the terminal, from 0
-  int originColumn_ = 0;
   bool presented_ = false;
   bool framePending_ = false;                              // shown_ holds a frame the terminal has not seen
   std::chrono::steady_clock::time_point pendingSince_{};   // when the terminal fell behind
   Screen drawn_{};                                         // what ncurses' window holds
   bool drawnValid_ = false;                                // false: the window holds something else
+  ScreenPlacement drawnPlacement_{0, 0, 0};                // where drawn_ went on the terminal
+  bool sizeAsked_ = false;                                 // the size requests went out
+  bool requestNamesResize_ = false;                        // the enlarge request shown names resize
   std::optional<CursorShape> styledShape_;                 // the shape last sent by sequence
   int visibility_ = -1;                                    // the curs_set level last set
 };

@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,13 @@ class ScriptedTerminal : public Terminal {
   int polls = 0;
   // Keep every presented frame (off: only the latest).
   bool keepFrames = false;
+
+  // The terminal's height. The program's frames are the same at any height;
+  // ShownLines tells what a real terminal of this many lines, 80 columns
+  // wide, makes of one (ScreenPlacement): the lines as UTF-8 text, top
+  // first; none when it is too small to show the screen.
+  int lines = Screen::kRows;
+  std::vector<std::string> ShownLines(const Screen& screen) const;
 };
 
 }  // namespace vantrell

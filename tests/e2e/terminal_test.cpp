@@ -163,10 +163,10 @@ TEST(RealTerminal, ASmallTerminalAsksToBeEnlargedSaysHowAndDropsKeys) {
   ASSERT_TRUE(tmux.WaitForText("1: key 97 30")) << tmux.Capture();
   const auto before = tmux.CaptureRows();
   tmux.Resize(60, 20);
-  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x25 (now 60x20)."))
+  ASSERT_TRUE(tmux.WaitForText("Please enlarge the terminal to at least 80x24 (now 60x20)."))
       << tmux.Capture();
   const std::string request = tmux.Capture();
-  EXPECT_NE(request.find("Enlarge the window, or run: resize -s 25 80"), std::string::npos) << request;
+  EXPECT_NE(request.find("Make the window larger."), std::string::npos) << request;
   EXPECT_NE(request.find("Press q, Esc or Ctrl-C to quit."), std::string::npos) << request;
   // Typed blind, these would act unseen; they are dropped.
   tmux.SendText("b");

@@ -268,6 +268,42 @@ TEST(SaveRect, DrawImageBackRestoresTheArea) {
   }
 }
 
+// Which full screen is shown goes with the whole screen's image and with
+// nothing smaller, so that a screen put back whole brings its spare row back.
+TEST(DrawImage, AWholeScreenImageTellsWhichScreenIsShown) {
+  Screen screen = PatternScreen();
+  ScreenImage grid;
+  SaveRect(screen, 1, 1, Screen::kRows, Screen::kColumns, grid);
+  grid.screen = 6;
+  DrawImage(screen, 1, 1, grid);
+  EXPECT_EQ(screen.fullScreen, 6);
+
+  ScreenImage saved;
+  SaveRect(screen, 1, 1, Screen::kRows, Screen::kColumns, saved);
+  EXPECT_EQ(saved.screen, 6) << "a saved whole screen knows what it showed";
+  ScreenImage rows;
+  SaveRect(screen, 1, 1, Screen::kRows - 1, Screen::kColumns, rows);
+  EXPECT_EQ(rows.screen, 0) << "rows 1..24 are only an area";
+
+  ScreenImage box = grid;
+  box.screen = 9;
+  box.width = 57;
+  box.height = 11;
+  DrawImage(screen, 1, 1, box);
+  EXPECT_EQ(screen.fullScreen, 6) << "a box leaves the screen under it shown";
+  grid.screen = 3;
+  DrawImage(screen, 2, 1, grid);
+  EXPECT_EQ(screen.fullScreen, 6) << "a whole-size image elsewhere covers only part";
+
+  grid.screen = 3;
+  DrawImage(screen, 1, 1, grid);
+  DrawImage(screen, 1, 1, saved);
+  EXPECT_EQ(screen.fullScreen, 6) << "putting the saved screen back";
+  SwapImage(screen, 1, 1, grid);
+  EXPECT_EQ(screen.fullScreen, 3);
+  EXPECT_EQ(grid.screen, 6);
+}
+
 TEST(RestoreRect, TakesEachCellFromItsOwnPosition) {
   const Screen before = PatternScreen();
   ScreenImage saved;

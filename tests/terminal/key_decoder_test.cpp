@@ -184,6 +184,31 @@ TEST(KeyDecoder, SequencesWithoutAPcKeyAreSwallowedWhole) {
   });
 }
 
+// resize -s needs the terminal to answer both size requests; an answer is
+// never a key, and only the two answers together count.
+TEST(KeyDecoder, AnswersToTheSizeRequestsAreNotedAndSwallowed) {
+  const struct {
+    const char* name;
+    std::vector<std::string> bursts;
+    bool answered;
+  } cases[] = {
+      {"nothing", {"x"}, false},
+      {"cells only, as tmux answers", {"\x1b[8;80;24tx"}, false},
+      {"pixels only", {"\x1b[4;550;880tx"}, false},
+      {"both, as xterm with window operations", {"\x1b[8;25;80t\x1b[4;550;880tx"}, true},
+      {"both, apart", {"\x1b[4;550;880t", "\x1b[8;25;80tx"}, true},
+      {"other window reports", {"\x1b[3;0;0t\x1b[9;1;1tx"}, false},
+      {"too few numbers", {"\x1b[8;25t\x1b[4;550tx"}, false},
+  };
+  for (const auto& c : cases) {
+    for (Feeding feeding : {Feeding::WholeBursts, Feeding::ByteByByte}) {
+      KeyDecoder decoder;
+      EXPECT_EQ(Describe(Decode(decoder, c.bursts, feeding)), Describe({K('x', ScanCodeOf(45))})) << c.name;
+      EXPECT_EQ(decoder.AnsweredSizeRequests(), c.answered) << c.name;
+    }
+  }
+}
+
 TEST(KeyDecoder, ControlAndEditingCharacters) {
   CheckCases({
       {"Tab", {"\t"}, {K(9, ScanCode::Tab)}},
