@@ -17,7 +17,9 @@ std::string FleetColumnsText(const FleetFigures& row) {
   text += FormatNumber(row.gallons, 1, kWideWholeMask);
   text += ' ';
   // The blank before the amount takes the dollar sign.
-  text += AddDollarSign(" " + FormatNumber(row.cost, 100, kWideMoneyMask));
+  std::string cost(1, ' ');
+  cost += FormatNumber(row.cost, 100, kWideMoneyMask);
+  text += AddDollarSign(cost);
   text += ' ';
   text += FormatNumber(row.costPerMile, 100, kCostPerMileMask);
   text += ' ';

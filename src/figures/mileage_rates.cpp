@@ -155,7 +155,10 @@ int LastMileageRateYear() { return std::end(kMileageRates)[-1].year; }
 
 std::string RateText(std::int32_t rate) {
   std::string text = std::to_string(rate / 10);
-  if (rate % 10 != 0) text += "." + std::to_string(rate % 10);
+  if (rate % 10 != 0) {
+    text += '.';
+    text += std::to_string(rate % 10);
+  }
   return text;
 }
 
