@@ -13,7 +13,6 @@
 #include "screen/screen_library.h"
 #include "summary/summary_pages.h"
 #include "ui/help_pager.h"
-#include "ui/keyboard.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
@@ -44,7 +43,7 @@ constexpr std::uint8_t kCent = 155;  // code page 437
 // summaries share; each floats centred with a shadow.
 constexpr std::array<HelpPage, 3> kBusinessUseHelp{HelpPage{ScreenId::HelpBusinessUse, 0, 0, 1},
                                                    HelpPage{ScreenId::HelpBusinessMethods, 0, 0, 1},
-                                                   HelpPage{ScreenId::HelpSummaries, 0, 0, 1}};
+                                                   kSummaryHelp[0]};
 
 std::string Miles(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
 
@@ -204,19 +203,10 @@ class BusinessUsePage {
 ScanCode ShowBusinessUsePage(App& app, const SummaryPrint& print) {
   BusinessUsePage page(app);
   page.Draw();
-  for (;;) {
-    const ScanCode scanCode = GetKey(app.console).scan;
-    if (kSummaryExitKeys.Contains(scanCode)) {
-      app.lastTopic = Topic::FuelAndMileage;
-      return scanCode;
-    }
-    if (scanCode == ScanCode::F1)
-      ShowHelp(app.console, kBusinessUseHelp);
-    else if (scanCode == ScanCode::F5 && print)
-      print(app);
-    else
-      page.OnKey(scanCode);
-  }
+  const ScanCode key =
+      ReadSummaryPageKeys(app, kBusinessUseHelp, print, [&page](ScanCode scanCode) { page.OnKey(scanCode); });
+  app.lastTopic = Topic::FuelAndMileage;
+  return key;
 }
 
 }  // namespace vantrell

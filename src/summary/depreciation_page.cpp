@@ -11,7 +11,6 @@
 #include "screen/screen_library.h"
 #include "summary/summary_pages.h"
 #include "ui/help_pager.h"
-#include "ui/keyboard.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
@@ -30,7 +29,7 @@ constexpr int kCommentColumn = 47;
 // About the schedule first, then the page all summaries share; both float
 // centred with a shadow.
 constexpr std::array<HelpPage, 2> kDepreciationHelp{HelpPage{ScreenId::HelpDepreciation, 0, 0, 1},
-                                                    HelpPage{ScreenId::HelpSummaries, 0, 0, 1}};
+                                                    kSummaryHelp[0]};
 
 std::string Money(std::int32_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
 
@@ -67,14 +66,7 @@ void DrawDepreciation(App& app) {
 ScanCode ShowDepreciationPage(App& app, const SummaryPrint& print) {
   DrawDepreciation(app);
   app.lastTopic = Topic::BackgroundInfo;
-  for (;;) {
-    const ScanCode scanCode = GetKey(app.console).scan;
-    if (kSummaryExitKeys.Contains(scanCode)) return scanCode;
-    if (scanCode == ScanCode::F1)
-      ShowHelp(app.console, kDepreciationHelp);
-    else if (scanCode == ScanCode::F5 && print)
-      print(app);
-  }
+  return ReadSummaryPageKeys(app, kDepreciationHelp, print, nullptr);
 }
 
 }  // namespace vantrell

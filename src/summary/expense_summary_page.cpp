@@ -161,7 +161,8 @@ class ExpenseSummaryPage {
 ScanCode ShowExpenseSummaryPage(App& app, const SummaryPrint& print) {
   ExpenseSummaryPage page(app);
   page.Draw();
-  const ScanCode key = ReadSummaryPageKeys(app, print, [&page](ScanCode scanCode) { page.OnKey(scanCode); });
+  const ScanCode key =
+      ReadSummaryPageKeys(app, kSummaryHelp, print, [&page](ScanCode scanCode) { page.OnKey(scanCode); });
   app.lastTopic = Topic::MonthlyExpenses;
   return key;
 }

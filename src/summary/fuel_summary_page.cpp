@@ -93,7 +93,7 @@ void DrawFuelSummary(App& app) {
 ScanCode ShowFuelSummaryPage(App& app, const SummaryPrint& print) {
   DrawFuelSummary(app);
   app.lastTopic = Topic::FuelAndMileage;
-  return ReadSummaryPageKeys(app, print, nullptr);
+  return ReadSummaryPageKeys(app, kSummaryHelp, print, nullptr);
 }
 
 }  // namespace vantrell

@@ -7,15 +7,14 @@
 
 namespace vantrell {
 
-namespace {}  // namespace
-
-ScanCode ReadSummaryPageKeys(App& app, const SummaryPrint& print, const SummaryPageKey& ownKey) {
+ScanCode ReadSummaryPageKeys(App& app, std::span<const HelpPage> help, const SummaryPrint& print,
+                             const SummaryPageKey& ownKey) {
   for (;;) {
     const ScanCode scanCode = GetKey(app.console).scan;
     if (kSummaryExitKeys.Contains(scanCode)) return scanCode;
     if (scanCode == ScanCode::F1) {
-      // Centred with a shadow; the pager puts the page back as it was.
-      ShowHelpPage(app.console, 0, 0, 1, ScreenId::HelpSummaries);
+      // The pager puts the page back as it was.
+      ShowHelp(app.console, help);
     } else if (scanCode == ScanCode::F5) {
       if (print) print(app);
     } else if (ownKey) {
