@@ -271,7 +271,8 @@ void NcursesTerminal::DrawEnlargeRequest() {
   const std::vector<std::string> paragraphs = {
       "Please enlarge the terminal to at least " + size + " (now " + std::to_string(COLS) + "x" +
           std::to_string(LINES) + ").",
-      requestNamesResize_ ? "Make the window larger, or run: " + resize : "Make the window larger.",
+      // resize works only in the terminal it sizes, where this program runs.
+      requestNamesResize_ ? "Make the window larger, or quit and run: " + resize : "Make the window larger.",
       "Press q, Esc or Ctrl-C to quit.",
   };
   int row = 0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -202,6 +203,57 @@ TEST(ProgramOnATerminal, TwentyFourLinesShowEachScreenWithoutItsSpareRow) {
   EXPECT_EQ(tmux.Format("#{cursor_flag}"), "0") << "no field is edited in the menu";
   tmux.SendKeys({"R", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("ended 0")) << tmux.Capture();
+}
+
+// A whole run on 24 lines: a new vehicle, a month typed into the expense
+// grid, its summary printed to a file, leaving. Every screen keeps its key
+// line on the last line and drops only its spare row.
+TEST(ProgramOnATerminal, AWholeRunOnTwentyFourLines) {
+  const test_support::ScratchDirectory scratch;
+  const std::string printed = scratch.File("printed.txt");
+  TmuxSession::Options options;
+  options.program = "/bin/sh";
+  options.arguments = {"-c", "\"$0\" --printer \"$1\" nt; echo \"ended $?\"", VANTRELL_BINARY, printed};
+  options.workingDirectory = scratch.path().string();
+  options.rows = 24;
+  TmuxSession tmux(options);
+  CreateVehicle(tmux, "CAR", "Green van");
+  if (HasFatalFailure()) return;
+  tmux.SendText("E");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Select topic:")) << tmux.Capture();
+  tmux.SendKeys({"Home", "Down", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText("F8=Clear month")) << tmux.Capture();
+  auto rows = tmux.CaptureRows();
+  EXPECT_TRUE(rows[21].starts_with("║ Cost per Day")) << "the empty line above it is left out\n"
+                                                      << tmux.Capture();
+  EXPECT_TRUE(rows[22].starts_with("╚═")) << tmux.Capture();
+  EXPECT_EQ(tmux.Format("#{cursor_flag}"), "1") << "the cell at the cursor is open for typing";
+  tmux.SendText("12.5");
+  tmux.SendKeys({"Down"});
+  ASSERT_TRUE(tmux.WaitForText("12.50")) << tmux.Capture();
+  tmux.SendKeys({"F6"});
+  ASSERT_TRUE(tmux.WaitForText("Expenses by Category")) << tmux.Capture();
+  rows = tmux.CaptureRows();
+  EXPECT_TRUE(rows[23].starts_with(" F1=Help    F4=Range    F5=Print")) << tmux.Capture();
+  EXPECT_EQ(tmux.Format("#{cursor_flag}"), "0") << "no cursor on a summary page";
+  tmux.SendKeys({"F5"});
+  ASSERT_TRUE(tmux.WaitForText("press <P>")) << tmux.Capture();
+  tmux.SendText("p");
+  ASSERT_TRUE(tmux.WaitForScreen([&](const std::string&) {
+    return std::filesystem::exists(printed) && std::filesystem::file_size(printed) > 0 &&
+           tmux.Capture().find("press <P>") == std::string::npos;
+  })) << tmux.Capture();
+  tmux.SendKeys({"F10"});
+  ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
+  tmux.SendText("R");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Are you sure you wish to exit")) << tmux.Capture();
+  tmux.SendText("y");
+  ASSERT_TRUE(tmux.WaitForText("ended 0")) << tmux.Capture();
+  std::ifstream in(printed, std::ios::binary);
+  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(report.find("Fuel"), std::string::npos) << report;
 }
 
 // One line shorter still, the request to enlarge the terminal comes. tmux
