@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "context/topic.h"
 #include "files/description_screen.h"
@@ -32,12 +33,10 @@ bool ChooseFile(App& app, std::string_view prompt, const FleetChoice* fleet) {
   return key == ScanCode::Enter;
 }
 
-// The existing file the chosen name stands for. When it is spelt in other
-// letter case than typed, the name takes the file's own spelling, so that
-// the status line names the file there is and saving goes back to it.
-std::optional<std::string> FindChosenFile(App& app) {
-  VehicleData& vehicle = app.vehicle;
-  std::optional<std::string> path = FindExistingFile(app.world.directories, VehicleFilePath(vehicle));
+// The existing file the chosen name stands for, path. When it is spelt in
+// other letter case than typed, the name takes the file's own spelling, so
+// that the status line names the file there is and saving goes back to it.
+std::optional<std::string> TakeChosenFile(VehicleData& vehicle, std::optional<std::string> path) {
   if (path) {
     const std::string fileName = BaseName(*path);
     const std::size_t dot = fileName.rfind('.');
@@ -83,8 +82,9 @@ void LoadRecoveryCopy(App& app, const RecoveryCopy& copy, const std::string& fil
 // newer than the file (what else stands under a copy's name is passed over,
 // recovery_copy.h). True when the user took it (and it was loaded or
 // its error shown).
-bool OfferRecoveryCopy(App& app, const std::string& filePath, FileIo& io) {
-  const std::optional<RecoveryCopy> copy = NewestRecoveryCopy(io, filePath);
+bool OfferRecoveryCopy(App& app, const std::string& filePath, const std::vector<std::string>& copyPaths,
+                       FileIo& io) {
+  const std::optional<RecoveryCopy> copy = NewestRecoveryCopy(io, filePath, copyPaths);
   if (!copy) return false;
   Console& console = app.console;
   if (!AskYesNo(console, "Unsaved changes to \"" + app.vehicle.fileName + "\" were kept in a recovery copy.",
@@ -127,9 +127,15 @@ void LoadOrCreateCommand(App& app, const FleetPrint& printFleet) {
   }
   const FleetChoice fleet{vehicle.currentMonth, printFleet};
   if (!ChooseFile(app, "Please specify a filename to load or create:", &fleet)) return;
-  const std::optional<std::string> path = FindChosenFile(app);
-  if (OfferRecoveryCopy(app, FileSystemPath(path.value_or(VehicleFilePath(vehicle))), app.world.files))
-    return;
+  // The chosen name's directory is read once, for the file the name stands
+  // for and for the recovery copies kept beside it.
+  const EntriesOfName listing = ListEntriesOfName(app.world.directories, VehicleFilePath(vehicle));
+  const std::optional<std::string> path =
+      TakeChosenFile(vehicle, FindExistingFile(listing, VehicleFilePath(vehicle)));
+  const std::string filePath = FileSystemPath(path.value_or(VehicleFilePath(vehicle)));
+  std::vector<std::string> names;
+  for (const DirectoryEntry& entry : listing.entries) names.push_back(FileSystemPath(entry.name));
+  if (OfferRecoveryCopy(app, filePath, RecoveryCopiesAmong(filePath, names), app.world.files)) return;
   if (path) {
     LoadFile(app, *path);
   } else if (AskYesNo(console, "Do you want to create \"" + vehicle.fileName + "\"?", "",
@@ -142,12 +148,15 @@ void SaveCommand(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   if (!ChooseFile(app, "Please specify the filename to save to:", nullptr)) return;
-  if (FindChosenFile(app) &&
-      !AskYesNo(console, "\"" + vehicle.fileName + "\" already exists.",
-                "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {
+  // Saving over "CAR.vtl" under the typed name CAR replaces that file rather
+  // than putting a second one beside it.
+  const std::optional<std::string> existing =
+      TakeChosenFile(vehicle, FindExistingFile(app.world.directories, VehicleFilePath(vehicle)));
+  if (existing && !AskYesNo(console, "\"" + vehicle.fileName + "\" already exists.",
+                            "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {
     return;
   }
-  const std::string filePath = VehicleFileSystemPath(vehicle, app.world.directories);
+  const std::string filePath = FileSystemPath(existing.value_or(VehicleFilePath(vehicle)));
   // Someone else may have saved over a shared file since it was loaded
   // here; their work is not overwritten without a word.
   if (const std::optional<FileStamp> now = KnownFileStampNow(vehicle, filePath, app.world.files);
@@ -156,7 +165,7 @@ void SaveCommand(App& app) {
                 "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {
     return;
   }
-  if (SaveVehicleFile(console, vehicle, app.world.files, app.world.directories)) {
+  if (SaveVehicleFile(console, vehicle, app.world.files, filePath)) {
     RemoveRecoveryCopies(app.world.files, filePath);
   }
 }

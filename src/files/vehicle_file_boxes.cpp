@@ -6,12 +6,10 @@
 
 namespace vantrell {
 
-bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, DirectorySearch& directories) {
+bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, const std::string& fileSystemPath) {
   const std::uint8_t attr = console.scheme.attrMessage;
   MessageBox(console, "Saving File: " + vehicle.fileName, "", MessageMode::PleaseWait, attr);
-  // Saving over "CAR.vtl" under the typed name CAR replaces that file rather
-  // than putting a second one beside it.
-  const Replacement saved = WriteVehicleFile(io, VehicleFileSystemPath(vehicle, directories), vehicle);
+  const Replacement saved = WriteVehicleFile(io, fileSystemPath, vehicle);
   // The file is closed by now; only one box may be open at a time.
   MessageBox(console, "", "", MessageMode::Close, attr);
   if (saved.result == IO_OK) {

@@ -3,20 +3,19 @@
 #include <string_view>
 
 #include "storage/vehicle_file.h"
-#include "system/directory_search.h"
 #include "system/file_io.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"
 
 namespace vantrell {
 
-// Writes the vehicle to its file (VehicleFileSystemPath) under a
-// please-wait box, keeping what the file is (replace_file.h). True on
+// Writes the vehicle to the file at fileSystemPath (the one its name stands
+// for: VehicleFileSystemPath) under a please-wait box, keeping what the file is (replace_file.h). True on
 // success: fileModified becomes false and the file is the known file. On
 // failure the old file is left as it was, fileModified keeps its value and
 // an error box (disk full, or any other disk error; naming the kept backup
 // where the old bytes could not be put back) waits for a key.
-bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, DirectorySearch& directories);
+bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, const std::string& fileSystemPath);
 
 // Loads the file at path (code page 437, as VehicleFilePath gives it) over
 // vehicle, which the caller has just reset with InitNewVehicle. Sets

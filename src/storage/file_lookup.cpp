@@ -28,26 +28,29 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::optional<std::string> FindExistingFile(DirectorySearch& directories, const std::string& path) {
-  if (directories.PathHasEntry(path)) return path;
+EntriesOfName ListEntriesOfName(DirectorySearch& directories, const std::string& path) {
+  EntriesOfName listing;
+  const std::string wanted = BaseName(path);
+  if (wanted.empty()) return listing;
   const std::size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-  const std::string wanted = BaseName(path);
-  if (wanted.empty()) return std::nullopt;
-  std::vector<DirectoryEntry> entries;
-  // The typed name itself is the ending to look for: only names of its
-  // length and letters are taken from the directory.
-  if (!directories.ListDirectory(directory, wanted, entries)) return std::nullopt;
+  listing.read = directories.ListDirectory(directory, NameFilter{wanted, ""}, listing.entries);
+  return listing;
+}
 
+std::optional<std::string> FindExistingFile(const EntriesOfName& listing, const std::string& path) {
+  if (!listing.read) return std::nullopt;
+  const std::string wanted = BaseName(path);
   const NameParts wantedParts = SplitName(wanted);
   std::vector<std::string> sameStem;
   std::vector<std::string> anyCase;
-  for (const DirectoryEntry& entry : entries) {
+  for (const DirectoryEntry& entry : listing.entries) {
+    if (entry.name == wanted) return path;
     if (!EqualIgnoringCase(entry.name, wanted)) continue;
     anyCase.push_back(entry.name);
     if (SplitName(entry.name).stem == wantedParts.stem) sameStem.push_back(entry.name);
   }
-  const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string prefix = path.substr(0, path.size() - wanted.size());
   if (!sameStem.empty()) {
     // Several spellings of the extension: take one that never depends on
     // the order the directory happens to list them in.
@@ -55,6 +58,13 @@ std::optional<std::string> FindExistingFile(DirectorySearch& directories, const 
   }
   if (anyCase.size() == 1) return prefix + anyCase.front();
   return std::nullopt;
+}
+
+std::optional<std::string> FindExistingFile(DirectorySearch& directories, const std::string& path) {
+  // A look at the path itself spares reading the directory when the name
+  // is spelt as the file is.
+  if (directories.PathHasEntry(path)) return path;
+  return FindExistingFile(ListEntriesOfName(directories, path), path);
 }
 
 bool FileExists(DirectorySearch& directories, const std::string& path) {

@@ -38,14 +38,9 @@ bool IsCopyName(std::string_view name, std::string_view base) {
 
 std::vector<std::string> CopiesOf(FileIo& io, const std::string& filePath) {
   const std::string directory = DirectoryPart(filePath);
-  const std::string base = filePath.substr(directory.size());
   std::vector<std::string> names;
-  std::vector<std::string> copies;
-  if (io.ListNames(directory.empty() ? "." : directory, names) != IO_OK) return copies;
-  for (const std::string& name : names) {
-    if (IsCopyName(name, base)) copies.push_back(directory + name);
-  }
-  return copies;
+  if (io.ListNames(directory.empty() ? "." : directory, names) != IO_OK) return {};
+  return RecoveryCopiesAmong(filePath, names);
 }
 
 // Read and write permission for the group and for others.
@@ -103,7 +98,19 @@ std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& 
   return std::nullopt;
 }
 
-std::optional<RecoveryCopy> NewestRecoveryCopy(FileIo& io, const std::string& filePath) {
+std::vector<std::string> RecoveryCopiesAmong(const std::string& filePath,
+                                             const std::vector<std::string>& names) {
+  const std::string directory = DirectoryPart(filePath);
+  const std::string base = filePath.substr(directory.size());
+  std::vector<std::string> copies;
+  for (const std::string& name : names) {
+    if (IsCopyName(name, base)) copies.push_back(directory + name);
+  }
+  return copies;
+}
+
+std::optional<RecoveryCopy> NewestRecoveryCopy(FileIo& io, const std::string& filePath,
+                                               const std::vector<std::string>& copyPaths) {
   ExistingFile file;
   if (io.Inspect(filePath, file) != IO_OK) return std::nullopt;
   std::optional<RecoveryCopy> newest;
@@ -111,7 +118,7 @@ std::optional<RecoveryCopy> NewestRecoveryCopy(FileIo& io, const std::string& fi
   // Decoding needs a whole vehicle to decode into; it is large, so it lives
   // on the heap.
   const auto scratch = std::make_unique<VehicleData>();
-  for (const std::string& path : CopiesOf(io, filePath)) {
+  for (const std::string& path : copyPaths) {
     std::int64_t time = 0;
     std::optional<RecoveryCopy> copy = ReadOwnCopy(io, path, *scratch, time);
     if (!copy || (file.exists && time <= file.stamp.modifiedNs)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "system/directory_search.h"
 #include "system/file_io.h"
@@ -32,15 +33,23 @@ struct RecoveryCopy {
   std::string bytes;  // a whole vehicle file
 };
 
-// The newest recovery copy of the file at filePath, when it is newer than
-// the file (any copy when there is no file). Anybody who may write in the
+// The paths of the recovery copies of the file at filePath among names of
+// its directory (as the file system spells them); other names are passed
+// over.
+std::vector<std::string> RecoveryCopiesAmong(const std::string& filePath,
+                                             const std::vector<std::string>& names);
+
+// The newest of the file's recovery copies (copyPaths, as
+// RecoveryCopiesAmong finds them), when it is newer than the file at
+// filePath (any copy when there is no file). Anybody who may write in the
 // directory can put a file there under a copy's name, so only what this
 // program itself could have written counts as a copy: a regular file (not
 // reached through a symbolic link) of the user's own, that nobody else may
 // read or write, holding a vehicle file. Anything else under such a name is
 // passed over without a word. The bytes are those of the very file judged,
 // so that nothing can be swapped in between the look and the load.
-std::optional<RecoveryCopy> NewestRecoveryCopy(FileIo& io, const std::string& filePath);
+std::optional<RecoveryCopy> NewestRecoveryCopy(FileIo& io, const std::string& filePath,
+                                               const std::vector<std::string>& copyPaths);
 
 // Removes every recovery copy of the file; done once a save of it succeeded.
 void RemoveRecoveryCopies(FileIo& io, const std::string& filePath);

@@ -32,7 +32,7 @@ bool ScanVehicleFiles(const std::string& directory, FileIo& io, DirectorySearch&
                       std::vector<FileEntry>& entries, std::size_t limit) {
   entries.clear();
   std::vector<DirectoryEntry> found;
-  if (!directories.ListDirectory(directory, kExtension, found)) return false;
+  if (!directories.ListDirectory(directory, NameFilter{"", kExtension}, found)) return false;
   // Only names and what the directory says of the entries are known so far:
   // whatever is looked at from here on is looked at for candidates only.
   std::erase_if(found, [](const DirectoryEntry& entry) {

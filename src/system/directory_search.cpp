@@ -28,16 +28,21 @@ bool IsDotEntry(const char* name) {
 
 constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The code page maps ASCII to itself and every other character to bytes of
-// 0x80 and above, so an ending compared on the UTF-8 name, ASCII case
-// ignored, is the same test as on the code page 437 name.
-bool EndsWithIgnoringAsciiCase(std::string_view name, std::string_view ending) {
-  if (name.size() < ending.size()) return false;
-  const std::string_view tail = name.substr(name.size() - ending.size());
-  for (std::size_t i = 0; i < ending.size(); ++i) {
-    if (UpperAscii(tail[i]) != UpperAscii(ending[i])) return false;
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
   }
   return true;
+}
+
+// The code page maps ASCII to itself and every other character to bytes of
+// 0x80 and above, so a prefix and an ending compared on the UTF-8 name,
+// ASCII case ignored, are the same test as on the code page 437 name.
+bool Kept(std::string_view name, std::string_view prefix, std::string_view ending) {
+  return name.size() >= prefix.size() && name.size() >= ending.size() &&
+         SameIgnoringAsciiCase(name.substr(0, prefix.size()), prefix) &&
+         SameIgnoringAsciiCase(name.substr(name.size() - ending.size()), ending);
 }
 
 EntryKind KindOf(const dirent& found) {
@@ -67,16 +72,17 @@ LocalTimeStamp LocalTimeOf(std::int64_t modifiedNs) {
                         local.tm_hour,        local.tm_min,     local.tm_wday};
 }
 
-bool SystemDirectorySearch::ListDirectory(const std::string& directory, std::string_view nameEnding,
+bool SystemDirectorySearch::ListDirectory(const std::string& directory, const NameFilter& filter,
                                           std::vector<DirectoryEntry>& entries) {
   const DirHandle dir = OpenDirectory(directory);
   if (!dir) return false;
-  const std::string ending = Cp437ToUtf8(nameEnding);
+  const std::string prefix = Cp437ToUtf8(filter.prefix);
+  const std::string ending = Cp437ToUtf8(filter.ending);
   for (;;) {
     errno = 0;
     const dirent* found = readdir(dir.get());
     if (found == nullptr) return errno == 0;
-    if (IsDotEntry(found->d_name) || !EndsWithIgnoringAsciiCase(found->d_name, ending)) continue;
+    if (IsDotEntry(found->d_name) || !Kept(found->d_name, prefix, ending)) continue;
     std::optional<std::string> name = Utf8ToCp437(found->d_name);
     if (!name) continue;
     entries.push_back(DirectoryEntry{std::move(*name), KindOf(*found)});

@@ -22,6 +22,14 @@ struct LocalTimeStamp {
 // (StatFile) can tell.
 enum class EntryKind { RegularFile, NotAFile, Unknown };
 
+// Which entries a listing keeps: those whose names start with prefix and
+// end in ending, ASCII letter case ignored; an empty prefix or ending keeps
+// every name.
+struct NameFilter {
+  std::string_view prefix;
+  std::string_view ending;
+};
+
 // One entry of a directory. The name is in code page 437; a name the file
 // system holds in bytes that are not UTF-8 of code page 437 glyphs is never
 // reported, since the program could not show it or open it again.
@@ -47,13 +55,12 @@ class DirectorySearch {
   virtual ~DirectorySearch() = default;
 
   // Lists the entries of a directory (a code page 437 path; "." and ".." are
-  // left out) whose names end in nameEnding, ASCII letter case ignored (an
-  // empty ending keeps every entry), in no particular order. The directory is
+  // left out) that the filter keeps, in no particular order. The directory is
   // read once and no entry is looked at or opened, so a directory of many
   // other files costs no more than reading it. Returns false when the
   // directory cannot be opened or read; entries then holds what was read
   // before the failure.
-  virtual bool ListDirectory(const std::string& directory, std::string_view nameEnding,
+  virtual bool ListDirectory(const std::string& directory, const NameFilter& filter,
                              std::vector<DirectoryEntry>& entries) = 0;
 
   // True when the directory can be opened and its listing started: the first
@@ -72,7 +79,7 @@ class DirectorySearch {
 // The real calls (POSIX).
 class SystemDirectorySearch final : public DirectorySearch {
  public:
-  bool ListDirectory(const std::string& directory, std::string_view nameEnding,
+  bool ListDirectory(const std::string& directory, const NameFilter& filter,
                      std::vector<DirectoryEntry>& entries) override;
   bool DirectoryCanBeListed(const std::string& directory) override;
   bool PathHasEntry(const std::string& path) override;

@@ -439,5 +439,83 @@ TEST_F(FileCommandsTest, SavingOverAnotherSaversWorkAsksFirst) {
   }
 }
 
+// The real directory calls, noting each listing read to its end (by the
+// names it keeps) and counting the listings only started.
+class CountingDirectorySearch final : public DirectorySearch {
+ public:
+  std::vector<std::string> listings;  // each one's prefix, or its ending after a '*'
+  int started = 0;
+
+  bool ListDirectory(const std::string& directory, const NameFilter& filter,
+                     std::vector<DirectoryEntry>& entries) override {
+    listings.push_back(std::string(filter.prefix) + (filter.ending.empty() ? "" : "*") +
+                       std::string(filter.ending));
+    return real_.ListDirectory(directory, filter, entries);
+  }
+  bool DirectoryCanBeListed(const std::string& directory) override {
+    ++started;
+    return real_.DirectoryCanBeListed(directory);
+  }
+  bool PathHasEntry(const std::string& path) override { return real_.PathHasEntry(path); }
+  std::optional<FileStatus> StatFile(const std::string& path) override { return real_.StatFile(path); }
+
+ private:
+  SystemDirectorySearch real_;
+};
+
+// A name typed on the file screen is looked for with one read of its
+// directory, which also finds the recovery copies kept under the file's
+// own spelling; the screen's list is the only other read, and Enter only
+// starts one.
+TEST_F(FileCommandsTest, AChosenNameReadsItsDirectoryOnce) {
+  struct Case {
+    const char* label;
+    const char* keys;
+    std::vector<std::string> listings;
+    bool offered;  // the copy of "car.vtl"
+  };
+  const Case cases[] = {
+      {"a new name, not created", "NEWCAR\rn", {"*.VTL", "NEWCAR.VTL"}, false},
+      {"a name in other case, its copy offered and declined", "CAR\rn", {"*.VTL", "CAR.VTL"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const std::string& name : scratch.Names()) std::filesystem::remove(scratch.path() / name);
+    WriteVehicle(scratch.path() / "car.vtl", "as saved", 100);
+    test_support::SetLocalModificationTime(scratch.path() / "car.vtl", 2020, 1, 1, 10, 0);
+    WriteVehicle(scratch.path() / "car.vtl.recovered", "recovered", 777);
+    for (int i = 0; i < 30; ++i) test_support::WriteFile(scratch.path() / ("other" + std::to_string(i)), "x");
+    CountingDirectorySearch directories;
+    test_support::FaultyFileIo files;
+    World counted{files, directories, world.clock, world.printer};
+    App countedApp{terminal, counted};
+    ApplyColourScheme(countedApp.console.colourMode, countedApp.console.scheme);
+    countedApp.vehicle.dataDirectory = scratch.DataDirectory();
+    terminal.frames.clear();
+    terminal.Type(c.keys);
+    LoadOrCreateCommand(countedApp);
+    EXPECT_EQ(directories.listings, c.listings);
+    EXPECT_EQ(directories.started, 1);
+    EXPECT_EQ(std::count(files.steps.begin(), files.steps.end(), test_support::IoStep::ListNames), 0);
+    EXPECT_EQ(FrameShowing("were kept in a recovery copy.") != nullptr, c.offered);
+  }
+}
+
+// Saving under a new name looks for it once, and writes the file there.
+TEST_F(FileCommandsTest, SavingUnderANewNameLooksForItOnce) {
+  CountingDirectorySearch directories;
+  World counted{world.files, directories, world.clock, world.printer};
+  App countedApp{terminal, counted};
+  ApplyColourScheme(countedApp.console.colourMode, countedApp.console.scheme);
+  countedApp.vehicle.dataDirectory = scratch.DataDirectory();
+  countedApp.vehicle.fileLoaded = true;
+  countedApp.vehicle.fileModified = true;
+  terminal.Type("NEWCAR\r");
+  SaveCommand(countedApp);
+  EXPECT_EQ(std::count(directories.listings.begin(), directories.listings.end(), "NEWCAR.VTL"), 1);
+  EXPECT_TRUE(std::filesystem::exists(scratch.path() / "NEWCAR.VTL"));
+  EXPECT_FALSE(countedApp.vehicle.fileModified);
+}
+
 }  // namespace
 }  // namespace vantrell

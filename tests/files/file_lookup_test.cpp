@@ -34,6 +34,7 @@ TEST(FileLookupTest, ExtensionInAnyCaseAndNameInAnyCaseWhenUnique) {
       {"another extension is another file", {"CAR.VTX"}, "CAR.VTL", ""},
       {"no such file", {"OTHER.VTL"}, "CAR.VTL", ""},
       {"a longer name that ends the same", {"MYCAR.VTL", "mycar.vtl"}, "CAR.VTL", ""},
+      {"a longer name that starts the same", {"CAR.VTL.recovered", "car.vtl.BAK"}, "CAR.VTL", ""},
       {"the name without its extension", {"CAR"}, "CAR.VTL", ""},
   };
   for (const Case& c : cases) {

@@ -42,6 +42,12 @@ class RecoveryCopyTest : public ::testing::Test {
     vehicle->fileModified = true;
   }
   std::string FilePath() const { return scratch.DataDirectory() + "CAR.VTL"; }
+  // The copies of the file among the names its directory holds.
+  std::vector<std::string> ListedCopies(FileIo& files) const {
+    std::vector<std::string> names;
+    EXPECT_EQ(files.ListNames(scratch.DataDirectory(), names), IO_OK);
+    return RecoveryCopiesAmong(FilePath(), names);
+  }
 
   test_support::ScratchDirectory scratch;
   std::unique_ptr<VehicleData> vehicle = test_support::VehicleWithMonths({12, 13});
@@ -153,7 +159,7 @@ TEST_F(RecoveryCopyTest, OffersTheNewestCopyNewerThanTheFile) {
       SetModified(scratch.path() / "CAR.VTL", 1000);
     }
     for (const auto& [name, time] : c.copies) WriteOwnCopy(scratch.path() / name, name, time);
-    const auto offered = NewestRecoveryCopy(io, FilePath());
+    const auto offered = NewestRecoveryCopy(io, FilePath(), ListedCopies(io));
     if (std::string(c.offered).empty()) {
       EXPECT_FALSE(offered.has_value()) << c.name;
       continue;
@@ -223,7 +229,7 @@ TEST_F(RecoveryCopyTest, OnlyTheUsersOwnPrivateVehicleCopiesAreOffered) {
     test_support::FaultyFileIo files;
     files.reportedOwner = c.owner;
     files.ownershipReportedFor = planted.string();
-    const auto offered = NewestRecoveryCopy(files, FilePath());
+    const auto offered = NewestRecoveryCopy(files, FilePath(), ListedCopies(files));
     ASSERT_TRUE(offered.has_value()) << c.name;
     auto back = test_support::NewVehicle();
     ASSERT_TRUE(DecodeVehicleFile(offered->bytes, *back)) << c.name;

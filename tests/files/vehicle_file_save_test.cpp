@@ -49,7 +49,7 @@ class SaveVehicleFileTest : public ::testing::Test {
 };
 
 TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
-  SaveVehicleFile(console, *vehicle, io, directories);
+  SaveVehicleFile(console, *vehicle, io, VehicleFileSystemPath(*vehicle, directories));
   EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
   EXPECT_FALSE(vehicle->fileModified);
   EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
@@ -70,7 +70,7 @@ TEST_F(SaveVehicleFileTest, WritesTheFileUnderAPleaseWaitBox) {
 // before the sync, the sync before the rename, the rename before the
 // directory's sync.
 TEST_F(SaveVehicleFileTest, FlushesBeforeRenaming) {
-  SaveVehicleFile(console, *vehicle, io, directories);
+  SaveVehicleFile(console, *vehicle, io, VehicleFileSystemPath(*vehicle, directories));
   const auto first = [&](IoStep step) { return std::find(io.steps.begin(), io.steps.end(), step); };
   const auto sync = first(IoStep::Sync);
   const auto rename = first(IoStep::Rename);
@@ -87,7 +87,7 @@ TEST_F(SaveVehicleFileTest, FlushesBeforeRenaming) {
 TEST_F(SaveVehicleFileTest, ReplacesAnOldFileAndKeepsItsPermissions) {
   test_support::WriteBytes(File(), "old contents");
   ::chmod(File().c_str(), 0640);
-  SaveVehicleFile(console, *vehicle, io, directories);
+  SaveVehicleFile(console, *vehicle, io, VehicleFileSystemPath(*vehicle, directories));
   EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
   struct stat status {};
   ASSERT_EQ(::stat(File().c_str(), &status), 0);
@@ -97,7 +97,7 @@ TEST_F(SaveVehicleFileTest, ReplacesAnOldFileAndKeepsItsPermissions) {
 
 TEST_F(SaveVehicleFileTest, NewFileGetsTheUsualPermissions) {
   const mode_t mask = ::umask(022);
-  SaveVehicleFile(console, *vehicle, io, directories);
+  SaveVehicleFile(console, *vehicle, io, VehicleFileSystemPath(*vehicle, directories));
   ::umask(mask);
   struct stat status {};
   ASSERT_EQ(::stat(File().c_str(), &status), 0);
@@ -110,7 +110,7 @@ TEST_F(SaveVehicleFileTest, CopyingPermissionsAndFlushingTheDirectoryAreBestEffo
     test_support::WriteBytes(File(), "old contents");
     vehicle->fileModified = true;
     io.failAt = step;
-    SaveVehicleFile(console, *vehicle, io, directories);
+    SaveVehicleFile(console, *vehicle, io, VehicleFileSystemPath(*vehicle, directories));
     EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
     EXPECT_FALSE(vehicle->fileModified);
     for (const Screen& frame : terminal.frames)
@@ -154,7 +154,7 @@ TEST_F(SaveVehicleFileTest, FailureAtAnyStepKeepsTheOldFile) {
     terminal.frames.clear();
     terminal.bells = 0;
     terminal.Type(" ");
-    SaveVehicleFile(console, *vehicle, io, directories);
+    SaveVehicleFile(console, *vehicle, io, VehicleFileSystemPath(*vehicle, directories));
 
     EXPECT_EQ(test_support::ReadBytes(File()), old) << c.name;
     EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"}) << c.name;
@@ -181,7 +181,7 @@ TEST_F(SaveVehicleFileTest, FailureAtAnyStepKeepsTheOldFile) {
 TEST_F(SaveVehicleFileTest, MissingDirectoryIsADiskError) {
   vehicle->dataDirectory = scratch.DataDirectory() + "gone/";
   terminal.Type(" ");
-  SaveVehicleFile(console, *vehicle, real, directories);
+  SaveVehicleFile(console, *vehicle, real, VehicleFileSystemPath(*vehicle, directories));
   ASSERT_EQ(terminal.frames.size(), 2u);
   EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
   EXPECT_TRUE(vehicle->fileModified);
@@ -216,7 +216,7 @@ TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
       terminal.frames.clear();
       terminal.bells = 0;
       terminal.Type(" ");
-      SaveVehicleFile(console, *vehicle, io, directories);
+      SaveVehicleFile(console, *vehicle, io, VehicleFileSystemPath(*vehicle, directories));
 
       EXPECT_TRUE(vehicle->fileModified) << c.name;
       if (c.oldFile) {
@@ -240,7 +240,7 @@ TEST_F(SaveVehicleFileTest, ReadOnlyFileOrDirectoryIsADiskError) {
 // ASCII (held in code page 437, UTF-8 on disk).
 TEST_F(SaveVehicleFileTest, SavedFileLoadsBack) {
   vehicle->fileName = "CAF\x90";
-  SaveVehicleFile(console, *vehicle, real, directories);
+  SaveVehicleFile(console, *vehicle, real, VehicleFileSystemPath(*vehicle, directories));
   ASSERT_TRUE(std::filesystem::exists(scratch.path() / "CAFÉ.VTL"));
   auto loaded = test_support::NewVehicle();
   LoadVehicleFile(console, *loaded, VehicleFilePath(*vehicle), real);
@@ -291,7 +291,7 @@ TEST_F(SaveVehicleFileTest, KeepsTheOwnerTheGroupAndTheLinks) {
     vehicle->fileModified = true;
     terminal.frames.clear();
 
-    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, faulty, directories));
+    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, faulty, VehicleFileSystemPath(*vehicle, directories)));
     EXPECT_FALSE(vehicle->fileModified);
     EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
     struct stat after {};
@@ -356,7 +356,7 @@ TEST_F(SaveVehicleFileTest, SavesThroughASymbolicLinkToItsTarget) {
     std::filesystem::create_symlink(linkText, File());
     vehicle->fileModified = true;
 
-    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io, directories));
+    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io, VehicleFileSystemPath(*vehicle, directories)));
     EXPECT_TRUE(std::filesystem::is_symlink(File()));
     EXPECT_EQ(std::filesystem::read_symlink(File()), linkText);
     EXPECT_EQ(test_support::ReadBytes(target), EncodeVehicleFile(*vehicle));
@@ -416,7 +416,7 @@ TEST_F(SaveVehicleFileTest, AFailedRewriteInPlacePutsTheOldFileBack) {
     terminal.bells = 0;
     terminal.Type(" ");
 
-    EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty, directories));
+    EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty, VehicleFileSystemPath(*vehicle, directories)));
     EXPECT_TRUE(vehicle->fileModified);
     const Screen& shown = terminal.frames.back();
     EXPECT_TRUE(test_support::RowContains(shown, 12, std::string(c.diskFull ? kDiskFull : kDiskError)));
@@ -450,7 +450,7 @@ TEST_F(SaveVehicleFileTest, DiskFullOnlyForTheFilesOwnDisk) {
   ::setenv("XDG_STATE_HOME", (scratch.path() / "state").c_str(), 1);
   vehicle->fileModified = true;
   terminal.Type(" ");
-  EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty, directories));
+  EXPECT_FALSE(SaveVehicleFile(console, *vehicle, faulty, VehicleFileSystemPath(*vehicle, directories)));
   ::unsetenv("XDG_STATE_HOME");
   EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 12, std::string(kDiskError)));
   EXPECT_EQ(test_support::ReadBytes(File()), "old contents");
@@ -481,7 +481,7 @@ TEST_F(SaveVehicleFileTest, RemovesLeftoverTemporariesOfTheSameName) {
     const timespec times[2] = {{now - f.age, 0}, {now - f.age, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, (scratch.path() / f.name).c_str(), times, 0), 0);
   }
-  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io, directories));
+  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, io, VehicleFileSystemPath(*vehicle, directories)));
   for (const auto& f : files) {
     EXPECT_EQ(std::filesystem::exists(scratch.path() / f.name), !f.removed) << f.name;
   }
@@ -497,7 +497,7 @@ TEST_F(SaveVehicleFileTest, RootKeepsAnotherUsersOwnership) {
   ::chmod(File().c_str(), 0664);
   struct stat before {};
   ASSERT_EQ(::stat(File().c_str(), &before), 0);
-  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real, directories));
+  EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real, VehicleFileSystemPath(*vehicle, directories)));
   struct stat after {};
   ASSERT_EQ(::stat(File().c_str(), &after), 0);
   EXPECT_EQ(after.st_uid, kNobody);
@@ -515,7 +515,7 @@ TEST_F(SaveVehicleFileTest, AWritableFileInAReadOnlyDirectoryIsRewrittenInPlace)
   test_support::RunUnprivileged({scratch.path(), state.path()}, [&] {
     ::chmod(scratch.path().c_str(), 0555);
     ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
-    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real, directories));
+    EXPECT_TRUE(SaveVehicleFile(console, *vehicle, real, VehicleFileSystemPath(*vehicle, directories)));
     ::unsetenv("XDG_STATE_HOME");
     ::chmod(scratch.path().c_str(), 0755);
     EXPECT_EQ(test_support::ReadBytes(File()), EncodeVehicleFile(*vehicle));
