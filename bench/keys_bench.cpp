@@ -9,9 +9,9 @@
 
 #include "app/start_up.h"
 #include "context/app.h"
-#include "context/world.h"
 #include "figures/compute_range_totals.h"
 #include "forty_year_vehicle.h"
+#include "system/world.h"
 #include "terminal/key.h"
 #include "terminal/scripted_terminal.h"
 

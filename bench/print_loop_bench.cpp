@@ -1,7 +1,7 @@
 // The 40-year expense report to `--printer FILE`: the whole program on a
 // pseudo-terminal, from the key that starts the printing to the report's
-// last byte in the file, against the report routine alone on a terminal
-// that draws nothing, in the same run.
+// last byte in the file, against making the same report text alone, in the
+// same run.
 //
 //   bench_print_loop [runs]
 #include <fcntl.h>
@@ -14,17 +14,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench_directory.h"
-#include "files/vehicle_file_boxes.h"
 #include "forty_year_vehicle.h"
 #include "program_scenario.h"
 #include "report/monthly_reports.h"
+#include "storage/vehicle_file.h"
+#include "system/clock.h"
+#include "system/file_io.h"
 #include "vehicle/recompute.h"
 
 extern char** environ;
@@ -32,27 +33,8 @@ extern char** environ;
 namespace vantrell::bench {
 namespace {
 
-// Draws nothing, answers the report's two questions, and never has a key
-// waiting while the report prints.
-class SilentTerminal : public Terminal {
- public:
-  void Present(const Screen&) override {}
-  Key WaitKey() override {
-    if (keys.empty()) throw std::runtime_error("the report asked for more keys than it should");
-    const Key key = keys.front();
-    keys.pop_front();
-    return key;
-  }
-  std::optional<Key> PollKey() override { return std::nullopt; }
-  void Bell() override {}
-  std::deque<Key> keys;
-};
-
 // The argument that makes this program run the routine once and print its time.
 constexpr const char* kRoutineOnce = "--routine-once";
-
-// Enter takes the range (all 40 years), P starts the printing.
-const std::string kRangeThenPrint = "\rp";
 
 long long FileSize(const std::string& path) {
   struct stat status {};
@@ -61,20 +43,30 @@ long long FileSize(const std::string& path) {
 
 // With idleFirst the routine starts after the wait the program has before
 // its key P, kQuiet of doing nothing: a processor that has been idle runs
-// the first fraction of a millisecond after it more slowly.
+// the first fraction of a millisecond after it more slowly. The vehicle is
+// loaded as the load command does it, the file then its totals, and the
+// text made over all its months, as Enter at the range prompt takes them;
+// the text goes to printed, for the other runs to compare with.
 double RoutineAloneMs(const std::string& directory, const std::string& printed, bool idleFirst) {
-  SilentTerminal terminal;
-  for (const Key& key : KeysOf(kRangeThenPrint)) terminal.keys.push_back(key);
-  SystemWorld world;
-  App app(terminal, world);
-  StartUp(app, {"nt"}, true);
-  // As the load command does it: the file, then its totals.
-  LoadVehicleFile(app.console, app.vehicle, directory + "CAR.VTL", app.world.files);
-  RecomputeAll(app.vehicle);
-  app.printerFile = printed;
-  std::remove(printed.c_str());
+  auto vehicle = std::make_unique<VehicleData>();
+  SystemClock clock;
+  ReadCurrentMonth(*vehicle, clock.Today());
+  InitNewVehicle(*vehicle);
+  PosixFileIo io;
+  if (!ReadVehicleFile(io, directory + "CAR.VTL", *vehicle).Loaded()) throw std::runtime_error("no vehicle");
+  RecomputeAll(*vehicle);
+  vehicle->fileName = "CAR";
   if (idleFirst) std::this_thread::sleep_for(kQuiet);
-  return FastestMs(1, [&] { PrintExpenseReport(app); });
+  ReportText text;
+  const double ms = FastestMs(1, [&] {
+    text = ExpenseReport({*vehicle, {vehicle->firstDataMonth, vehicle->lastDataMonth}, clock.Today(), {}});
+  });
+  std::FILE* file = std::fopen(printed.c_str(), "wb");
+  if (file == nullptr || std::fwrite(text.bytes.data(), 1, text.bytes.size(), file) != text.bytes.size() ||
+      std::fclose(file) != 0) {
+    throw std::runtime_error("the report text could not be kept");
+  }
+  return ms;
 }
 
 // The routine alone as the program's first report is: the first call in a
@@ -223,7 +215,7 @@ int main(int argc, char** argv) {
     if (run.finished) writerMs = std::min(writerMs, run.ms);
   }
   std::printf("40-year expense report to --printer FILE (%lld bytes), fastest of %d runs\n", size, runs);
-  std::printf("  floor: the routine alone, a terminal that draws nothing\n");
+  std::printf("  floor: making the same report text alone\n");
   std::printf("    %-50s %7.2f ms\n", "a: first report, after the idle wait before P", idleRoutineMs);
   std::printf("    %-50s %7.2f ms\n", "b: first report, in a busy fresh process", coldRoutineMs);
   std::printf("    %-50s %7.2f ms\n", "c: again and again, in one busy process", routineMs);

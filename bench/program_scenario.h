@@ -12,9 +12,9 @@
 
 #include "app/start_up.h"
 #include "context/app.h"
-#include "context/world.h"
 #include "pseudo_terminal.h"
 #include "storage/vehicle_file_format.h"
+#include "system/world.h"
 #include "terminal/key_decoder.h"
 #include "terminal/scripted_terminal.h"
 #include "vehicle/vehicle_data.h"

@@ -5,7 +5,7 @@
 #include "context/return_target.h"
 #include "context/status_line.h"
 #include "files/file_commands.h"
-#include "report/print_menu.h"
+#include "printing/print_menu.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"

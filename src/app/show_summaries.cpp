@@ -1,6 +1,7 @@
 #include "app/show_summaries.h"
 
-#include "report/summary_reports.h"
+#include "printing/print_job.h"
+#include "report/report_kinds.h"
 #include "summary/business_use_page.h"
 #include "summary/depreciation_page.h"
 #include "summary/expense_summary_page.h"
@@ -11,10 +12,15 @@ namespace vantrell {
 
 namespace {
 
-// The printed summaries sit above the pages (they read the same totals), so
-// the pages are handed them here, where both are in reach.
-void PrintFuelFromPage(App& app) { PrintFuelMileageSummary(app, true); }
-void PrintExpenseFromPage(App& app) { PrintExpenseSummary(app, true); }
+// The print job sits above the summary pages, so the pages are handed their
+// reports here, where both are in reach.
+constexpr const ReportKind& kFuelSummary = ReportKindNamed("fuel-summary");
+constexpr const ReportKind& kExpenseSummary = ReportKindNamed("expense-summary");
+constexpr const ReportKind& kDepreciationSummary = ReportKindNamed("depreciation");
+
+void PrintFuelFromPage(App& app) { PrintReport(app, kFuelSummary, true); }
+void PrintExpenseFromPage(App& app) { PrintReport(app, kExpenseSummary, true); }
+void PrintDepreciationFromPage(App& app) { PrintReport(app, kDepreciationSummary, true); }
 
 }  // namespace
 
@@ -22,7 +28,7 @@ ScanCode ShowSummaries(App& app) {
   const SummaryPages pages{
       [](App& a) { return ShowFuelSummaryPage(a, PrintFuelFromPage); },
       [](App& a) { return ShowExpenseSummaryPage(a, PrintExpenseFromPage); },
-      [](App& a) { return ShowDepreciationPage(a, PrintDepreciationSummary); },
+      [](App& a) { return ShowDepreciationPage(a, PrintDepreciationFromPage); },
       [](App& a) { return ShowBusinessUsePage(a, nullptr); },
   };
   return ShowSummaries(app, pages);

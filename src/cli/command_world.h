@@ -1,6 +1,6 @@
 #pragma once
-#include "context/world.h"
 #include "system/output_sink.h"
+#include "system/world.h"
 
 namespace vantrell {
 

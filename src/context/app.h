@@ -5,9 +5,9 @@
 #include <string>
 
 #include "context/topic.h"
-#include "context/world.h"
 #include "figures/range_totals.h"
 #include "screen/cell.h"
+#include "system/world.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"
 
@@ -43,6 +43,10 @@ struct App {
   // How long the print spooler may take to end after it has the whole
   // report, before the report counts as failed.
   std::chrono::milliseconds spoolerAnswerTime{30'000};
+  // How long a report being made for the printer goes between looks at the
+  // keyboard for Esc: long beside the making of a few lines, short beside a
+  // person's reaction to a report they want stopped.
+  std::chrono::milliseconds keyLookInterval{20};
   // The print menu's current line, kept between visits.
   int printMenuItem = 1;
 };

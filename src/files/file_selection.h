@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "context/world.h"
 #include "files/fleet_page.h"
+#include "system/world.h"
 #include "ui/console.h"
 
 namespace vantrell {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "context/world.h"
+#include "system/world.h"
 #include "storage/fleet_files.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"

@@ -4,16 +4,15 @@
 #include <string_view>
 
 #include "figures/depreciation.h"
-#include "report/printer.h"
+#include "report/print_fields.h"
+#include "report/report_writer.h"
 #include "report/summary_reports.h"
-#include "ui/message_box.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr std::string_view kTitle = "Depreciation Summary";
 constexpr std::string_view kColumnHeadings = "Year        Depreciation    Adjusted Value";
 constexpr std::string_view kColumnRule = "------      --------------  ----------------";
 constexpr std::string_view kFootnote[] = {
@@ -31,31 +30,18 @@ std::string DollarAmount(std::int64_t cents) {
 
 bool HasPurchasePrice(const VehicleData& vehicle) { return vehicle.purchasePrice > 0; }
 
-void PrintDepreciationSummary(App& app) {
-  if (!HasPurchasePrice(app.vehicle)) {
-    MessageBox(app.console, "You must first enter a purchase price on the \"Original Values\"",
-               "edit screen, before you can print a Depreciation Summary.     ", MessageMode::Acknowledge,
-               app.console.scheme.attrMessage);
-    return;
-  }
-  // The schedule hangs on the purchase alone, so there is no range to ask
-  // for and no totals to compute, wherever the report is started from.
-  PrintJob job(app);
-  if (!BeginReport(job, kTitle, true)) return;
-  if (WriteDepreciationSummary(job)) EndReport(job, false);
-}
-
-bool WriteDepreciationSummary(PrintJob& job) {
-  const VehicleData& vehicle = job.app.vehicle;
-  PrintPageHeading(job, 1, 1, kTitle, NO_MONTH, NO_MONTH);
-  PrintEmptyLine(job);
-  PrintLine(job, InField(kColumnHeadings, 45));
-  PrintLine(job, InField(kColumnRule, 46));
-  PrintEmptyLine(job);
-  PrintLine(job, InField(DollarAmount(vehicle.purchasePrice), 43) + std::string(5, ' ') +
+ReportText DepreciationSummary(const ReportRequest& request) {
+  ReportWriter out(request);
+  const VehicleData& vehicle = request.vehicle;
+  PrintPageHeading(out, 1, 1, kDepreciationSummaryTitle, NO_MONTH, NO_MONTH);
+  PrintEmptyLine(out);
+  PrintLine(out, InField(kColumnHeadings, 45));
+  PrintLine(out, InField(kColumnRule, 46));
+  PrintEmptyLine(out);
+  PrintLine(out, InField(DollarAmount(vehicle.purchasePrice), 43) + std::string(5, ' ') +
                      "Original purchase price.");
-  PrintLine(job, std::string(48, ' ') + LongMonthText(vehicle.purchaseDate));
-  PrintEmptyLine(job);
+  PrintLine(out, std::string(48, ' ') + LongMonthText(vehicle.purchaseDate));
+  PrintEmptyLine(out);
   bool anyFlagged = false;
   const auto schedule = DepreciationSchedule(vehicle.purchasePrice, vehicle.purchaseDate);
   for (std::size_t i = 0; i < schedule.size(); ++i) {
@@ -67,15 +53,15 @@ bool WriteDepreciationSummary(PrintJob& job) {
       line += "     (*) " + MacrsLimitText(row.limit);
       anyFlagged = true;
     }
-    PrintLine(job, line);
-    PrintEmptyLine(job);
+    PrintLine(out, line);
+    PrintEmptyLine(out);
   }
   if (anyFlagged) {
-    PrintEmptyLine(job);
-    for (std::string_view note : kFootnote) PrintLine(job, note);
+    PrintEmptyLine(out);
+    for (std::string_view note : kFootnote) PrintLine(out, note);
   }
-  PrintFormFeed(job);
-  return true;
+  PrintFormFeed(out);
+  return std::move(out).Text();
 }
 
 }  // namespace vantrell

@@ -2,9 +2,8 @@
 #include <string_view>
 #include <vector>
 
-#include "report/month_columns.h"
+#include "report/monthly_report.h"
 #include "report/monthly_reports.h"
-#include "report/printer.h"
 
 namespace vantrell {
 
@@ -13,40 +12,38 @@ namespace {
 constexpr std::string_view kMiles = "###,###.# ";
 constexpr std::string_view kMoney = "###,###.##";
 
-std::vector<MonthLine> ExpenseLines(const App& app) {
+std::vector<MonthLine> ExpenseLines(const VehicleData& vehicle, const RangeTotals& /*totals*/) {
   using enum MonthLineKind;
   std::vector<MonthLine> lines{LineOf(StopCheck)};
   for (int k = 1; k <= kCategoryCount; ++k) {
-    lines.push_back(RowOf(app.vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text(),
-                          ValueSource::Record, MonthRecord::CategoryPosition(k), 100, kMoney,
-                          RowTotal::FieldSum, k == 1));
+    lines.push_back(RowOf(vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text(), ValueSource::Record,
+                          MonthRecord::CategoryPosition(k), 100, kMoney, RowTotal::FieldSum, k == 1));
     if (k % 5 == 0 && k < kCategoryCount) lines.push_back(LineOf(Empty));
     lines.push_back(LineOf(StopCheck));
   }
-  const auto totals = [](std::string_view label, int position, int divisor, std::string_view mask,
-                         RowTotal total, bool dollar) {
+  const auto totalsRow = [](std::string_view label, int position, int divisor, std::string_view mask,
+                            RowTotal total, bool dollar) {
     return RowOf(std::string(label), ValueSource::Totals, position, divisor, mask, total, dollar);
   };
   lines.push_back(LineOf(Rule));
-  lines.push_back(totals("Total Expenses", kTotalExpensePosition, 100, kMoney, RowTotal::TotalSum, true));
+  lines.push_back(totalsRow("Total Expenses", kTotalExpensePosition, 100, kMoney, RowTotal::TotalSum, true));
   lines.push_back(LineOf(Empty));
-  lines.push_back(totals("Cost Per Day", kCostPerDayPosition, 100, kMoney, RowTotal::None, true));
+  lines.push_back(totalsRow("Cost Per Day", kCostPerDayPosition, 100, kMoney, RowTotal::None, true));
   lines.push_back(LineOf(StopCheck));
   lines.push_back(LineOf(Empty));
-  lines.push_back(totals("Miles Driven", kMilesDrivenPosition, 10, kMiles, RowTotal::TotalSum, false));
+  lines.push_back(totalsRow("Miles Driven", kMilesDrivenPosition, 10, kMiles, RowTotal::TotalSum, false));
   // The average of the monthly figures, as the columns show them.
-  lines.push_back(totals("Cost Per Mile", kCostPerMilePosition, 100, kMoney, RowTotal::TotalAverage, true));
+  lines.push_back(
+      totalsRow("Cost Per Mile", kCostPerMilePosition, 100, kMoney, RowTotal::TotalAverage, true));
   lines.push_back(LineOf(Rule));
   lines.push_back(LineOf(FormFeed));
   return lines;
 }
 
-constexpr MonthReport kExpenseReport{"Expense Report", " Expense Category", ExpenseLines};
+constexpr MonthReport kExpenseReport{kExpenseReportTitle, " Expense Category", ExpenseLines};
 
 }  // namespace
 
-void PrintExpenseReport(App& app) { RunMonthlyReport(app, kExpenseReport); }
-
-bool WriteExpenseReport(PrintJob& job) { return WriteMonthPages(job, kExpenseReport); }
+ReportText ExpenseReport(const ReportRequest& request) { return MonthlyReportText(request, kExpenseReport); }
 
 }  // namespace vantrell

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "figures/compute_range_totals.h"
-#include "report/printer.h"
+#include "report/print_fields.h"
+#include "report/report_writer.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr std::string_view kTitle = "Operating Expense Summary";
 constexpr std::string_view kColumnHeadings = "Expense Category       Total Cost     %          Average Cost";
 constexpr std::string_view kColumnRule = "-------------------    ----------------------     --------------";
 
@@ -35,13 +35,12 @@ std::string MoneyCell(std::int64_t cents, int blanks, bool dollar) {
   return cell;
 }
 
-std::string CategoryLine(const App& app, int k) {
-  const RangeTotals& totals = app.rangeTotals;
+std::string CategoryLine(const VehicleData& vehicle, const RangeTotals& totals, int k) {
   const std::size_t position = static_cast<std::size_t>(MonthRecord::CategoryPosition(k));
   const std::int64_t sum = totals.fieldSum[position];
   const bool first = k == 1;
   std::string line(10, ' ');
-  line += PadRight(app.vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text(), 15);
+  line += PadRight(vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text(), 15);
   line += MoneyCell(sum, 8, first);
   if (totals.totalSum[kTotalExpensePosition] > 0 && sum > 0) {
     line += "   ";
@@ -61,44 +60,46 @@ std::string MonthLine(std::string_view label, std::int32_t cost, MonthIndex mont
   return line;
 }
 
-}  // namespace
-
-void PrintExpenseSummary(App& app, bool fromSummary) {
-  PrintJob job(app);
-  if (!BeginReport(job, kTitle, fromSummary)) return;
-  if (WriteExpenseSummary(job)) EndReport(job, false);
-}
-
-bool WriteExpenseSummary(PrintJob& job) {
-  const App& app = job.app;
-  const VehicleData& vehicle = app.vehicle;
-  const RangeTotals& totals = app.rangeTotals;
-  PrintPageHeading(job, 1, 1, kTitle, vehicle.summaryFirstMonth, vehicle.summaryLastMonth);
-  PrintEmptyLine(job);
-  PrintLine(job, InField(kColumnHeadings, 71));
-  PrintLine(job, InField(kColumnRule, 72));
-  if (ReportAborted(job)) return false;
+// The summary into out; false when it was stopped.
+bool WriteExpenseSummary(ReportWriter& out) {
+  const VehicleData& vehicle = out.request.vehicle;
+  const ReportRange range = out.request.range;
+  RangeTotals totals;
+  ComputeRangeTotals(vehicle, range.first, range.last, totals);
+  PrintPageHeading(out, 1, 1, kExpenseSummaryTitle, range.first, range.last);
+  PrintEmptyLine(out);
+  PrintLine(out, InField(kColumnHeadings, 71));
+  PrintLine(out, InField(kColumnRule, 72));
+  if (ReportAborted(out)) return false;
   for (int k = 1; k <= kCategoryCount; ++k) {
-    PrintLine(job, CategoryLine(app, k));
-    if (k == 5 || k == 10 || k == 15) PrintEmptyLine(job);
-    if (k >= 2 && ReportAborted(job)) return false;
+    PrintLine(out, CategoryLine(vehicle, totals, k));
+    if (k == 5 || k == 10 || k == 15) PrintEmptyLine(out);
+    if (k >= 2 && ReportAborted(out)) return false;
   }
-  PrintLine(job, InField(kColumnRule, 72));
+  PrintLine(out, InField(kColumnRule, 72));
   std::string monthlyCost(10, ' ');
   monthlyCost += "Total Monthly Cost      ";
   monthlyCost += DollarMoney(totals.totalSum[kTotalExpensePosition]);
   monthlyCost += std::string(16, ' ');
   monthlyCost += DollarMoney(totals.totalAverage[kTotalExpensePosition]);
-  PrintLine(job, monthlyCost);
-  PrintEmptyLine(job);
-  PrintEmptyLine(job);
-  PrintLine(job, InField("Average Cost per Day: ", 34) + DollarMoney(totals.averageCostPerDay));
-  PrintEmptyLine(job);
-  if (ReportAborted(job)) return false;
-  PrintLine(job, MonthLine("Best Month: ", totals.bestCost, totals.bestCostMonth));
-  PrintLine(job, MonthLine("Worst Month: ", totals.worstCost, totals.worstCostMonth));
-  PrintFormFeed(job);
+  PrintLine(out, monthlyCost);
+  PrintEmptyLine(out);
+  PrintEmptyLine(out);
+  PrintLine(out, InField("Average Cost per Day: ", 34) + DollarMoney(totals.averageCostPerDay));
+  PrintEmptyLine(out);
+  if (ReportAborted(out)) return false;
+  PrintLine(out, MonthLine("Best Month: ", totals.bestCost, totals.bestCostMonth));
+  PrintLine(out, MonthLine("Worst Month: ", totals.worstCost, totals.worstCostMonth));
+  PrintFormFeed(out);
   return true;
+}
+
+}  // namespace
+
+ReportText ExpenseSummary(const ReportRequest& request) {
+  ReportWriter out(request);
+  WriteExpenseSummary(out);
+  return std::move(out).Text();
 }
 
 }  // namespace vantrell

@@ -2,9 +2,8 @@
 #include <string_view>
 #include <vector>
 
-#include "report/month_columns.h"
+#include "report/monthly_report.h"
 #include "report/monthly_reports.h"
-#include "report/printer.h"
 #include "vehicle/class_labels.h"
 
 namespace vantrell {
@@ -15,7 +14,7 @@ constexpr std::string_view kMiles = "###,###.# ";
 constexpr std::string_view kMoney = "###,###.##";
 constexpr std::string_view kGallons = "###,###   ";
 
-std::vector<MonthLine> FuelMileageLines(const App& app) {
+std::vector<MonthLine> FuelMileageLines(const VehicleData& /*vehicle*/, const RangeTotals& totals) {
   using enum MonthLineKind;
   std::vector<MonthLine> lines{
       RowOf("Odometer @ EOM", ValueSource::Record, MonthRecord::kOdometerPosition, 10, kMiles, RowTotal::None,
@@ -40,7 +39,7 @@ std::vector<MonthLine> FuelMileageLines(const App& app) {
   lines.push_back(RowOf("Cost Per Mile", ValueSource::Totals, kCostPerMilePosition, 100, kMoney,
                         RowTotal::TotalAverage, true));
   lines.push_back(LineOf(StopCheck));
-  if (app.rangeTotals.fieldSum[MonthRecord::kGallonsPosition] > 0) {
+  if (totals.fieldSum[MonthRecord::kGallonsPosition] > 0) {
     lines.push_back(LineOf(Empty));
     lines.push_back(LineOf(Empty));
     lines.push_back(RowOf("Fuel Consumed", ValueSource::Record, MonthRecord::kGallonsPosition, 1, kGallons,
@@ -55,12 +54,12 @@ std::vector<MonthLine> FuelMileageLines(const App& app) {
   return lines;
 }
 
-constexpr MonthReport kFuelMileageReport{"Fuel and Mileage Report", "", FuelMileageLines};
+constexpr MonthReport kFuelMileageReport{kFuelMileageReportTitle, "", FuelMileageLines};
 
 }  // namespace
 
-void PrintFuelMileageReport(App& app) { RunMonthlyReport(app, kFuelMileageReport); }
-
-bool WriteFuelMileageReport(PrintJob& job) { return WriteMonthPages(job, kFuelMileageReport); }
+ReportText FuelMileageReport(const ReportRequest& request) {
+  return MonthlyReportText(request, kFuelMileageReport);
+}
 
 }  // namespace vantrell

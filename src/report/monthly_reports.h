@@ -1,20 +1,16 @@
 #pragma once
-#include "context/app.h"
-#include "report/printer.h"
+#include <string_view>
+
+#include "report/report_request.h"
 
 namespace vantrell {
 
-// The two monthly reports, four months a page with totals on the last page.
-// Each asks for the range (starting from the data range, kept in the
-// vehicle's summary range afterwards), then for the printer, and puts back
-// the screen it used.
-void PrintFuelMileageReport(App& app);
-void PrintExpenseReport(App& app);
+inline constexpr std::string_view kFuelMileageReportTitle = "Fuel and Mileage Report";
+inline constexpr std::string_view kExpenseReportTitle = "Expense Report";
 
-// The whole text of each report, every page, into a job that is already
-// open, over the summary range and app.rangeTotals as they are. False when
-// the job was stopped on the way.
-bool WriteFuelMileageReport(PrintJob& job);
-bool WriteExpenseReport(PrintJob& job);
+// The two monthly reports over the request's range, four months a page with
+// the range's totals on the last page.
+ReportText FuelMileageReport(const ReportRequest& request);
+ReportText ExpenseReport(const ReportRequest& request);
 
 }  // namespace vantrell

@@ -1,30 +1,25 @@
 #pragma once
+#include <string_view>
 
-#include "context/app.h"
-#include "report/printer.h"
+#include "report/report_request.h"
 
 namespace vantrell {
 
-// The three one-page summaries. From a summary page (fromSummary true) they
-// print app.rangeTotals over the summary range as they are, without asking
-// for a range; from the print menu they ask for the range first and compute
-// the totals over it. Each reports its own printer errors and puts back the
-// screen it used.
-void PrintFuelMileageSummary(App& app, bool fromSummary);
-void PrintExpenseSummary(App& app, bool fromSummary);
-// Needs no range; asks nothing but whether the printer is ready.
-void PrintDepreciationSummary(App& app);
+inline constexpr std::string_view kFuelMileageSummaryTitle = "Fuel and Mileage Summary";
+inline constexpr std::string_view kExpenseSummaryTitle = "Operating Expense Summary";
+inline constexpr std::string_view kDepreciationSummaryTitle = "Depreciation Summary";
+
+// The three one-page summaries, form feed included. The fuel and expense
+// summaries show the totals of the request's range.
+ReportText FuelMileageSummary(const ReportRequest& request);
+ReportText ExpenseSummary(const ReportRequest& request);
+// The depreciation schedule of the vehicle's purchase; it covers no range.
+// Without a purchase price it has nothing to tell: callers ask
+// HasPurchasePrice first.
+ReportText DepreciationSummary(const ReportRequest& request);
 
 // The depreciation schedule starts from the purchase price; without one
 // there is nothing to print.
 bool HasPurchasePrice(const VehicleData& vehicle);
-
-// The whole text of each summary, form feed included, into a job that is
-// already open, over the summary range and app.rangeTotals as they are.
-// False when the job was stopped on the way. The depreciation summary needs
-// a purchase price.
-bool WriteFuelMileageSummary(PrintJob& job);
-bool WriteExpenseSummary(PrintJob& job);
-bool WriteDepreciationSummary(PrintJob& job);
 
 }  // namespace vantrell

@@ -19,10 +19,6 @@ Key GetKey(Console& console) {
 
 std::optional<Key> PollKey(Console& console) {
   console.terminal.Present(console.screen);
-  return PollKeyWithoutShowing(console);
-}
-
-std::optional<Key> PollKeyWithoutShowing(Console& console) {
   const std::optional<Key> key = console.terminal.PollKey();
   if (!key) return std::nullopt;
   return NormaliseKey(*key);

@@ -14,11 +14,6 @@ Key GetKey(Console& console);
 // or nothing without waiting: for work that checks for Esc as it goes.
 std::optional<Key> PollKey(Console& console);
 
-// PollKey without showing the screen first: for a loop that has shown its
-// screen and draws nothing until it ends, so that showing it again would only
-// compare the same picture.
-std::optional<Key> PollKeyWithoutShowing(Console& console);
-
 // The same normalisation for a key that has already been read.
 Key NormaliseKey(Key key);
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/command_testing.h"
-#include "report/print_harness.h"
+#include "printing/print_harness.h"
 
 namespace vantrell {
 namespace {

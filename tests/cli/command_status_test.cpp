@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/command_testing.h"
-#include "report/print_harness.h"
+#include "printing/print_harness.h"
 
 namespace vantrell {
 namespace {

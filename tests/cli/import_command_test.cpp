@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/command_testing.h"
-#include "report/print_harness.h"
+#include "printing/print_harness.h"
 #include "storage/vehicle_file.h"
 #include "vehicle/recompute.h"
 

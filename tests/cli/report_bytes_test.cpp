@@ -1,19 +1,22 @@
 // Every report of the sample vehicle and of a vehicle with forty years of
 // months is byte for byte the text kept in tests/fixtures/reports: as the
 // printer gets it from the print menu (code page 437 as UTF-8, CR LF, form
-// feeds) and as the report command writes it (LF for CR LF). The fixtures
+// feeds), as the report routine makes it alone, and as the report command
+// writes it (LF for CR LF). The fixtures
 // were taken from the program as it printed them; a change to any report's
 // layout shows here as the line that moved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/command_testing.h"
 #include "context/app.h"
-#include "report/print_menu.h"
+#include "printing/print_menu.h"
+#include "report/report_kinds.h"
 #include "screen/colour_scheme.h"
 #include "storage/vehicle_file.h"
 #include "terminal/scripted_terminal.h"
@@ -82,6 +85,23 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
          std::to_string(actual.size()) + " bytes)";
 }
 
+// The report's text as the report routine makes it alone, on the same day.
+std::string MadeAlone(const FixtureVehicle& vehicle, const ReportKindCase& kind) {
+  auto loaded = std::make_unique<VehicleData>();
+  ReadCurrentMonth(*loaded, CommandHarness::kToday);
+  InitNewVehicle(*loaded);
+  PosixFileIo io;
+  if (!ReadVehicleFile(io, vehicle.path, *loaded).Loaded()) return "<not loaded>";
+  RecomputeAll(*loaded);
+  loaded->fileName = vehicle.fileName;
+  const ReportKind& report = *FindReportKind(kind.kind);
+  const ReportRange range = report.usage == ReportUsage::MonthRange
+                                ? ReportRange{loaded->firstDataMonth, loaded->lastDataMonth}
+                                : ReportRange{};
+  const ReportText text = report.text({*loaded, range, CommandHarness::kToday, {}});
+  return text.stopped ? "<stopped>" : text.bytes;
+}
+
 // The report printed from the print menu to a printer file, on the day the
 // command harness's clock tells, the vehicle loaded as the load command
 // does.
@@ -115,6 +135,7 @@ TEST(ReportBytesTest, EveryReportIsTheFixturesText) {
       const std::string name = std::string(vehicle.name) + " " + kind.kind;
       const std::string expected = ReadBytes(FixtureName(vehicle, kind));
       ASSERT_FALSE(expected.empty()) << name << ": no fixture";
+      EXPECT_EQ(FirstDifference(expected, MadeAlone(vehicle, kind)), "") << name << ": made alone";
       const std::string printerFile = commands.Path(std::string(kind.kind) + ".printed");
       EXPECT_EQ(FirstDifference(expected, PrintedFromTheMenu(vehicle, kind, printerFile)), "")
           << name << ": printed";

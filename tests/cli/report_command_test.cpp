@@ -6,9 +6,8 @@
 
 #include "cli/command_testing.h"
 #include "figures/compute_range_totals.h"
-#include "report/monthly_reports.h"
-#include "report/print_harness.h"
-#include "report/summary_reports.h"
+#include "printing/print_harness.h"
+#include "printing/print_job.h"
 
 namespace vantrell {
 namespace {
@@ -27,32 +26,14 @@ std::string WithLineFeeds(std::string text) {
 
 struct ReportCase {
   const char* kind;
-  // Prints the same report from the screens; keys queued first.
-  void (*print)(PrintHarness&);
+  // The keys that print it from the print menu: Enter at the range prompt
+  // (the data range), P; the depreciation summary asks for no range.
+  const char* keys;
 };
 
-// From the print menu, over the data range: Enter at the range prompt, P.
-template <void (*Report)(App&)>
-void FromMenu(PrintHarness& h) {
-  h.terminal.Type("\rP");
-  Report(h.app);
-}
-template <void (*Report)(App&, bool)>
-void FromMenuWithRange(PrintHarness& h) {
-  h.terminal.Type("\rP");
-  Report(h.app, false);
-}
-void Depreciation(PrintHarness& h) {
-  h.terminal.Type("P");
-  PrintDepreciationSummary(h.app);
-}
-
 const ReportCase kReports[] = {
-    {"fuel", FromMenu<PrintFuelMileageReport>},
-    {"expense", FromMenu<PrintExpenseReport>},
-    {"fuel-summary", FromMenuWithRange<PrintFuelMileageSummary>},
-    {"expense-summary", FromMenuWithRange<PrintExpenseSummary>},
-    {"depreciation", Depreciation},
+    {"fuel", "\rP"},       {"expense", "\rP"}, {"fuel-summary", "\rP"}, {"expense-summary", "\rP"},
+    {"depreciation", "P"},
 };
 
 class ReportCommandTest : public ::testing::Test {
@@ -79,7 +60,8 @@ TEST_F(ReportCommandTest, EachReportIsThePrintersTextWithLineFeeds) {
     PrintHarness h(CommandHarness::kToday);
     h.app.vehicle.purchasePrice = printer.app.vehicle.purchasePrice;
     h.app.vehicle.purchaseDate = printer.app.vehicle.purchaseDate;
-    c.print(h);
+    h.terminal.Type(c.keys);
+    PrintReport(h.app, *FindReportKind(c.kind), false);
     const std::string printed = h.Printed();
     ASSERT_FALSE(printed.empty()) << c.kind;
     const test_support::CommandRun run = commands.Run({"report", c.kind, file});
@@ -98,7 +80,7 @@ TEST_F(ReportCommandTest, ARangeGivesTheSummaryThePagesPrintForThatRange) {
   vehicle.summaryLastMonth = test_support::kJanuary1987 + 3;
   ComputeRangeTotals(vehicle, vehicle.summaryFirstMonth, vehicle.summaryLastMonth, printer.app.rangeTotals);
   printer.terminal.Type("P");
-  PrintExpenseSummary(printer.app, true);  // F5 on the summary page
+  PrintReport(printer.app, ReportKindNamed("expense-summary"), true);  // F5 on the summary page
   const test_support::CommandRun run =
       commands.Run({"report", "expense-summary", file, "--from", "1987-02", "--to=1987-04"});
   EXPECT_EQ(run.status, 0) << run.err;

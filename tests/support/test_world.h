@@ -2,11 +2,11 @@
 // The world a test's App sees: the real files, directories and printer
 // destinations (a test keeps them inside its scratch directory), and a clock
 // fixed on one day, so that no test depends on the date it runs on.
-#include "context/world.h"
 #include "system/clock.h"
 #include "system/directory_search.h"
 #include "system/file_io.h"
 #include "system/printer_stream.h"
+#include "system/world.h"
 
 namespace vantrell::test_support {
 

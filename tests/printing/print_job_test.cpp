@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "report/monthly_reports.h"
-#include "report/print_harness.h"
-#include "report/printer.h"
+#include "printing/print_harness.h"
+#include "printing/print_job.h"
 #include "screen/drawing.h"
 #include "support/screen_text.h"
 
@@ -81,7 +80,7 @@ TEST(PrinterTest, PromptsDecideWhetherTheReportPrints) {
     const std::vector<Cell> bottomBefore = BottomRow(h.app.console.screen);
     h.app.vehicle.summaryFirstMonth = h.app.vehicle.summaryLastMonth = 10;
     h.terminal.Type(c.keys);
-    PrintFuelMileageReport(h.app);
+    PrintReport(h.app, ReportKindNamed("fuel"), false);
     EXPECT_TRUE(h.terminal.keys.empty()) << c.name;
     EXPECT_EQ(std::filesystem::exists(h.output()), c.prints) << c.name;
     EXPECT_TRUE(AnyFrameContains(h.terminal, "Specify a range for the Fuel and Mileage Report:")) << c.name;
@@ -98,7 +97,7 @@ TEST(PrinterTest, ReadyPromptShowsTheReportAndTheEscHint) {
   PrintHarness h;
   h.terminal.keepFrames = true;
   h.terminal.Type("\r\x1b");
-  PrintExpenseReport(h.app);
+  PrintReport(h.app, ReportKindNamed("expense"), false);
   EXPECT_TRUE(AnyFrameContains(h.terminal, "Ready printer and press <P> to print Expense Report"));
   EXPECT_TRUE(AnyFrameContains(h.terminal, "Press ESC to abort:"));
 }
@@ -157,7 +156,7 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
     h.terminal.Type("\rP");
     if (c.message != nullptr) h.terminal.Type(" ");  // acknowledges the box
     const int bellsBefore = h.terminal.bells;
-    PrintFuelMileageReport(h.app);
+    PrintReport(h.app, ReportKindNamed("fuel"), false);
     EXPECT_TRUE(h.terminal.keys.empty()) << c.name;
     if (c.message != nullptr) {
       const auto box = std::find_if(h.terminal.frames.begin(), h.terminal.frames.end(),
@@ -188,7 +187,7 @@ TEST(PrinterTest, ReportsAppendToTheFile) {
   PrintHarness h;
   std::ofstream(h.output()) << "earlier\n";
   h.terminal.Type("\rP");
-  PrintFuelMileageReport(h.app);
+  PrintReport(h.app, ReportKindNamed("fuel"), false);
   const std::string printed = h.Printed();
   EXPECT_EQ(printed.substr(0, 10), "earlier\n\r\n");
 }
@@ -210,7 +209,7 @@ TEST(PrinterTest, KeysWhilePrinting) {
     h.terminal.keepFrames = true;
     for (char ch : c.pollKeys) h.terminal.pollKeys.push_back(KeyForCharacter(ch));
     h.terminal.Type("\rP");
-    PrintFuelMileageReport(h.app);
+    PrintReport(h.app, ReportKindNamed("fuel"), false);
     EXPECT_TRUE(h.terminal.pollKeys.empty()) << c.name;
     const std::string printed = h.Printed();
     const std::size_t feeds = static_cast<std::size_t>(std::count(printed.begin(), printed.end(), '\f'));
@@ -231,11 +230,45 @@ TEST(PrinterTest, KeysWhilePrinting) {
   }
 }
 
+// How often the checks for Esc look at the keyboard is a matter of time
+// alone: the first check looks (and shows the printing box), later ones
+// only once the interval has passed since the last look.
+TEST(PrinterTest, ChecksForEscLookAtTheKeyboardOnlyAfterTheInterval) {
+  struct Case {
+    const char* name;
+    std::chrono::milliseconds interval;
+    int polls;  // 0: more than one
+    std::size_t keysLeft;
+  };
+  const Case cases[] = {
+      {"an interval longer than the report", std::chrono::hours(1), 1, 1},
+      {"no interval", std::chrono::milliseconds(0), 0, 0},
+  };
+  for (const Case& c : cases) {
+    PrintHarness h;
+    h.app.keyLookInterval = c.interval;
+    h.terminal.keepFrames = true;
+    h.terminal.pollKeys.push_back(KeyForCharacter('x'));
+    h.terminal.pollKeys.push_back(KeyForCharacter('y'));
+    h.terminal.Type("\rP");
+    PrintReport(h.app, ReportKindNamed("fuel"), false);
+    if (c.polls > 0) {
+      EXPECT_EQ(h.terminal.polls, c.polls) << c.name;
+    } else {
+      EXPECT_GT(h.terminal.polls, 2) << c.name;
+    }
+    EXPECT_EQ(h.terminal.pollKeys.size(), c.keysLeft) << c.name;
+    EXPECT_TRUE(AnyFrameContains(h.terminal, "Printing Fuel and Mileage Report")) << c.name;
+    const std::string printed = h.Printed();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 2) << c.name;
+  }
+}
+
 TEST(PrinterTest, HeadingNamesTheFileWithoutADescription) {
   PrintHarness h;
   h.app.vehicle.description.clear();
   h.terminal.Type("\rP");
-  PrintFuelMileageReport(h.app);
+  PrintReport(h.app, ReportKindNamed("fuel"), false);
   // "File: " and the name in 8, in a field of 47.
   EXPECT_NE(h.Printed().find("\r\n\r\n" + std::string(33, ' ') + "File: CAR     \r\n" + std::string(28, ' ') +
                              "January 1987 to May 1987\r\n"),
@@ -279,7 +312,7 @@ TEST(PrinterTest, AStalledSpoolerNeverFreezesTheProgram) {
     if (c.escOnceStarted) h.terminal.escWhen = [started] { return std::filesystem::exists(started); };
     h.terminal.Type("\rP");
     if (*c.detail != '\0') h.terminal.Type(" ");
-    PrintFuelMileageReport(h.app);
+    PrintReport(h.app, ReportKindNamed("fuel"), false);
     EXPECT_TRUE(h.terminal.keys.empty()) << c.name;
     EXPECT_TRUE(std::filesystem::exists(started)) << c.name;
     EXPECT_EQ(ReadWholeFile(h.directory.File("lp.term")), "stopped\n") << c.name;
@@ -304,7 +337,7 @@ TEST(PrinterTest, EscBeforeTheReportIsWholeStartsNoSpooler) {
   h.terminal.pollKeys.push_back(KeyForCharacter('x'));
   h.terminal.pollKeys.push_back(KeyForCharacter('\x1b'));
   h.terminal.Type("\rP");
-  PrintFuelMileageReport(h.app);
+  PrintReport(h.app, ReportKindNamed("fuel"), false);
   EXPECT_FALSE(std::filesystem::exists(h.directory.File("lp.started")));
   EXPECT_TRUE(NoChildLeft());
   EXPECT_FALSE(h.app.console.messageBox.open);
@@ -327,38 +360,11 @@ TEST(PrinterTest, APrinterFileThatTakesNothingLetsEscThrough) {
   h.app.printerFile = fifo;
   h.terminal.escWhen = [polls = 0]() mutable { return ++polls > 20; };
   h.terminal.Type("\rP");
-  PrintFuelMileageReport(h.app);
+  PrintReport(h.app, ReportKindNamed("fuel"), false);
   EXPECT_TRUE(h.terminal.keys.empty());
   EXPECT_FALSE(h.terminal.escWhen) << "the Esc was taken";
   EXPECT_FALSE(h.app.console.messageBox.open);
   ::close(reader);
-}
-
-// The page text of the date line ends in column 79 while its numbers have
-// two digits, and moves left just enough to end in column 80 when they
-// have three.
-TEST(PrinterTest, PageNumbersOfThreeDigitsStayWithinEightyColumns) {
-  const struct {
-    int page;
-    int pages;
-    const char* text;
-    std::size_t length;
-  } cases[] = {
-      {1, 2, "P.  1 of  2", 79},
-      {99, 99, "P. 99 of 99", 79},
-      {99, 100, "P. 99 of 100", 80},
-      {100, 120, "P. 100 of 120", 80},
-  };
-  for (const auto& c : cases) {
-    PrintHarness h;
-    PrintJob job(h.app);
-    PrintPageHeading(job, c.page, c.pages, "Title", NO_MONTH, NO_MONTH);
-    const std::size_t start = job.output.find("\r\n\r\n") + 4;
-    const std::string line = job.output.substr(start, job.output.find("\r\n", start) - start);
-    EXPECT_EQ(line.size(), c.length) << c.text;
-    EXPECT_TRUE(line.ends_with(c.text)) << line;
-    EXPECT_EQ(line.substr(0, 9), "22-Dec-26") << "the date stays";
-  }
 }
 
 TEST(PrinterTest, ErrorDetailIsOneLineOfTheCodePage) {
@@ -383,7 +389,7 @@ TEST(PrinterTest, HeadingDateIsTheClocksDay) {
   for (const auto& c : cases) {
     PrintHarness h(c.today);
     h.terminal.Type("\rP");
-    PrintFuelMileageReport(h.app);
+    PrintReport(h.app, ReportKindNamed("fuel"), false);
     EXPECT_TRUE(
         h.Printed().starts_with(std::string("\r\n\r\n") + c.date + std::string(59, ' ') + "P.  1 of  2\r\n"))
         << c.date;

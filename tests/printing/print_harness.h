@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -68,6 +69,9 @@ struct PrintHarness {
     ApplyColourScheme(app.console.colourMode, app.console.scheme);
     FillFixtureVehicle(app.vehicle);
     app.printerFile = output();
+    // Every check for Esc looks at the keyboard, so that a test can put its
+    // keys at the checks it means.
+    app.keyLookInterval = std::chrono::milliseconds(0);
   }
   std::string output() const { return directory.File("printed.txt"); }
   std::string Printed() const { return ReadWholeFile(output()); }

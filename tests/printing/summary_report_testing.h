@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,9 @@ class SummaryReportTest : public ::testing::Test {
     app.vehicle.description = "Family wagon";
     app.vehicle.fileLoaded = true;
     app.printerFile = PrinterFile().string();
+    // Every check for Esc looks at the keyboard, so that a test can put its
+    // keys at the checks it means.
+    app.keyLookInterval = std::chrono::milliseconds(0);
   }
   std::filesystem::path PrinterFile() const { return scratch.path() / "printer.txt"; }
   // Everything the printer got, cut into lines.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "figures/compute_range_totals.h"
-#include "report/summary_report_testing.h"
-#include "report/summary_reports.h"
+#include "printing/print_job.h"
+#include "printing/summary_report_testing.h"
 #include "support/screen_text.h"
 
 namespace vantrell {
@@ -128,7 +128,7 @@ TEST_F(ExpenseSummaryReportTest, PrintsTheRangeTotalsLineByLine) {
     InitNewVehicle(app.vehicle);
     Prepare(c);
     terminal.Type("P");
-    PrintExpenseSummary(app, true);
+    PrintReport(app, ReportKindNamed("expense-summary"), true);
     test_support::ExpectLines(Expected(c), Printed(), c.name);
     EXPECT_TRUE(terminal.keys.empty()) << c.name;
   }
@@ -145,7 +145,7 @@ TEST_F(ExpenseSummaryReportTest, FromTheMenuAsksForTheRangeAndComputesIt) {
   terminal.PressScan(ScanCode::Right);  // the "to" month part
   terminal.PressScan(ScanCode::Up);     // February becomes March
   terminal.Type("\rP");
-  PrintExpenseSummary(app, false);
+  PrintReport(app, ReportKindNamed("expense-summary"), false);
   EXPECT_EQ(app.vehicle.summaryFirstMonth, kJan1990);
   EXPECT_EQ(app.vehicle.summaryLastMonth, kJan1990 + 2);
   test_support::ExpectLines(Expected(c), Printed(), c.name);
@@ -177,7 +177,7 @@ TEST_F(ExpenseSummaryReportTest, EscStopsAtTheNextCheck) {
     terminal.Type("P");  // at the ready prompt; the rest while printing
     for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
     terminal.pollKeys.push_back(Key{27, ScanCode::Esc});
-    PrintExpenseSummary(app, true);
+    PrintReport(app, ReportKindNamed("expense-summary"), true);
     test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(),
                               a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;
@@ -190,7 +190,7 @@ TEST_F(ExpenseSummaryReportTest, EscAtTheReadyPromptPrintsNothing) {
   const Screen before = app.console.screen;
   terminal.Type("x");  // ignored
   terminal.Press(27, ScanCode::Esc);
-  PrintExpenseSummary(app, true);
+  PrintReport(app, ReportKindNamed("expense-summary"), true);
   EXPECT_FALSE(PrinterFileExists() && !Printed().empty());
   EXPECT_TRUE(terminal.keys.empty());
   EXPECT_EQ(app.console.screen.At(25, 1), before.At(25, 1));
@@ -202,7 +202,7 @@ TEST_F(ExpenseSummaryReportTest, APrinterThatCannotBeOpenedIsReported) {
   app.printerFile = scratch.path().string();  // a directory
   terminal.keepFrames = true;
   terminal.Type("P ");
-  PrintExpenseSummary(app, true);
+  PrintReport(app, ReportKindNamed("expense-summary"), true);
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;
   for (const Screen& frame : terminal.frames)

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "report/summary_report_testing.h"
-#include "report/summary_reports.h"
+#include "printing/print_job.h"
+#include "printing/summary_report_testing.h"
 #include "summary/depreciation_page.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"
@@ -138,7 +138,7 @@ TEST_F(DepreciationReportTest, PrintsTheScheduleLineByLine) {
     app.vehicle.purchasePrice = c.price;
     app.vehicle.purchaseDate = c.bought;
     terminal.Type("P");
-    PrintDepreciationSummary(app);
+    PrintReport(app, ReportKindNamed("depreciation"), false);
     test_support::ExpectLines(Expected(c), Printed(), c.name);
     EXPECT_TRUE(terminal.keys.empty()) << c.name;
   }
@@ -162,7 +162,7 @@ TEST_F(DepreciationReportTest, PrintsTheLimitsThePageShows) {
 
     std::filesystem::remove(PrinterFile());
     terminal.Type("P");
-    PrintDepreciationSummary(app);
+    PrintReport(app, ReportKindNamed("depreciation"), false);
     EXPECT_TRUE(terminal.keys.empty());
     const std::vector<std::string> printed = Printed();
     for (const auto& [year, comment] : page) {
@@ -184,7 +184,7 @@ TEST_F(DepreciationReportTest, AsksForNoRange) {
   app.vehicle.summaryLastMonth = 20;
   terminal.keepFrames = true;
   terminal.Type("P");
-  PrintDepreciationSummary(app);
+  PrintReport(app, ReportKindNamed("depreciation"), false);
   EXPECT_TRUE(terminal.keys.empty());
   EXPECT_EQ(app.vehicle.summaryFirstMonth, 10);
   EXPECT_EQ(app.vehicle.summaryLastMonth, 20);
@@ -200,7 +200,7 @@ TEST_F(DepreciationReportTest, WithoutAPriceItSaysSoAndPrintsNothing) {
     terminal.frames.clear();
     const int bells = terminal.bells;
     terminal.Type(" ");  // acknowledges the message
-    PrintDepreciationSummary(app);
+    PrintReport(app, ReportKindNamed("depreciation"), false);
     EXPECT_TRUE(terminal.keys.empty());
     EXPECT_EQ(terminal.bells, bells + 1);
     ASSERT_FALSE(terminal.frames.empty());
@@ -223,7 +223,7 @@ TEST_F(DepreciationReportTest, AWriteErrorIsReportedAtTheEnd) {
   app.printerFile = "/dev/full";
   terminal.keepFrames = true;
   terminal.Type("P ");  // the blank acknowledges the error
-  PrintDepreciationSummary(app);
+  PrintReport(app, ReportKindNamed("depreciation"), false);
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;
   for (const Screen& frame : terminal.frames)

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "report/printer.h"
+#include "figures/range_totals.h"
+#include "report/report_writer.h"
 
 namespace vantrell {
 
@@ -31,11 +32,11 @@ struct MonthRowSpec {
 
 // The rule, the title and the names of months firstMonth..firstMonth+3 (blank
 // after last), "TOTALS" on the last page, the rule.
-void PrintMonthHeader(PrintJob& job, std::string_view title, MonthIndex firstMonth, MonthIndex last);
+void PrintMonthHeader(ReportWriter& out, std::string_view title, MonthIndex firstMonth, MonthIndex last);
 
 // The row's label and its value for months firstMonth..firstMonth+3 (blank
 // after last), then the total when row.showTotal.
-void PrintMonthRow(PrintJob& job, const MonthRowSpec& row, MonthIndex firstMonth, MonthIndex last);
+void PrintMonthRow(ReportWriter& out, const MonthRowSpec& row, MonthIndex firstMonth, MonthIndex last);
 
 }  // namespace vantrell
 
@@ -87,19 +88,15 @@ inline MonthLine RowOf(std::string label, ValueSource source, int position, int 
 }
 
 // A monthly report: its title, the title over its labels, and the table of
-// lines each page prints below the month header.
+// lines each page prints below the month header, which may hang on the
+// vehicle and the totals of the range.
 struct MonthReport {
   std::string_view title;
   std::string_view labelTitle;
-  std::vector<MonthLine> (*lines)(const App& app);
+  std::vector<MonthLine> (*lines)(const VehicleData& vehicle, const RangeTotals& totals);
 };
 
-// A monthly report: the range and printer prompts, then every page of the
-// chosen range until one is stopped.
-void RunMonthlyReport(App& app, const MonthReport& report);
-
-// Every page of the summary range into a job that is already open; false
-// when one was stopped.
-bool WriteMonthPages(PrintJob& job, const MonthReport& report);
+// Every page of the request's range, until one is stopped.
+ReportText MonthlyReportText(const ReportRequest& request, const MonthReport& report);
 
 }  // namespace vantrell

@@ -1,10 +1,10 @@
-#include "report/print_menu.h"
+#include "printing/print_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "report/print_harness.h"
+#include "printing/print_harness.h"
 #include "screen/colour_scheme.h"
 #include "support/screen_text.h"
 #include "ui/patterned_screen.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "report/monthly_reports.h"
-#include "report/print_harness.h"
+#include "printing/print_harness.h"
+#include "printing/print_job.h"
 
 namespace vantrell {
 namespace {
@@ -70,15 +70,15 @@ void MonthHeader(Page& page, const std::string& title, bool firstPage) {
 }
 
 // Presses Enter on the range prompt (the data range) and P.
-void PrintWithDataRange(PrintHarness& h, void (*report)(App&)) {
+void PrintWithDataRange(PrintHarness& h, std::string_view kind) {
   h.terminal.Type("\rP");
-  report(h.app);
+  PrintReport(h.app, ReportKindNamed(kind), false);
   EXPECT_TRUE(h.terminal.keys.empty());
 }
 
 TEST(MonthlyReportTest, FuelAndMileageReportOverTwoPages) {
   PrintHarness h;
-  PrintWithDataRange(h, PrintFuelMileageReport);
+  PrintWithDataRange(h, "fuel");
 
   const std::string title = "Fuel and Mileage Report";
   Page page;
@@ -138,7 +138,7 @@ TEST(MonthlyReportTest, FuelAndMileageReportOverTwoPages) {
 
 TEST(MonthlyReportTest, ExpenseReportOverTwoPages) {
   PrintHarness h;
-  PrintWithDataRange(h, PrintExpenseReport);
+  PrintWithDataRange(h, "expense");
 
   // clang-format off
   const std::array<std::string, 20> names = {
@@ -222,7 +222,7 @@ TEST(MonthlyReportTest, PagesTotalsAndFuelRowsFollowTheRange) {
       for (auto& month : v.months) month.gallons = NO_VALUE;
     }
     RecomputeAll(v);
-    PrintWithDataRange(h, PrintFuelMileageReport);
+    PrintWithDataRange(h, "fuel");
     const std::string printed = h.Printed();
     std::size_t feeds = 0, totals = 0, fuel = 0;
     for (char ch : printed) feeds += ch == '\f';

@@ -1,8 +1,10 @@
-#include "report/print_menu.h"
+#include "printing/print_menu.h"
+
+#include <iterator>
 
 #include "context/return_target.h"
-#include "report/monthly_reports.h"
-#include "report/summary_reports.h"
+#include "printing/print_job.h"
+#include "report/report_kinds.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
@@ -28,25 +30,18 @@ constexpr int kMenuWidth = 29;
 // One character a line; the blank is the empty line between the monthly
 // reports and the summaries.
 constexpr char kHotKeys[] = "FM FMD";
-constexpr std::uint8_t kDesktopChar = 177;
 
-enum PrintMenuItem {
-  kFuelMileageReport = 1,
-  kExpenseReport = 2,
-  kFuelMileageSummary = 4,
-  kExpenseSummary = 5,
-  kDepreciationSummary = 6,
+// The report of each line of the menu, from the top; the empty line has
+// none.
+constexpr const ReportKind* kLineReports[] = {
+    &ReportKindNamed("fuel"),         &ReportKindNamed("expense"),         nullptr,
+    &ReportKindNamed("fuel-summary"), &ReportKindNamed("expense-summary"), &ReportKindNamed("depreciation"),
 };
+static_assert(std::size(kLineReports) == std::size(kHotKeys) - 1, "a report for every line of the menu");
 
 void RunReport(App& app, int item) {
-  switch (item) {
-    case kFuelMileageReport: PrintFuelMileageReport(app); break;
-    case kExpenseReport: PrintExpenseReport(app); break;
-    case kFuelMileageSummary: PrintFuelMileageSummary(app, false); break;
-    case kExpenseSummary: PrintExpenseSummary(app, false); break;
-    case kDepreciationSummary: PrintDepreciationSummary(app); break;
-    default: break;
-  }
+  if (item < 1 || item > static_cast<int>(std::size(kLineReports))) return;
+  if (const ReportKind* kind = kLineReports[item - 1]) PrintReport(app, *kind, false);
 }
 
 }  // namespace
@@ -90,7 +85,7 @@ void PrintMenu(App& app, bool& redraw) {
         open = false;
         break;
       case ScanCode::Enter:
-        FillRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop, kDesktopChar);
+        FillRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop, kDesktopShade);
         RunReport(app, app.printMenuItem);
         DrawImage(screen, 2, 1, withMenu);
         break;

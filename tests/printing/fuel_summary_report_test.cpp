@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "figures/compute_range_totals.h"
-#include "report/summary_report_testing.h"
-#include "report/summary_reports.h"
+#include "printing/print_job.h"
+#include "printing/summary_report_testing.h"
 #include "support/screen_text.h"
 
 namespace vantrell {
@@ -159,7 +159,7 @@ TEST_F(FuelSummaryReportTest, PrintsTheRangeTotalsLineByLine) {
     std::filesystem::remove(PrinterFile());
     Prepare(c);
     terminal.Type("P");
-    PrintFuelMileageSummary(app, true);
+    PrintReport(app, ReportKindNamed("fuel-summary"), true);
     test_support::ExpectLines(Expected(c), Printed(), c.name);
     EXPECT_TRUE(terminal.keys.empty()) << c.name;
   }
@@ -187,7 +187,7 @@ TEST_F(FuelSummaryReportTest, EscStopsAtTheNextCheck) {
     terminal.Type("P");  // at the ready prompt; the rest while printing
     for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
     terminal.pollKeys.push_back(Key{27, ScanCode::Esc});
-    PrintFuelMileageSummary(app, true);
+    PrintReport(app, ReportKindNamed("fuel-summary"), true);
     test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(),
                               a.name);
     EXPECT_TRUE(terminal.keys.empty()) << a.name;
@@ -204,7 +204,7 @@ TEST_F(FuelSummaryReportTest, AWriteErrorStopsTheReport) {
   const Screen before = app.console.screen;
   terminal.keepFrames = true;
   terminal.Type("P ");  // the blank acknowledges the error
-  PrintFuelMileageSummary(app, true);
+  PrintReport(app, ReportKindNamed("fuel-summary"), true);
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;
   for (const Screen& frame : terminal.frames)

@@ -1,32 +1,22 @@
-#include "report/printer.h"
-
-#include <algorithm>
+#include "printing/print_job.h"
 
 #include "figures/compute_range_totals.h"
 #include "screen/drawing.h"
-#include "system/clock.h"
 #include "system/cp437.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/month_range_dialog.h"
-#include "vehicle/formatting.h"
 
 namespace vantrell {
 
 namespace {
 
 constexpr int kBottomRow = 25;
-constexpr std::uint8_t kDesktopChar = 177;
 constexpr std::uint8_t kEscCharacter = 27;
 constexpr int kRangeTop = 7;
 constexpr int kRangeLeft = 12;
 constexpr int kRangeBottom = 17;
 constexpr int kRangeRight = 68;
-constexpr int kRuleLength = 79;
-constexpr std::size_t kPrinterColumns = 80;
-constexpr std::size_t kPageTextColumn = 69;
-// How many of a report's checks for Esc share one showing of the screen.
-constexpr int kChecksPerShownScreen = 64;
 
 void PutBackBottomRow(PrintJob& job) {
   if (!job.bottomRowSaved) return;
@@ -53,20 +43,16 @@ void ShowPrintError(Console& console, std::string_view detail) {
              MessageMode::Acknowledge, console.scheme.attrMessage);
 }
 
-void Send(PrintJob& job, std::string_view bytes) { job.output.append(bytes); }
-
-// Hands the whole report over and sees it delivered. Attended, the
-// keyboard is read between the steps and Esc stops the delivery; true
-// when the destination took the report or Esc stopped it.
-bool Deliver(PrintJob& job) {
+// Hands the whole report over and sees it delivered, reading the keyboard
+// between the steps; Esc stops the delivery. True when the destination
+// took the report or Esc stopped it.
+bool Deliver(PrintJob& job, std::string text) {
   PrinterStream& stream = *job.stream;
-  stream.Start(std::move(job.output));
-  job.output.clear();
+  stream.Start(std::move(text));
   for (;;) {
     const PrinterStream::State state = stream.Continue(kDeliveryStepMs);
     if (state == PrinterStream::State::Delivered) return true;
     if (state == PrinterStream::State::Failed) return false;
-    if (job.unattended) continue;
     if (const std::optional<Key> key = PollKey(job.app.console); key && key->ch == kEscCharacter) {
       stream.Stop({});
       return true;
@@ -74,15 +60,42 @@ bool Deliver(PrintJob& job) {
   }
 }
 
+void ShowNoPurchasePrice(Console& console, std::string_view title) {
+  MessageBox(console, "You must first enter a purchase price on the \"Original Values\"",
+             "edit screen, before you can print a " + std::string(title) + ".     ", MessageMode::Acknowledge,
+             console.scheme.attrMessage);
+}
+
 }  // namespace
 
 PrintJob::~PrintJob() {
   // Left early: nothing more goes out, and no spooler is left running.
-  if (stream) stream->Stop(output);
+  if (stream) stream->Stop({});
   if (printingBoxOpen) {
     MessageBox(app.console, {}, {}, MessageMode::Close, app.console.scheme.attrMessage);
   }
   if (bottomRowSaved) DrawImage(app.console.screen, kBottomRow, 1, savedBottomRow);
+}
+
+void PrintReport(App& app, const ReportKind& kind, bool fromSummary) {
+  const bool coversRange = kind.usage == ReportUsage::MonthRange;
+  if (kind.usage == ReportUsage::Purchase && !HasPurchasePrice(app.vehicle)) {
+    ShowNoPurchasePrice(app.console, kind.title);
+    return;
+  }
+  // A report of the purchase hangs on nothing else, so there is no range to
+  // ask for and no totals to compute, wherever it is started from.
+  PrintJob job(app);
+  if (!BeginReport(job, kind.title, fromSummary || !coversRange)) return;
+  const ReportRange range =
+      coversRange ? ReportRange{app.vehicle.summaryFirstMonth, app.vehicle.summaryLastMonth} : ReportRange{};
+  ReportText text =
+      kind.text({app.vehicle, range, app.world.clock.Today(), [&job] { return EscPressed(job); }});
+  if (text.stopped) {
+    StopReport(job, text.bytes);
+  } else {
+    EndReport(job, std::move(text.bytes));
+  }
 }
 
 bool AskReportRange(App& app, std::string_view name) {
@@ -94,7 +107,7 @@ bool AskReportRange(App& app, std::string_view name) {
   SelectMonthRange(console, kRangeTop, kRangeLeft, "Specify a range for the " + std::string(name) + ":",
                    vehicle.summaryFirstMonth, vehicle.summaryLastMonth, key, vehicle.currentMonth);
   FillRect(console.screen, kRangeTop, kRangeLeft, kRangeBottom - kRangeTop + 1, kRangeRight - kRangeLeft + 1,
-           console.scheme.attrDesktop, kDesktopChar);
+           console.scheme.attrDesktop, kDesktopShade);
   return key == ScanCode::Enter;
 }
 
@@ -121,7 +134,7 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
     PutBackBottomRow(job);
     return false;
   }
-  FillRect(console.screen, kBottomRow, 1, 1, Screen::kColumns, console.scheme.attrDesktop, kDesktopChar);
+  FillRect(console.screen, kBottomRow, 1, 1, Screen::kColumns, console.scheme.attrDesktop, kDesktopShade);
   if (!AskPrinterReady(console, name)) {
     PutBackBottomRow(job);
     return false;
@@ -129,7 +142,8 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
   job.printingBoxOpen = true;
   PrinterOpening opening = app.world.printer.Open(app.printerFile, Cp437ToUtf8(name), app.spoolerAnswerTime);
   if (!opening.stream) {
-    EndReport(job, false);
+    ClosePrintingBox(job);
+    PutBackBottomRow(job);
     MessageBox(console, "An error occurred while trying to access your printer.",
                "Make sure it is turned on, and then re-try printing.", PrinterErrorDetail(opening.errorText),
                MessageMode::Acknowledge, console.scheme.attrMessage);
@@ -143,41 +157,29 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
   return true;
 }
 
-bool ReportAborted(PrintJob& job) {
-  // Nothing has gone to the destination yet, so nothing can have failed;
-  // only a key can stop the report here.
-  if (job.unattended) return false;
-  // A report draws nothing between its checks, and there are thousands of
-  // them: the first shows the printing box, and later ones show the screen
-  // again only now and then, for a terminal that held that frame back
-  // because a key was waiting.
-  const bool show = job.abortChecks++ % kChecksPerShownScreen == 0;
-  Console& console = job.app.console;
-  if (const std::optional<Key> key = show ? PollKey(console) : PollKeyWithoutShowing(console);
-      key && key->ch == kEscCharacter) {
-    // A printer file keeps every line produced before the Esc; a spooler is
-    // never started.
-    if (job.stream) job.stream->Stop(job.output);
-    job.stream.reset();
-    job.output.clear();
-    ClosePrintingBox(job);
-    PutBackBottomRow(job);
-    return true;
-  }
-  return false;
+bool EscPressed(PrintJob& job) {
+  // The report draws nothing between its checks; the first look shows the
+  // printing box, and later ones show the screen again for a terminal that
+  // held that frame back because a key was waiting.
+  const auto now = std::chrono::steady_clock::now();
+  if (job.lastKeyLook && now - *job.lastKeyLook < job.app.keyLookInterval) return false;
+  job.lastKeyLook = now;
+  const std::optional<Key> key = PollKey(job.app.console);
+  return key && key->ch == kEscCharacter;
 }
 
-void EndReport(PrintJob& job, bool formFeed) {
-  if (formFeed) PrintFormFeed(job);
-  const bool delivered = !job.stream || Deliver(job);
+void StopReport(PrintJob& job, std::string_view produced) {
+  if (job.stream) job.stream->Stop(produced);
+  job.stream.reset();
+  ClosePrintingBox(job);
+  PutBackBottomRow(job);
+}
+
+void EndReport(PrintJob& job, std::string text) {
+  const bool delivered = !job.stream || Deliver(job, std::move(text));
   std::string detail;
   if (!delivered) detail = job.stream->ErrorText();
   job.stream.reset();
-  job.output.clear();
-  if (job.unattended) {
-    if (!delivered) job.failed = true;
-    return;
-  }
   ClosePrintingBox(job);
   PutBackBottomRow(job);
   if (!delivered) ShowPrintError(job.app.console, detail);
@@ -196,49 +198,5 @@ std::string PrinterErrorDetail(std::string_view systemText) {
   }
   return detail;
 }
-
-void PrintLine(PrintJob& job, std::string_view text) {
-  std::string bytes = Cp437ToUtf8(text);
-  bytes += "\r\n";
-  Send(job, bytes);
-}
-
-void PrintEmptyLine(PrintJob& job) { Send(job, "\r\n"); }
-
-void PrintFormFeed(PrintJob& job) { Send(job, "\f"); }
-
-void PrintPageHeading(PrintJob& job, int page, int pages, std::string_view title, MonthIndex first,
-                      MonthIndex last) {
-  const VehicleData& vehicle = job.app.vehicle;
-  PrintEmptyLine(job);
-  PrintEmptyLine(job);
-  const CalendarDate today = job.app.world.clock.Today();
-  const std::string date = InField(std::to_string(today.day), 2) + "-" +
-                           std::string(ShortMonthName(today.month - 1)) + "-" +
-                           InField(std::to_string(today.year % 100), 2);
-  const std::string pageText =
-      "P. " + InField(std::to_string(page), 2) + " of " + InField(std::to_string(pages), 2);
-  // The page text starts in column 69; numbers of three digits would carry
-  // it past the printer's 80 columns, so it then moves left just enough to
-  // end in column 80.
-  const std::size_t start = std::min<std::size_t>(kPageTextColumn, kPrinterColumns + 1 - pageText.size());
-  PrintLine(job, date + std::string(start - 1 - date.size(), ' ') + pageText);
-  for (int i = 0; i < 4; ++i) PrintEmptyLine(job);
-  PrintLine(job, Centred(title));
-  PrintEmptyLine(job);
-  if (!vehicle.description.empty()) {
-    PrintLine(job, Centred(vehicle.description));
-  } else {
-    PrintLine(job, InField("File: " + PadRight(vehicle.fileName, 8), 47));
-  }
-  if (first >= 0 && last >= 0) {
-    const std::string range = LongMonthText(first) + " to " + LongMonthText(last);
-    PrintLine(job, Centred(range.substr(0, 40)));
-  }
-  PrintEmptyLine(job);
-  PrintEmptyLine(job);
-}
-
-void PrintRule(PrintJob& job, char ch) { PrintLine(job, std::string(kRuleLength, ch)); }
 
 }  // namespace vantrell

@@ -1,6 +1,8 @@
-#include "report/month_columns.h"
+#include "report/monthly_report.h"
 
 #include <string>
+
+#include "report/print_fields.h"
 
 #include "figures/compute_range_totals.h"
 #include "vehicle/formatting.h"
@@ -19,8 +21,8 @@ std::int32_t MonthValue(const VehicleData& vehicle, const MonthRowSpec& row, int
 
 }  // namespace
 
-void PrintMonthHeader(PrintJob& job, std::string_view title, MonthIndex firstMonth, MonthIndex last) {
-  PrintRule(job, '=');
+void PrintMonthHeader(ReportWriter& out, std::string_view title, MonthIndex firstMonth, MonthIndex last) {
+  PrintRule(out, '=');
   std::string line = PadRight(title, 17);
   for (int m = firstMonth; m < firstMonth + kMonthsPerPage; ++m) {
     if (m <= last) {
@@ -31,11 +33,11 @@ void PrintMonthHeader(PrintJob& job, std::string_view title, MonthIndex firstMon
     }
   }
   if (IsLastMonthPage(firstMonth, last)) line += "     TOTALS";
-  PrintLine(job, line);
-  PrintRule(job, '=');
+  PrintLine(out, line);
+  PrintRule(out, '=');
 }
 
-void PrintMonthRow(PrintJob& job, const MonthRowSpec& row, MonthIndex firstMonth, MonthIndex last) {
+void PrintMonthRow(ReportWriter& out, const MonthRowSpec& row, MonthIndex firstMonth, MonthIndex last) {
   std::string line(1, ' ');
   line += PadRight(row.label, 16);
   for (int m = firstMonth; m < firstMonth + kMonthsPerPage; ++m) {
@@ -44,7 +46,7 @@ void PrintMonthRow(PrintJob& job, const MonthRowSpec& row, MonthIndex firstMonth
       continue;
     }
     std::string cell(2, ' ');
-    cell += FormatNumber(MonthValue(job.app.vehicle, row, m), row.divisor, row.mask);
+    cell += FormatNumber(MonthValue(out.request.vehicle, row, m), row.divisor, row.mask);
     if (cell.size() > kCellLimit) cell.resize(kCellLimit);
     line += row.dollar ? AddDollarSign(cell) : cell;
   }
@@ -54,7 +56,7 @@ void PrintMonthRow(PrintJob& job, const MonthRowSpec& row, MonthIndex firstMonth
     line += "  ";
     line += row.dollar ? AddDollarSign(total) : total;
   }
-  PrintLine(job, line);
+  PrintLine(out, line);
 }
 
 namespace {
@@ -71,31 +73,31 @@ std::int64_t RowTotalValue(const RangeTotals& totals, const MonthLine& line) {
 }
 
 // One page starting at firstMonth; false when the report was stopped.
-bool PrintMonthPage(PrintJob& job, const MonthReport& report, int page, int pages, MonthIndex firstMonth) {
-  const VehicleData& vehicle = job.app.vehicle;
-  const MonthIndex first = vehicle.summaryFirstMonth;
-  const MonthIndex last = vehicle.summaryLastMonth;
+bool PrintMonthPage(ReportWriter& out, const MonthReport& report, const std::vector<MonthLine>& lines,
+                    const RangeTotals& totals, int page, int pages, MonthIndex firstMonth) {
+  const MonthIndex first = out.request.range.first;
+  const MonthIndex last = out.request.range.last;
   const bool withTotals = IsLastMonthPage(firstMonth, last);
 
-  PrintPageHeading(job, page, pages, report.title, first, last);
-  PrintMonthHeader(job, report.labelTitle, firstMonth, last);
-  PrintEmptyLine(job);
-  for (const MonthLine& line : report.lines(job.app)) {
+  PrintPageHeading(out, page, pages, report.title, first, last);
+  PrintMonthHeader(out, report.labelTitle, firstMonth, last);
+  PrintEmptyLine(out);
+  for (const MonthLine& line : lines) {
     switch (line.kind) {
       case MonthLineKind::Row: {
         const bool hasTotal = line.total != RowTotal::None;
-        PrintMonthRow(job,
-                      {line.label, line.source, line.position, line.divisor, line.mask,
-                       hasTotal ? RowTotalValue(job.app.rangeTotals, line) : NO_VALUE, hasTotal && withTotals,
-                       line.dollar},
-                      firstMonth, last);
+        PrintMonthRow(
+            out,
+            {line.label, line.source, line.position, line.divisor, line.mask,
+             hasTotal ? RowTotalValue(totals, line) : NO_VALUE, hasTotal && withTotals, line.dollar},
+            firstMonth, last);
         break;
       }
-      case MonthLineKind::Empty: PrintEmptyLine(job); break;
-      case MonthLineKind::Rule: PrintRule(job, '='); break;
-      case MonthLineKind::FormFeed: PrintFormFeed(job); break;
+      case MonthLineKind::Empty: PrintEmptyLine(out); break;
+      case MonthLineKind::Rule: PrintRule(out, '='); break;
+      case MonthLineKind::FormFeed: PrintFormFeed(out); break;
       case MonthLineKind::StopCheck:
-        if (ReportAborted(job)) return false;
+        if (ReportAborted(out)) return false;
         break;
     }
   }
@@ -104,25 +106,23 @@ bool PrintMonthPage(PrintJob& job, const MonthReport& report, int page, int page
 
 }  // namespace
 
-void RunMonthlyReport(App& app, const MonthReport& report) {
-  PrintJob job(app);
-  if (!BeginReport(job, report.title, false)) return;
-  if (WriteMonthPages(job, report)) EndReport(job, false);
-}
-
-bool WriteMonthPages(PrintJob& job, const MonthReport& report) {
-  const MonthIndex first = job.app.vehicle.summaryFirstMonth;
-  const MonthIndex last = job.app.vehicle.summaryLastMonth;
+ReportText MonthlyReportText(const ReportRequest& request, const MonthReport& report) {
+  ReportWriter out(request);
+  const MonthIndex first = request.range.first;
+  const MonthIndex last = request.range.last;
+  RangeTotals totals;
+  ComputeRangeTotals(request.vehicle, first, last, totals);
+  const std::vector<MonthLine> lines = report.lines(request.vehicle, totals);
   const int pages = MonthPageCount(first, last);
   for (int page = 1; page <= pages; ++page) {
     const auto firstMonth = static_cast<MonthIndex>(first + (page - 1) * kMonthsPerPage);
-    if (!PrintMonthPage(job, report, page, pages, firstMonth)) return false;
+    if (!PrintMonthPage(out, report, lines, totals, page, pages, firstMonth)) break;
     // Every page is about as long as the first. Room for all of them at
     // once spares a long report being copied, page by page of memory, each
     // time it outgrows its string.
-    if (page == 1) job.output.reserve(job.output.size() * static_cast<std::size_t>(pages + 1));
+    if (page == 1) out.bytes.reserve(out.bytes.size() * static_cast<std::size_t>(pages + 1));
   }
-  return true;
+  return std::move(out).Text();
 }
 
 }  // namespace vantrell
