@@ -1,10 +1,14 @@
 // Checks the include lines of the sources against the layers of the program:
 //   - a file includes only headers of its own folder or of folders below it;
 //   - no file reaches itself through its includes;
-//   - each library links exactly the libraries whose headers it includes.
+//   - each library links exactly the libraries whose headers it includes;
+//   - a folder that must not reach a screen (--no-screens) includes nothing
+//     of the terminal and the screen folders (--screens), even of those
+//     below it.
 //
 // include_layers SRC --layers L1 L2 ... [--file PATH=LIBRARY ...] [--generated PATH ...]
-//                    [--links LIBRARY=DEP,DEP ...]
+//                    [--links LIBRARY=DEP,DEP ...] [--no-screens FOLDER ...]
+//                    [--screens FOLDER ...]
 // The layers are named bottom first; a folder's library has the folder's
 // name unless --file gives one file a library of its own. Files directly in
 // SRC belong to the library "main", above every layer. Exit status 0 when
@@ -34,6 +38,8 @@ struct Arguments {
   std::map<std::string, std::set<std::string>> links;
   bool checkLinks = false;
   std::vector<std::string> generated;  // headers the build writes, which include nothing
+  std::set<std::string> noScreens;     // folders that draw, ask and wait for nothing
+  std::set<std::string> screens;       // the terminal and the folders that draw or ask
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -61,6 +67,10 @@ std::optional<Arguments> Parse(int argc, char** argv) {
       args.layers.push_back(word);
     } else if (mode == "--generated") {
       args.generated.push_back(word);
+    } else if (mode == "--no-screens") {
+      args.noScreens.insert(word);
+    } else if (mode == "--screens") {
+      args.screens.insert(word);
     } else if (mode == "--file" && equals != std::string::npos) {
       args.fileLibrary[word.substr(0, equals)] = word.substr(equals + 1);
     } else if (mode == "--links" && equals != std::string::npos) {
@@ -171,6 +181,9 @@ class Checker {
       if (rank && *rank > *own) {
         faults_.push_back(where + "'" + s.folder + "' includes \"" + name + "\" of '" + target.folder +
                           "', which is above it");
+      } else if (args_.noScreens.count(s.folder) != 0 && args_.screens.count(target.folder) != 0) {
+        faults_.push_back(where + "'" + s.folder + "' includes \"" + name + "\" of '" + target.folder +
+                          "', a screen folder it must not reach");
       }
       edges_[s.path].push_back(target.path);
     }
@@ -242,7 +255,8 @@ int main(int argc, char** argv) {
   auto args = Parse(argc, argv);
   if (!args) {
     std::cerr << "usage: include_layers SRC --layers L1 L2 ... [--file PATH=LIBRARY ...] "
-                 "[--links LIBRARY=DEP,DEP ...]\n";
+                 "[--generated PATH ...] [--links LIBRARY=DEP,DEP ...] [--no-screens FOLDER ...] "
+                 "[--screens FOLDER ...]\n";
     return 2;
   }
   return Checker(std::move(*args)).Run();
