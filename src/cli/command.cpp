@@ -1,32 +1,52 @@
 #include "cli/command.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "cli/command_failure.h"
-#include "cli/command_options.h"
-#include "cli/export_command.h"
-#include "cli/import_command.h"
-#include "cli/report_command.h"
+#include "cli/command_list.h"
 
 namespace vantrell {
 
 namespace {
 
-using CommandRoutine = void (*)(const std::vector<std::string>&, CommandWorld&);
+// The usage's lines stay within the 80 columns of a terminal.
+constexpr std::size_t kUsageWidth = 79;
+// Where a command's summary starts, after its name.
+constexpr std::size_t kSummaryColumn = 11;
 
-// The routine of each command of kCommandSpecs.
-CommandRoutine RoutineOf(std::string_view name) {
-  if (name == "report") return ReportCommand;
-  if (name == "export") return ExportCommand;
-  if (name == "import") return ImportCommand;
-  return nullptr;
-}
+// What the usage says after the commands, of them all.
+constexpr char kNotes[] =
+    "  --from, --to  the first and last month; by default the months with data\n"
+    "\n"
+    "Exit status: 0 done, 1 a problem with a file or its data, 2 a usage error.\n";
 
-CommandRoutine FindCommand(std::string_view name) {
-  const bool listed = std::any_of(std::begin(kCommandSpecs), std::end(kCommandSpecs),
-                                  [&](const CommandSpec& c) { return c.name == name; });
-  return listed ? RoutineOf(name) : nullptr;
+// "  label    text", the text's words wrapped at kUsageWidth at
+// kSummaryColumn, or where the text has a line feed; a label too long for
+// its column gets two blanks after it.
+std::string SummaryLines(const CommandSummary& summary) {
+  std::string line = "  " + summary.label;
+  line.resize(std::max(kSummaryColumn, line.size() + 2), ' ');
+  std::string lines;
+  bool lineHasWords = false;
+  bool breakBefore = false;  // a line feed in the text ends the line there
+  const std::string_view text = summary.text;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find_first_of(" \n", at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(at, end - at);
+    if (lineHasWords && (breakBefore || line.size() + 1 + word.size() > kUsageWidth)) {
+      lines += line + "\n";
+      line.assign(kSummaryColumn, ' ');
+    } else if (lineHasWords) {
+      line += ' ';
+    }
+    line += word;
+    lineHasWords = true;
+    breakBefore = end < text.size() && text[end] == '\n';
+    at = end + 1;
+  }
+  return lines + line + "\n";
 }
 
 bool AsksForHelp(const std::vector<std::string>& arguments) {
@@ -38,35 +58,34 @@ bool AsksForHelp(const std::vector<std::string>& arguments) {
 bool IsCommandName(std::string_view word) { return FindCommand(word) != nullptr; }
 
 std::string CommandUsageText(const std::string& programName) {
-  const std::string indent(programName.size() + 7, ' ');
-  return "Usage: " + programName + " report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent +
-         "export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent +
-         "export --business-use FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n" + indent +
-         "export --vehicle FILE.VTL\n" + indent +
-         "import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n" + indent +
-         "import --format FORMAT FILE.CSV... FILE.VTL [--name NAME] [--update] [--dry-run]\n" + indent +
-         "       [--distance mi|km] [--volume us-gal|imp-gal|l] [--dates mdy|dmy|ymd]\n" + indent +
-         "       [--decimal-comma]\n"
-         "\n"
-         "  report   writes a printed report to standard output; KIND is fuel, expense,\n"
-         "           fuel-summary, expense-summary or depreciation\n"
-         "  export   writes the months as CSV, with --business-use the figures of each\n"
-         "           whole year the range touches, or with --vehicle the background\n"
-         "  import   builds FILE.VTL from a months CSV (and a background CSV); with\n"
-         "           --update, changes an existing FILE.VTL month by month\n"
-         "  import --format  totals another tracker's export into the months of FILE.VTL;\n"
-         "           FORMAT is auto, lubelogger, fuelly, acar, fuelio, drivvo,\n"
-         "           spritmonitor or simplyauto; --name picks a vehicle, --dry-run\n"
-         "           prints the months instead; --distance, --volume, --dates and\n"
-         "           --decimal-comma say what the export does not\n"
-         "  --from, --to  the first and last month; by default the months with data\n"
-         "\n"
-         "Exit status: 0 done, 1 a problem with a file or its data, 2 a usage error.\n";
+  std::string text = "Usage: " + programName + " ";
+  // The later forms stand one column left of the first, under the blank
+  // before it.
+  const std::string indent(text.size() - 1, ' ');
+  bool first = true;
+  for (const CommandEntry* command : CommandList()) {
+    for (std::string_view form : command->usage) {
+      if (!first) text += indent;
+      for (std::size_t feed = form.find('\n'); feed != std::string_view::npos; feed = form.find('\n')) {
+        text += form.substr(0, feed + 1);
+        text += indent;
+        form.remove_prefix(feed + 1);
+      }
+      text += form;
+      text += '\n';
+      first = false;
+    }
+  }
+  text += '\n';
+  for (const CommandEntry* command : CommandList()) {
+    for (const CommandSummary& summary : command->summary()) text += SummaryLines(summary);
+  }
+  return text + kNotes;
 }
 
 int RunCommand(const std::vector<std::string>& arguments, CommandWorld& world,
                const std::string& programName) {
-  const CommandRoutine command = arguments.empty() ? nullptr : FindCommand(arguments.front());
+  const CommandEntry* command = arguments.empty() ? nullptr : FindCommand(arguments.front());
   if (command == nullptr) {
     world.err << programName << ": no such command\n" << CommandUsageText(programName);
     return kExitUsage;
@@ -76,7 +95,7 @@ int RunCommand(const std::vector<std::string>& arguments, CommandWorld& world,
     return kExitSuccess;
   }
   try {
-    command(std::vector<std::string>(arguments.begin() + 1, arguments.end()), world);
+    command->run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), world);
   } catch (const CommandFailure& failure) {
     world.err << programName << ": " << failure.what() << "\n";
     if (failure.status() == kExitUsage) world.err << CommandUsageText(programName);

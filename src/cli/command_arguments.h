@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_options.h"
+#include "cli/command_entry.h"
 #include "vehicle/vehicle_data.h"
 
 namespace vantrell {

@@ -8,8 +8,22 @@
 
 namespace vantrell {
 
+namespace {
+
+constexpr CommandOptionSpec kOptions[] = {
+    {"from", "YYYY-MM"}, {"to", "YYYY-MM"}, {"vehicle", ""}, {"business-use", ""}};
+constexpr std::string_view kUsage[] = {"export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]",
+                                       "export --business-use FILE.VTL [--from YYYY-MM] [--to YYYY-MM]",
+                                       "export --vehicle FILE.VTL"};
+
+std::vector<CommandSummary> Summary() {
+  return {{"export",
+           "writes the months as CSV, with --business-use the figures of each whole year the range "
+           "touches, or with --vehicle the background"}};
+}
+
 void ExportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
-  const CommandArguments args = ParseCommandArguments(arguments, kExportOptions);
+  const CommandArguments args = ParseCommandArguments(arguments, kOptions);
   if (args.operands.size() != 1) FailUsage("export needs one vehicle file");
   const std::string& path = args.operands[0];
   const std::optional<MonthIndex> from = MonthOption(args, "from");
@@ -31,5 +45,9 @@ void ExportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   }
   if (!world.out.Flush()) FailData("standard output: the CSV could not be written");
 }
+
+}  // namespace
+
+constinit const CommandEntry kExportCommand{"export", kUsage, Summary, kOptions, ExportCommand};
 
 }  // namespace vantrell

@@ -1,14 +1,12 @@
 #pragma once
-#include <string>
-#include <vector>
-
-#include "cli/command_world.h"
+#include "cli/command_entry.h"
 
 namespace vantrell {
 
 // export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]: the months as CSV on the
-// output stream. export --vehicle FILE.VTL: the vehicle's background as
-// CSV instead. Fails with a CommandFailure.
-void ExportCommand(const std::vector<std::string>& arguments, CommandWorld& world);
+// output stream. export --business-use FILE.VTL: the business use figures
+// of each whole year the range touches instead. export --vehicle FILE.VTL:
+// the vehicle's background as CSV instead.
+extern const CommandEntry kExportCommand;
 
 }  // namespace vantrell

@@ -14,14 +14,44 @@ namespace vantrell {
 
 namespace {
 
+constexpr CommandOptionSpec kOptions[] = {{"vehicle", "BACKGROUND.CSV"},
+                                          {"update", ""},
+                                          {"format", "FORMAT"},
+                                          {"name", "NAME"},
+                                          {"dry-run", ""},
+                                          {"distance", "mi|km"},
+                                          {"volume", "us-gal|imp-gal|l"},
+                                          {"dates", "mdy|dmy|ymd"},
+                                          {"decimal-comma", ""}};
+// The options of import that only an export of another tracker takes.
+constexpr std::string_view kTrackerImportOnlyOptions[] = {"name",   "dry-run", "distance",
+                                                          "volume", "dates",   "decimal-comma"};
+
+constexpr std::string_view kUsage[] = {
+    "import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]",
+    "import --format FORMAT FILE.CSV... FILE.VTL [--name NAME] [--update] [--dry-run]\n"
+    "       [--distance mi|km] [--volume us-gal|imp-gal|l] [--dates mdy|dmy|ymd]\n"
+    "       [--decimal-comma]",
+};
+
+std::vector<CommandSummary> Summary() {
+  return {
+      {"import",
+       "builds FILE.VTL from a months CSV (and a background CSV); with --update, changes an existing "
+       "FILE.VTL month by month"},
+      {"import --format",
+       "totals another tracker's export into the months of FILE.VTL; FORMAT is auto, lubelogger, fuelly, "
+       "acar, fuelio, drivvo, spritmonitor or simplyauto; --name picks a vehicle, --dry-run\nprints the "
+       "months instead; --distance, --volume, --dates and --decimal-comma say what the export does not"},
+  };
+}
+
 [[noreturn]] void FailInCsv(const std::string& path, const CsvProblem& problem) {
   FailInInputFile(path, problem.line, problem.column, problem.columnName, problem.what);
 }
 
-}  // namespace
-
 void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
-  const CommandArguments args = ParseCommandArguments(arguments, kImportOptions);
+  const CommandArguments args = ParseCommandArguments(arguments, kOptions);
   if (args.Value("format")) return TrackerImportCommand(args, world);
   for (const std::string_view option : kTrackerImportOnlyOptions) {
     if (args.Value(std::string(option)) || args.Flag(std::string(option))) {
@@ -67,5 +97,9 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
              (written.keptBackup.empty() ? "" : "; the old file is kept in " + written.keptBackup));
   }
 }
+
+}  // namespace
+
+constinit const CommandEntry kImportCommand{"import", kUsage, Summary, kOptions, ImportCommand};
 
 }  // namespace vantrell

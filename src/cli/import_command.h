@@ -1,8 +1,5 @@
 #pragma once
-#include <string>
-#include <vector>
-
-#include "cli/command_world.h"
+#include "cli/command_entry.h"
 
 namespace vantrell {
 
@@ -11,7 +8,7 @@ namespace vantrell {
 // --update changes an existing one: each month of the CSV replaces that
 // month, the other months stay, the background changes only with
 // --vehicle. Nothing is written unless every row is good, and the file is
-// written by the program's one save routine. Fails with a CommandFailure.
-void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& world);
+// written by the program's one save routine.
+extern const CommandEntry kImportCommand;
 
 }  // namespace vantrell

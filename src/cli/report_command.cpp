@@ -12,16 +12,21 @@ namespace vantrell {
 
 namespace {
 
+constexpr CommandOptionSpec kOptions[] = {{"from", "YYYY-MM"}, {"to", "YYYY-MM"}};
+constexpr std::string_view kUsage[] = {"report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]"};
+
+std::vector<CommandSummary> Summary() {
+  return {{"report", "writes a printed report to standard output; KIND is " + ReportKindNames()}};
+}
+
 const ReportKind& ReportKindOf(const std::string& name) {
   const ReportKind* kind = FindReportKind(name);
   if (kind == nullptr) FailUsage("unknown report '" + name + "': " + ReportKindNames());
   return *kind;
 }
 
-}  // namespace
-
 void ReportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
-  const CommandArguments args = ParseCommandArguments(arguments, kReportOptions);
+  const CommandArguments args = ParseCommandArguments(arguments, kOptions);
   if (args.operands.size() != 2) FailUsage("report needs a report kind and a vehicle file");
   const ReportKind& kind = ReportKindOf(args.operands[0]);
   const std::string& path = args.operands[1];
@@ -45,5 +50,9 @@ void ReportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   WriteWithLineFeeds(world.out, text.bytes);
   if (!world.out.Flush()) FailData("standard output: the report could not be written");
 }
+
+}  // namespace
+
+constinit const CommandEntry kReportCommand{"report", kUsage, Summary, kOptions, ReportCommand};
 
 }  // namespace vantrell

@@ -1,14 +1,11 @@
 #pragma once
-#include <string>
-#include <vector>
-
-#include "cli/command_world.h"
+#include "cli/command_entry.h"
 
 namespace vantrell {
 
 // report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]: the printed text of
-// one of the five reports on the output stream, from the printer's own
-// code, lines ended by LF. Fails with a CommandFailure.
-void ReportCommand(const std::vector<std::string>& arguments, CommandWorld& world);
+// a report of the table of report kinds on the output stream, as the
+// printer gets it but with lines ended by LF.
+extern const CommandEntry kReportCommand;
 
 }  // namespace vantrell

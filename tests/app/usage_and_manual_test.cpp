@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "cli/command_options.h"
+#include "cli/command_list.h"
 
 namespace vantrell {
 namespace {
@@ -67,8 +67,8 @@ TEST(UsageAndManual, NameTheOptionsTheParserTakes) {
   EXPECT_EQ(LongOptionsIn(options), Specified()) << "the manual's OPTIONS";
   // The synopsis also shows the commands, whose options are their own.
   std::set<std::string> synopsis = Specified();
-  for (const CommandSpec& command : kCommandSpecs) {
-    for (const CommandOptionSpec& option : command.options) synopsis.insert(std::string(option.name));
+  for (const CommandEntry* command : CommandList()) {
+    for (const CommandOptionSpec& option : command->options) synopsis.insert(std::string(option.name));
   }
   EXPECT_EQ(LongOptionsIn(Section(manual, "SYNOPSIS")), synopsis) << "the manual's SYNOPSIS";
   // With its value's name where it takes one.

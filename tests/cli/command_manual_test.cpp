@@ -1,5 +1,5 @@
 // The manual page, the commands' usage text and their parsers name the same
-// commands and options: those of the one list, kCommandSpecs.
+// commands and options: those of the one list of commands.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +9,8 @@
 #include "cli/command.h"
 #include "cli/command_arguments.h"
 #include "cli/command_failure.h"
-#include "cli/command_options.h"
+#include "cli/command_list.h"
+#include "cli/report_command.h"
 
 namespace vantrell {
 namespace {
@@ -29,7 +30,8 @@ TEST(CommandManualTest, EveryCommandAndOptionIsTakenAndDescribed) {
   const std::string synopsis = ManualSection("SYNOPSIS");
   ASSERT_FALSE(commands.empty()) << "the manual has a COMMANDS section";
   const std::string usage = CommandUsageText("vantrell");
-  for (const CommandSpec& command : kCommandSpecs) {
+  for (const CommandEntry* entry : CommandList()) {
+    const CommandEntry& command = *entry;
     const std::string name(command.name);
     EXPECT_TRUE(IsCommandName(name)) << name;
     EXPECT_NE(synopsis.find(".B vantrell " + name), std::string::npos) << name;
@@ -48,7 +50,7 @@ TEST(CommandManualTest, EveryCommandAndOptionIsTakenAndDescribed) {
       EXPECT_NO_THROW(ParseCommandArguments(arguments, command.options)) << name << " " << spelled;
     }
   }
-  EXPECT_THROW(ParseCommandArguments({"--printer", "x"}, kReportOptions), CommandFailure);
+  EXPECT_THROW(ParseCommandArguments({"--printer", "x"}, kReportCommand.options), CommandFailure);
 }
 
 }  // namespace
