@@ -31,6 +31,9 @@ struct App {
   // viewer start.
   Topic lastTopic = Topic::FuelAndMileage;
   StatusRow statusRow{};
+  // News for the status row, such as a save that worked: shown over it the
+  // next time the row is drawn, until the next key.
+  std::string statusNotice;
   // The figures of the summary range, shared by the summary pages and the
   // printed summaries; each computation replaces the last.
   RangeTotals rangeTotals;

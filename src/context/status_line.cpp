@@ -1,6 +1,7 @@
 #include "context/status_line.h"
 
 #include "screen/drawing.h"
+#include "ui/row_notice.h"
 
 namespace vantrell {
 
@@ -17,6 +18,10 @@ void DrawStatusLine(App& app) {
   WriteCentred(screen, 1, 1, Screen::kColumns, KEEP_ATTR, StatusLineText(app.vehicle));
   for (int column = 1; column <= Screen::kColumns; ++column) {
     app.statusRow[static_cast<std::size_t>(column - 1)] = screen.At(1, column);
+  }
+  if (!app.statusNotice.empty()) {
+    ShowRowNotice(app.console, 1, app.statusNotice);
+    app.statusNotice.clear();
   }
 }
 

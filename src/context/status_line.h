@@ -16,7 +16,8 @@ inline constexpr std::string_view kStatusProgramLine =
 std::string StatusLineText(const VehicleData& vehicle);
 
 // Writes the status text centred in row 1 (in the colours already there) and
-// keeps the row as app.statusRow.
+// keeps the row as app.statusRow; a waiting app.statusNotice then stands over
+// it until the next key.
 void DrawStatusLine(App& app);
 
 // Puts the status row over row 1 of a decoded full-width image.

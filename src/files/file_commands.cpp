@@ -25,6 +25,13 @@ void FillDesktop(Console& console, int firstRow) {
            console.scheme.attrDesktop, kDesktopShade);
 }
 
+// The name the saved file has in its directory, in the spelling there.
+std::string SavedFileName(const VehicleData& vehicle, DirectorySearch& directories) {
+  const std::string path = VehicleFilePath(vehicle);
+  const std::string found = FindExistingFile(directories, path).value_or(path);
+  return found.substr(found.rfind('/') + 1);
+}
+
 // Lets the user choose a directory and name; true when the screen ended
 // with Enter (the vehicle's directory and name then hold the choice).
 bool ChooseFile(App& app, std::string_view prompt, const FleetChoice* fleet) {
@@ -167,6 +174,7 @@ void SaveCommand(App& app) {
   }
   if (SaveVehicleFile(console, vehicle, app.world.files, filePath)) {
     RemoveRecoveryCopies(app.world.files, filePath);
+    app.statusNotice = "File " + SavedFileName(vehicle, app.world.directories) + " was saved.";
   }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "screen/colour_scheme.h"
 #include "screen/screen.h"
 #include "screen/screen_image.h"
@@ -15,6 +17,14 @@ struct MessageBoxState {
   bool open = false;
 };
 
+// A line of news shown over a screen row until the next key, and the cells
+// it covers, which the next key puts back.
+struct RowNoticeState {
+  std::array<Cell, Screen::kColumns> covered{};
+  int row = 0;
+  bool open = false;
+};
+
 // The interface side of the program's context: the video memory, the
 // terminal it is shown on, the colour scheme and the interface flags shared
 // by every dialog.
@@ -28,6 +38,7 @@ struct Console {
   bool soundOn = true;
   bool insertMode = false;
   MessageBoxState messageBox;
+  RowNoticeState rowNotice;
 };
 
 }  // namespace vantrell

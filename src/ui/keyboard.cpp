@@ -1,5 +1,7 @@
 #include "ui/keyboard.h"
 
+#include "ui/row_notice.h"
+
 namespace vantrell {
 
 Key NormaliseKey(Key key) {
@@ -14,7 +16,9 @@ Key NormaliseKey(Key key) {
 
 Key GetKey(Console& console) {
   console.terminal.Present(console.screen);
-  return NormaliseKey(console.terminal.WaitKey());
+  const Key key = NormaliseKey(console.terminal.WaitKey());
+  CloseRowNotice(console);
+  return key;
 }
 
 std::optional<Key> PollKey(Console& console) {

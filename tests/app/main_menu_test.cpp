@@ -6,7 +6,9 @@
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "support/app_harness.h"
+#include "support/scratch_directory.h"
 #include "support/screen_text.h"
+#include "vehicle/recompute.h"
 
 namespace vantrell {
 namespace {
@@ -257,6 +259,33 @@ TEST_F(MainMenuTest, TheMenuHelpNamesTheLastLineAsShown) {
     EXPECT_TRUE(test_support::ScreenContains(help, c.lastLine));
     EXPECT_TRUE(test_support::ScreenContains(help, "F10 and Ctrl-C in the main menu go to"));
   }
+}
+
+// A save that worked says so in the status row, with the file's name, until
+// the next key puts the current-file line back.
+TEST_F(MainMenuTest, ASaveSaysSoUntilTheNextKey) {
+  test_support::ScratchDirectory scratch;
+  Start();
+  VehicleData& vehicle = app.vehicle;
+  InitNewVehicle(vehicle);
+  vehicle.months[100].expense[0] = 4200;
+  RecomputeAll(vehicle);
+  vehicle.dataDirectory = scratch.DataDirectory();
+  vehicle.fileName = "CAR";
+  vehicle.fileLoaded = true;
+  vehicle.fileModified = true;
+  terminal.Type("S\r");  // "Save this file"
+  terminal.Type("\r");   // the name as it stands
+  terminal.PressScan(ScanCode::Down);
+  terminal.Type("R\r");
+  RunApplication(app);
+  EXPECT_TRUE(std::filesystem::exists(scratch.path() / "CAR.VTL"));
+  const std::size_t afterSave = 3;  // the key after the save was pressed on this frame
+  EXPECT_EQ(RowText(terminal.keyFrames.at(afterSave), 1),
+            std::string(28, ' ') + "File CAR.VTL was saved." + std::string(29, ' '));
+  EXPECT_TRUE(RowContains(terminal.keyFrames.at(afterSave + 1), 1, "Current file is CAR"));
+  EXPECT_EQ(terminal.keyFrames.at(afterSave).At(1, 1).attr,
+            terminal.keyFrames.at(afterSave + 1).At(1, 1).attr);
 }
 
 TEST_F(MainMenuTest, UnsavedChangesAreAskedAbout) {
