@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
       return 0;
     case LongOptions::Action::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case LongOptions::Action::Error:
-      std::fprintf(stderr, "%s: %s (try --help)\n", programName.c_str(), options.error.c_str());
+      std::fprintf(stderr, "%s: %s\n%s", programName.c_str(), options.error.c_str(),
+                   UsageSynopsis(programName).c_str());
       return kExitUsage;
     case LongOptions::Action::Run: break;
   }
@@ -72,9 +73,9 @@ int main(int argc, char** argv) {
     NcursesTerminal terminal;
     App app(terminal, world);
     app.printerFile = options.printerFile;
-    StartUp(app, options.parameters, terminal.HasColours());
+    const StartSwitches switches = StartUp(app, options.parameters, terminal.HasColours());
     try {
-      RunApplication(app);
+      RunApplication(app, switches.vehicleFile);
     } catch (const TerminalHangup& hangup) {
       // Nothing can be shown or asked any more (the terminal went away, or
       // the user quit at the request to enlarge it): keep unsaved changes

@@ -12,6 +12,17 @@ LongOptions ParseLongOptions(const std::vector<std::string>& arguments) {
   LongOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
+    if (arg == "-h") {
+      options.action = LongOptions::Action::Help;
+      return options;
+    }
+    // Any other word of a dash and more is an option this program does not
+    // have; a lone "-" or "--" stays a parameter, ignored as other words are.
+    if (arg.size() >= 2 && arg[0] == '-' && arg[1] != '-') {
+      options.action = LongOptions::Action::Error;
+      options.error = "unknown option '" + arg + "'";
+      return options;
+    }
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
       options.parameters.push_back(arg);
       continue;
@@ -76,15 +87,17 @@ std::string UsageLine(std::string_view words, std::string_view help) {
 
 }  // namespace
 
+std::string UsageSynopsis(const std::string& programName) {
+  return "Usage: " + programName + " [--printer FILE] [C|M] [F] [nt] [FILE.VTL]\n";
+}
+
 std::string UsageText(const std::string& programName) {
   const std::string first = std::to_string(kFirstYear);
   const std::string last = std::to_string(kLastYear);
   const std::string lastOfV10 = std::to_string(kFirstYear + kVehicleFileV10.monthCount / 12 - 1);
   const std::string v10(kVehicleFileV10.programLine);
   const std::string v11(kVehicleFileV11.programLine);
-  std::string text = "Usage: ";
-  text += programName;
-  text += " [--printer FILE] [C|M] [F] [nt]\n";
+  std::string text = UsageSynopsis(programName);
   text += "Keeps the running costs of a vehicle, month by month, from January " + first + "\n";
   text += "to December " + last + ".\n\n";
   for (const SwitchSpec& option : kSwitchSpecs) text += UsageLine(option.words, option.help);
@@ -123,6 +136,16 @@ std::string UsageText(const std::string& programName) {
 
 std::string VersionText() { return std::string(kProgramTitle) + "\n"; }
 
+bool NamesVehicleFile(std::string_view parameter) {
+  constexpr std::string_view kExtension = ".vtl";
+  if (parameter.size() <= kExtension.size()) return false;
+  const std::string_view tail = parameter.substr(parameter.size() - kExtension.size());
+  // A name is never empty: "dir/.vtl" names no vehicle.
+  if (parameter[parameter.size() - kExtension.size() - 1] == '/') return false;
+  return std::equal(tail.begin(), tail.end(), kExtension.begin(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 void ParseCommandLine(const std::vector<std::string>& parameters, StartSwitches& switches) {
   switches.standAlone = true;
   for (auto it = parameters.rbegin(); it != parameters.rend(); ++it) {
@@ -136,6 +159,8 @@ void ParseCommandLine(const std::vector<std::string>& parameters, StartSwitches&
       }
     } else if (p == "nt" || p == "NT") {
       switches.standAlone = false;
+    } else if (NamesVehicleFile(p)) {
+      switches.vehicleFile = p;
     }
   }
 }

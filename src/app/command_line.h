@@ -27,7 +27,7 @@ struct LongOptionSpec {
 };
 inline constexpr std::array<LongOptionSpec, 3> kLongOptionSpecs = {{
     {"printer", "FILE", "append printed reports to FILE instead of the print spooler"},
-    {"help", "", "show this help and exit"},
+    {"help", "", "show this help and exit (-h is the same)"},
     {"version", "", "show the version and exit"},
 }};
 
@@ -36,27 +36,38 @@ struct SwitchSpec {
   std::string_view words;  // the switch and its other spellings, ", " between them
   std::string_view help;
 };
-inline constexpr std::array<SwitchSpec, 4> kSwitchSpecs = {{
+inline constexpr std::array<SwitchSpec, 5> kSwitchSpecs = {{
     {"C", "use the colour palettes"},
     {"M", "use the monochrome palettes"},
     {"F", "accepted for compatibility; has no effect"},
     {"nt, NT", "started by a menu shell: no title screen"},
+    {"FILE.VTL", "open that vehicle file at start, or offer to create it"},
 }};
 
 LongOptions ParseLongOptions(const std::vector<std::string>& arguments);
+
+// The one line of usage that a usage error shows, and --help begins with.
+std::string UsageSynopsis(const std::string& programName);
 
 // The short form of the manual page that --help shows.
 std::string UsageText(const std::string& programName);
 std::string VersionText();
 
 // The switches of the original command line: "C" colour, "M" mono, "F" no
-// retrace waiting, "nt"/"NT" started by the menu shell. The parameters are
-// taken from the last to the first, so the one written first wins.
+// retrace waiting, "nt"/"NT" started by the menu shell; and a vehicle file to
+// start on, a word ending in ".VTL" in any letter case. The parameters are
+// taken from the last to the first, so the one written first wins; other
+// words are ignored.
 struct StartSwitches {
   bool colourMode = true;
   bool snowCheck = false;
   bool standAlone = true;
+  std::optional<std::string> vehicleFile;
 };
+
+// True for a parameter that names a vehicle file: a name, with or without
+// its directory, and the extension ".VTL" in any letter case.
+bool NamesVehicleFile(std::string_view parameter);
 
 void ParseCommandLine(const std::vector<std::string>& parameters, StartSwitches& switches);
 

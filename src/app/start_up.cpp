@@ -3,13 +3,27 @@
 #include "app/command_line.h"
 #include "app/main_menu.h"
 #include "app/title_screen.h"
+#include "files/file_commands.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
 
-void StartUp(App& app, const std::vector<std::string>& parameters, bool terminalHasColours) {
+namespace {
+
+// The program leaves an empty screen behind, with the cursor home.
+void ClearScreenForExit(App& app) {
+  Screen& screen = app.console.screen;
+  FillRect(screen, 1, 1, Screen::kRows, Screen::kColumns, 0x07, ' ');
+  PlaceCursor(screen, 1, 1);
+  SetCursorShape(screen, CursorShape::Normal);
+  app.console.terminal.Present(screen);
+}
+
+}  // namespace
+
+StartSwitches StartUp(App& app, const std::vector<std::string>& parameters, bool terminalHasColours) {
   StartSwitches switches;
   switches.colourMode = terminalHasColours;
   ParseCommandLine(parameters, switches);
@@ -28,15 +42,17 @@ void StartUp(App& app, const std::vector<std::string>& parameters, bool terminal
 
   SetCursorShape(app.console.screen, CursorShape::Normal);
   ApplyColourScheme(app.console.colourMode, app.console.scheme);
+  return switches;
 }
 
-void RunApplication(App& app) {
-  if (!app.standAlone || ShowTitleScreen(app.console)) RunMainMenu(app);
-  Screen& screen = app.console.screen;
-  FillRect(screen, 1, 1, Screen::kRows, Screen::kColumns, 0x07, ' ');
-  PlaceCursor(screen, 1, 1);
-  SetCursorShape(screen, CursorShape::Normal);
-  app.console.terminal.Present(screen);
+void RunApplication(App& app, const std::optional<std::string>& vehicleFile) {
+  if (app.standAlone && !ShowTitleScreen(app.console)) {
+    ClearScreenForExit(app);
+    return;
+  }
+  if (vehicleFile) LoadOrCreateNamedFile(app, *vehicleFile);
+  RunMainMenu(app);
+  ClearScreenForExit(app);
 }
 
 }  // namespace vantrell

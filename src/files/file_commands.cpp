@@ -1,17 +1,22 @@
 #include "files/file_commands.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "context/topic.h"
 #include "files/description_screen.h"
+#include "files/file_screen_layout.h"
 #include "files/file_selection.h"
 #include "files/vehicle_file_boxes.h"
 #include "screen/drawing.h"
 #include "storage/file_lookup.h"
+#include "storage/file_name_chars.h"
 #include "storage/recovery_copy.h"
+#include "system/cp437.h"
 #include "system/file_io.h"
+#include "system/path_expansion.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "vehicle/recompute.h"
@@ -118,6 +123,8 @@ void CreateFile(App& app) {
   app.lastTopic = Topic::BackgroundInfo;
 }
 
+void LoadOrCreateChosenFile(App& app);
+
 }  // namespace
 
 void LoadOrCreateCommand(App& app, const FleetPrint& printFleet) {
@@ -134,6 +141,47 @@ void LoadOrCreateCommand(App& app, const FleetPrint& printFleet) {
   }
   const FleetChoice fleet{vehicle.currentMonth, printFleet};
   if (!ChooseFile(app, "Please specify a filename to load or create:", &fleet)) return;
+  LoadOrCreateChosenFile(app);
+}
+
+void LoadOrCreateNamedFile(App& app, std::string_view path) {
+  Console& console = app.console;
+  VehicleData& vehicle = app.vehicle;
+  const std::size_t slash = path.rfind('/');
+  const std::string_view directoryPart = slash == std::string_view::npos ? "." : path.substr(0, slash + 1);
+  const std::string_view namePart = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::string_view stem =
+      namePart.substr(0, namePart.size() - std::min<std::size_t>(namePart.size(), 4));
+  static constexpr CharSet kNameChars = FileNameChars();
+  const std::optional<std::string> name = Utf8ToCp437(stem);
+  const std::optional<std::string> directory = Utf8ToCp437(directoryPart);
+  const bool nameFits = name && !name->empty() &&
+                        name->size() <= static_cast<std::size_t>(file_screen::kNameWidth) &&
+                        std::all_of(name->begin(), name->end(),
+                                    [](char c) { return kNameChars.Contains(static_cast<std::uint8_t>(c)); });
+  if (!nameFits || !directory) {
+    MessageBox(console, "\"" + Utf8ToCp437WithStandIns(namePart) + "\" cannot be a vehicle file's name:",
+               "at most 8 letters, digits or signs, without blanks or dots.", MessageMode::Acknowledge,
+               console.scheme.attrMessage);
+    return;
+  }
+  const std::string expanded = ExpandedDirectory(*directory);
+  if (!app.world.directories.DirectoryCanBeListed(expanded)) {
+    MessageBox(console, "The file directory \"" + PathAsShown(expanded) + "\"",
+               "does not exist, so its vehicle file cannot be opened.", MessageMode::Acknowledge,
+               console.scheme.attrMessage);
+    return;
+  }
+  vehicle.dataDirectory = expanded;
+  vehicle.fileName = *name;
+  LoadOrCreateChosenFile(app);
+}
+
+namespace {
+
+void LoadOrCreateChosenFile(App& app) {
+  Console& console = app.console;
+  VehicleData& vehicle = app.vehicle;
   // The chosen name's directory is read once, for the file the name stands
   // for and for the recovery copies kept beside it.
   const EntriesOfName listing = ListEntriesOfName(app.world.directories, VehicleFilePath(vehicle));
@@ -150,6 +198,8 @@ void LoadOrCreateCommand(App& app, const FleetPrint& printFleet) {
     CreateFile(app);
   }
 }
+
+}  // namespace
 
 void SaveCommand(App& app) {
   Console& console = app.console;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "context/app.h"
 #include "files/fleet_page.h"
 
@@ -9,6 +11,13 @@ namespace vantrell {
 // empty vehicle and asks for its description. F6 on the file screen
 // compares the vehicles of its directory; printFleet prints that comparison.
 void LoadOrCreateCommand(App& app, const FleetPrint& printFleet = {});
+
+// Opens the vehicle file that path (UTF-8, as on the command line, with or
+// without a directory, ending in the extension) names, as though it had been
+// chosen on the file screen: the offer of a recovery copy, the load, or the
+// question whether to create it. A name the file screen could not take, or a
+// directory that does not exist, is explained in a box and nothing changes.
+void LoadOrCreateNamedFile(App& app, std::string_view path);
 
 // "Save this file": lets the user choose the name to save under, asks
 // before replacing an existing file, and writes the vehicle.

@@ -33,12 +33,6 @@ std::string WithTrailingSlash(std::string path) {
   return path;
 }
 
-std::string ExpandedDirectory(const std::string& typed) {
-  // A path that cannot be made absolute stays as typed; the scan then shows
-  // that the directory does not exist.
-  return WithTrailingSlash(ExpandPath(typed).value_or(typed));
-}
-
 void WriteNotice(Screen& screen, bool missing) {
   if (missing) {
     WriteText(screen, 12, 15, "The file directory you specified does");
@@ -138,6 +132,12 @@ bool CompareVehicles(Console& console, const World& world, const std::string& di
 }
 
 }  // namespace
+
+std::string ExpandedDirectory(const std::string& typed) {
+  // A path that cannot be made absolute stays as typed; the scan then shows
+  // that the directory does not exist.
+  return WithTrailingSlash(ExpandPath(typed).value_or(typed));
+}
 
 void SelectFile(Console& console, const World& world, std::string& directory, std::string& name,
                 ScanCode& key, std::string_view prompt, const FleetChoice* fleet) {

@@ -18,6 +18,10 @@ namespace vantrell {
 // Given fleet (on the screens that load or create a file), F6 compares the
 // vehicles of the directory (fleet_page.h); Enter there chooses that
 // vehicle as though chosen here. Without it (the save screen) F6 beeps.
+// The directory a typed path (code page 437) stands for: absolute, ending
+// in '/'. A path that cannot be made absolute stays as typed.
+std::string ExpandedDirectory(const std::string& typed);
+
 void SelectFile(Console& console, const World& world, std::string& directory, std::string& name,
                 ScanCode& key, std::string_view prompt, const FleetChoice* fleet = nullptr);
 

@@ -108,7 +108,9 @@ bool AskReportRange(App& app, std::string_view name) {
                    vehicle.summaryFirstMonth, vehicle.summaryLastMonth, key, vehicle.currentMonth);
   FillRect(console.screen, kRangeTop, kRangeLeft, kRangeBottom - kRangeTop + 1, kRangeRight - kRangeLeft + 1,
            console.scheme.attrDesktop, kDesktopShade);
-  return key == ScanCode::Enter;
+  if (key != ScanCode::Enter) return false;
+  vehicle.summaryRangeChosen = true;
+  return true;
 }
 
 bool AskPrinterReady(Console& console, std::string_view name) {

@@ -33,7 +33,10 @@ void AskSummaryRange(App& app) {
   SelectMonthRange(console, kRangeDialogRow, kRangeDialogColumn, kRangePrompt, vehicle.summaryFirstMonth,
                    vehicle.summaryLastMonth, key, vehicle.currentMonth);
   DrawSummaryHeader(app);
-  if (key == ScanCode::Enter) ComputeSummaryTotals(app);
+  if (key == ScanCode::Enter) {
+    vehicle.summaryRangeChosen = true;
+    ComputeSummaryTotals(app);
+  }
 }
 
 // The summary page that belongs to a topic: the fuel page, the expense

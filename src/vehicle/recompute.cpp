@@ -53,6 +53,19 @@ void UpdateDataRange(VehicleData& vehicle, MonthIndex m) {
   }
 }
 
+// The summary range of a vehicle whose user has not chosen one: the months
+// with data, or the current month while there are none.
+void FollowDataRange(VehicleData& vehicle) {
+  if (vehicle.summaryRangeChosen) return;
+  if (vehicle.firstDataMonth >= 0) {
+    vehicle.summaryFirstMonth = vehicle.firstDataMonth;
+    vehicle.summaryLastMonth = vehicle.lastDataMonth;
+  } else {
+    vehicle.summaryFirstMonth = ClampMonth(vehicle.currentMonth);
+    vehicle.summaryLastMonth = vehicle.summaryFirstMonth;
+  }
+}
+
 }  // namespace
 
 std::int32_t LookUpPreviousReading(const VehicleData& vehicle, MonthIndex m) {
@@ -87,6 +100,7 @@ void InitNewVehicle(VehicleData& vehicle) {
   vehicle.gridFirstMonth = std::min<MonthIndex>(current, kLastGridFirstMonth);
   vehicle.summaryFirstMonth = current;
   vehicle.summaryLastMonth = current;
+  vehicle.summaryRangeChosen = false;
 }
 
 int DaysInMonth(MonthIndex m) {
@@ -146,6 +160,7 @@ void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousRe
   if (record.odometer >= 0) previousReading = record.odometer;
 
   UpdateDataRange(vehicle, m);
+  FollowDataRange(vehicle);
 }
 
 void RecomputeAll(VehicleData& vehicle) {
@@ -161,14 +176,6 @@ void RecomputeAll(VehicleData& vehicle) {
   if (start > 2) start -= 2;
   vehicle.gridCursorMonth = static_cast<MonthIndex>(std::min<int>(start + 2, kLastMonth));
   vehicle.gridFirstMonth = static_cast<MonthIndex>(std::min<int>(start, kLastGridFirstMonth));
-
-  if (vehicle.firstDataMonth >= 0) {
-    vehicle.summaryFirstMonth = vehicle.firstDataMonth;
-    vehicle.summaryLastMonth = vehicle.lastDataMonth;
-  } else {
-    vehicle.summaryFirstMonth = ClampMonth(vehicle.currentMonth);
-    vehicle.summaryLastMonth = vehicle.summaryFirstMonth;
-  }
 }
 
 void ReadCurrentMonth(VehicleData& vehicle, const CalendarDate& today) {

@@ -27,6 +27,10 @@ bool MonthIsEmpty(const VehicleData& vehicle, MonthIndex m);
 // 32-bit field are held as kClampedValue, which every mask shows as the
 // overflow text; cost per day and cost per mile are worked out from the full
 // sum, not from the clamped total.
+//
+// Until the user has chosen a summary range, the range follows the months
+// with data (the current month while there are none), so that a new file's
+// summaries show what has been typed.
 void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousReading);
 
 // A month's money figures before they are fitted to their 32-bit fields:
@@ -52,7 +56,7 @@ std::int32_t LookUpPreviousReading(const VehicleData& vehicle, MonthIndex m);
 MonthIndex NextReadingMonth(const VehicleData& vehicle, MonthIndex m);
 
 // Recomputes every month, then puts the grid window on the last month with
-// data and the summary range over the months with data.
+// data; an unchosen summary range is then the months with data.
 void RecomputeAll(VehicleData& vehicle);
 
 // Sets currentMonth (and gridFirstMonth) from a date. A date outside the

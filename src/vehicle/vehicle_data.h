@@ -137,6 +137,10 @@ struct VehicleData {
   MonthIndex lastDataMonth = NO_MONTH;
   MonthIndex summaryFirstMonth = 0;
   MonthIndex summaryLastMonth = 0;
+  // Set once the user has chosen the summary range (F4 on a summary page or
+  // a report's range prompt); until then the range follows the months with
+  // data as they are entered.
+  bool summaryRangeChosen = false;
   MonthIndex gridFirstMonth = 0;
   MonthIndex gridCursorMonth = 0;
   MonthIndex currentMonth = 0;

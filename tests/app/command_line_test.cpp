@@ -41,6 +41,39 @@ TEST(ParseCommandLine, SwitchesTakenFromLastToFirst) {
   }
 }
 
+struct VehicleFileCase {
+  std::vector<std::string> parameters;
+  std::optional<std::string> vehicleFile;
+  bool standAlone;
+};
+
+// A word ending in the extension, in any letter case, names the vehicle file
+// to start on; the menu shell's words keep their meaning beside it, and
+// other words are still ignored.
+TEST(ParseCommandLine, AWordEndingInTheExtensionNamesTheVehicleFile) {
+  // clang-format off
+  const VehicleFileCase cases[] = {
+      {{"CAR.VTL"},                   "CAR.VTL",                 true},
+      {{"car.vtl"},                   "car.vtl",                 true},
+      {{"Car.Vtl", "nt"},             "Car.Vtl",                 false},
+      {{"NT", "/home/me/cars/van.VTL"}, "/home/me/cars/van.VTL", false},
+      {{"../cars/van.vtl"},           "../cars/van.vtl",         true},
+      {{"first.vtl", "second.vtl"},   "first.vtl",               true},
+      {{".vtl"},                      std::nullopt,              true},
+      {{"cars/.VTL"},                 std::nullopt,              true},
+      {{"car.vtl.bak"},               std::nullopt,              true},
+      {{"car.csv", "report"},         std::nullopt,              true},
+  };
+  // clang-format on
+  for (const VehicleFileCase& c : cases) {
+    SCOPED_TRACE(c.parameters.front());
+    StartSwitches s;
+    ParseCommandLine(c.parameters, s);
+    EXPECT_EQ(s.vehicleFile, c.vehicleFile);
+    EXPECT_EQ(s.standAlone, c.standAlone);
+  }
+}
+
 TEST(ParseCommandLine, FSwitchesRetraceWaitingOff) {
   StartSwitches s;
   s.snowCheck = true;
@@ -69,8 +102,14 @@ TEST(ParseLongOptions, ReadBeforeTheSwitches) {
       {"--printer= empty", {"--printer="}, A::Error, {}, std::nullopt},
       {"unknown option", {"--colour"}, A::Error, {}, std::nullopt},
       {"--help with a value", {"--help=x"}, A::Error, {}, std::nullopt},
-      {"a single dash is a parameter", {"-x"}, A::Run, {"-x"}, std::nullopt},
+      {"-h is --help", {"M", "-h"}, A::Help, {"M"}, std::nullopt},
+      {"-h before an unknown option", {"-h", "-x"}, A::Help, {}, std::nullopt},
+      {"an unknown short option", {"-x"}, A::Error, {}, std::nullopt},
+      {"-h with more letters", {"-hx"}, A::Error, {}, std::nullopt},
+      {"a short option after a file", {"car.vtl", "-v"}, A::Error, {}, std::nullopt},
+      {"a lone dash is a parameter", {"-"}, A::Run, {"-"}, std::nullopt},
       {"a bare double dash is a parameter", {"--"}, A::Run, {"--"}, std::nullopt},
+      {"a vehicle file is a parameter", {"nt", "dir/car.vtl"}, A::Run, {"nt", "dir/car.vtl"}, std::nullopt},
   };
   for (const auto& c : cases) {
     const LongOptions o = ParseLongOptions(c.arguments);

@@ -114,5 +114,56 @@ TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {
   EXPECT_TRUE(RowContains(terminal.frames.at(7), 3, "Expenses by Category"));
 }
 
+// A new file's summaries follow the months as they are typed in, and
+// clearing one, until the user chooses a range with F4; that range then
+// stays however the data grows.
+TEST(NewFileSummaryRange, FollowsTheMonthsWithDataUntilChosen) {
+  ScriptedTerminal terminal;
+  terminal.keepFrames = true;
+  test_support::TestWorld world;  // December 2026
+  App app{terminal, world};
+  StartUp(app, {"nt"}, true);
+  VehicleData& v = app.vehicle;
+  InitNewVehicle(v);
+  v.fileLoaded = true;
+  v.fileName = "NEW";
+  app.lastTopic = Topic::MonthlyExpenses;
+  constexpr MonthIndex kMarch2026 = (2026 - 1975) * 12 + 2;
+  // What a grid does with a typed value.
+  auto enter = [&](MonthIndex m, std::int32_t cents) {
+    v.months[static_cast<std::size_t>(m)].expense[0] = cents;
+    std::int32_t reading = NO_VALUE;
+    RecomputeMonth(v, m, reading);
+  };
+  auto header = [&](std::vector<Key> keys) {
+    terminal.frames.clear();
+    for (const Key& key : keys) terminal.Press(key);
+    terminal.PressScan(ScanCode::F10);
+    ShowSummaries(app);
+    return test_support::RowText(terminal.frames.back(), 1, 46, 78);
+  };
+  EXPECT_EQ(header({}), "Summary of Dec. 2026 to Dec. 2026") << "no data yet";
+  for (MonthIndex m = kMarch2026; m < kMarch2026 + 4; ++m) enter(m, 1000);
+  EXPECT_EQ(header({}), "Summary of Mar. 2026 to Jun. 2026") << "March to June entered";
+  enter(kMarch2026 + 3, NO_VALUE);
+  EXPECT_EQ(header({}), "Summary of Mar. 2026 to May. 2026") << "June cleared";
+  // F4, the "to" month up by one: March to June.
+  const Key f4{0, ScanCode::F4};
+  const Key right{0, ScanCode::Right};
+  const Key up{0, ScanCode::Up};
+  const Key enterKey{13, ScanCode::Enter};
+  EXPECT_EQ(header({f4, right, right, up, enterKey}), "Summary of Mar. 2026 to Jun. 2026") << "chosen";
+  enter(kMarch2026 + 6, 1000);
+  enter(kMarch2026 - 1, 1000);
+  EXPECT_EQ(header({}), "Summary of Mar. 2026 to Jun. 2026") << "the chosen range stays";
+  // A file loaded afresh opens on its months with data again.
+  InitNewVehicle(v);
+  v.fileLoaded = true;
+  v.months[static_cast<std::size_t>(kMarch2026)].expense[0] = 1000;
+  RecomputeAll(v);
+  enter(kMarch2026 + 1, 1000);
+  EXPECT_EQ(header({}), "Summary of Mar. 2026 to Apr. 2026") << "after a load";
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -109,23 +109,51 @@ int RunShell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ProgramCommandLine, LongOptionsAndMissingTerminal) {
-  const std::string program = std::string("\"") + VANTRELL_BINARY + "\"";
-  EXPECT_EQ(RunShell(program + " --help > /dev/null"), 0);
-  EXPECT_EQ(RunShell(program + " --version > /dev/null"), 0);
-  EXPECT_EQ(RunShell(program + " --frobnicate 2> /dev/null < /dev/null"), 2);
-  EXPECT_EQ(RunShell(program + " < /dev/null > /dev/null 2>&1"), 2);
-  // The errors are one line on standard error.
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct CommandLineCase {
+  std::string arguments;
+  int status;
+  std::string output;  // what standard output starts with
+  std::string error;   // standard error, where a usage error gives it whole
+};
+
+// The options, the words of the menu shell and a vehicle file, as a shell
+// passes them; without a terminal the screen cannot start, which tells the
+// words that start it from the errors found before it.
+TEST(ProgramCommandLine, OptionsWordsAndUsageErrors) {
+  const std::string binary = VANTRELL_BINARY;
+  const std::string usage = "Usage: " + binary + " [--printer FILE] [C|M] [F] [nt] [FILE.VTL]\n";
+  const std::string noTerminal = binary + ": needs a terminal: standard input and output must both be one\n";
+  // clang-format off
+  const CommandLineCase cases[] = {
+      {"--help",              0, usage, ""},
+      {"-h",                  0, usage, ""},
+      {"nt -h",               0, usage, ""},
+      {"--version",           0, "Vantrell V", ""},
+      {"--frobnicate",        2, "", binary + ": unknown option '--frobnicate'\n" + usage},
+      {"-x",                  2, "", binary + ": unknown option '-x'\n" + usage},
+      {"nt car.vtl -v",       2, "", binary + ": unknown option '-v'\n" + usage},
+      {"",                    2, "", noTerminal},
+      {"C M F nt NT",         2, "", noTerminal},
+      {"car.vtl",             2, "", noTerminal},
+      {"other words - --",    2, "", noTerminal},
+  };
+  // clang-format on
   const test_support::ScratchDirectory scratch;
-  const auto out = scratch.path() / "stderr.txt";
-  RunShell(program + " --frobnicate 2> \"" + out.string() + "\"");
-  std::FILE* f = std::fopen(out.c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  char line[256] = {};
-  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
-  EXPECT_NE(std::string(line).find("unknown option '--frobnicate'"), std::string::npos) << line;
-  EXPECT_EQ(std::fgetc(f), EOF);
-  std::fclose(f);
+  const auto out = scratch.path() / "stdout.txt";
+  const auto err = scratch.path() / "stderr.txt";
+  for (const CommandLineCase& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const int status = RunShell("\"" + binary + "\" " + c.arguments + " < /dev/null > \"" + out.string() +
+                                "\" 2> \"" + err.string() + "\"");
+    EXPECT_EQ(status, c.status);
+    EXPECT_TRUE(FileText(out).starts_with(c.output)) << FileText(out);
+    EXPECT_EQ(FileText(err), c.error);
+  }
 }
 
 }  // namespace
