@@ -42,8 +42,9 @@ void EditTopics(App& app, bool showMenu, ScanCode& key) {
       SetAttr(console.screen, kEditItemRow, kMainMenuColumn, 1, kMainMenuWidth,
               static_cast<std::uint8_t>(console.scheme.attrMenu + 128));
       DrawImage(console.screen, kEditMenuRow, kEditMenuColumn, submenu);
-      RunMenu(console, kEditMenuFirstItemRow, kEditMenuColumn, kEditMenuWidth, kSubmenuHotKeys, exitKeys,
-              current, key, console.scheme.attrMenu, console.scheme.attrMenuBar);
+      const MenuLines lines{kEditMenuFirstItemRow, kEditMenuColumn,         kEditMenuWidth,
+                            kSubmenuHotKeys,       console.scheme.attrMenu, console.scheme.attrMenuBar};
+      RunMenu(console, lines, exitKeys, current, key);
     } else {
       key = ScanCode::Enter;
     }

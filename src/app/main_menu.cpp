@@ -77,8 +77,9 @@ void RunMainMenu(App& app) {
       redraw = false;
     }
     Key pressed;
-    RunMenu(console, kMainMenuRow, kMainMenuColumn, kMainMenuWidth, kMainMenuHotKeys, exitKeys, true, item,
-            pressed, console.scheme.attrMenu, console.scheme.attrMenuBar);
+    const MenuLines lines{kMainMenuRow,     kMainMenuColumn,         kMainMenuWidth,
+                          kMainMenuHotKeys, console.scheme.attrMenu, console.scheme.attrMenuBar};
+    RunMenu(console, lines, exitKeys, true, item, pressed);
     if (LeavingKey(pressed)) {
       item = kItemReturn;
       exitRequest = AskBeforeLeaving(app);

@@ -69,8 +69,9 @@ void PrintMenu(App& app, bool& redraw) {
   bool open = true;
   while (open) {
     ScanCode key = ScanCode::None;
-    RunMenu(console, kMenuFirstRow, kMenuLeft, kMenuWidth, kHotKeys, exitKeys, app.printMenuItem, key,
-            console.scheme.attrMenu, console.scheme.attrMenuBar);
+    const MenuLines lines{
+        kMenuFirstRow, kMenuLeft, kMenuWidth, kHotKeys, console.scheme.attrMenu, console.scheme.attrMenuBar};
+    RunMenu(console, lines, exitKeys, app.printMenuItem, key);
     switch (key) {
       case ScanCode::Esc:
       case ScanCode::Left:

@@ -66,17 +66,15 @@ bool EndsMenu(const KeySet& exitKeys, Key key) {
 
 }  // namespace
 
-void RunMenu(Console& console, int firstRow, int column, int width, std::string_view hotKeys,
-             const KeySet& exitKeys, int& item, ScanCode& key, std::uint8_t normalAttr,
-             std::uint8_t highlightAttr) {
+void RunMenu(Console& console, const MenuLines& lines, const KeySet& exitKeys, int& item, ScanCode& key) {
   Key pressed;
-  RunMenu(console, firstRow, column, width, hotKeys, exitKeys, false, item, pressed, normalAttr, highlightAttr);
+  RunMenu(console, lines, exitKeys, false, item, pressed);
   key = pressed.scan;
 }
 
-void RunMenu(Console& console, int firstRow, int column, int width, std::string_view hotKeys,
-             const KeySet& exitKeys, bool endsOnCtrlC, int& item, Key& endingKey, std::uint8_t normalAttr,
-             std::uint8_t highlightAttr) {
+void RunMenu(Console& console, const MenuLines& lines, const KeySet& exitKeys, bool endsOnCtrlC, int& item,
+             Key& endingKey) {
+  const std::string_view hotKeys = lines.hotKeys;
   const int n = static_cast<int>(hotKeys.size());
   if (n == 0) return;
   // A caller's item outside the menu would put the bar on a line that is not
@@ -85,12 +83,12 @@ void RunMenu(Console& console, int firstRow, int column, int width, std::string_
   if (item > n) item = n;
 
   for (;;) {
-    const int barRow = firstRow + item - 1;
-    SetAttr(console.screen, barRow, column, 1, width, highlightAttr);
-    PlaceCursor(console.screen, barRow, column);
+    const int barRow = lines.firstRow + item - 1;
+    SetAttr(console.screen, barRow, lines.column, 1, lines.width, lines.highlightAttr);
+    PlaceCursor(console.screen, barRow, lines.column);
     const Key pressed = GetKey(console);
     // No bar stays lit while the caller acts on the key.
-    SetAttr(console.screen, barRow, column, 1, width, normalAttr);
+    SetAttr(console.screen, barRow, lines.column, 1, lines.width, lines.normalAttr);
 
     if (IsHotKeyCharacter(pressed.ch)) {
       item = NextItemWithHotKey(hotKeys, item, UpperCase(pressed.ch));

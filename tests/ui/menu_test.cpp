@@ -15,22 +15,20 @@ constexpr std::uint8_t kNormal = 0x1F;
 constexpr std::uint8_t kBar = 0x30;
 constexpr std::uint8_t kAround = 0x07;
 
+// A menu's lines in the test's colours, and the keys that end it.
 struct MenuShape {
-  int firstRow;
-  int column;
-  int width;
-  std::string_view hotKeys;
+  MenuLines lines;
   KeySet exitKeys;
 };
 
 const MenuShape kMainMenu{
-    9, 25, 27, "L EVP S R",
+    {9, 25, 27, "L EVP S R", kNormal, kBar},
     KeySet{ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Right}};
 const MenuShape kEditMenu{
-    14, 56, 22, "FMBME",
+    {14, 56, 22, "FMBME", kNormal, kBar},
     KeySet{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left}};
 const MenuShape kPrintMenu{
-    16, 44, 29, "FM FMD",
+    {16, 44, 29, "FM FMD", kNormal, kBar},
     KeySet{ScanCode::Esc, ScanCode::Enter, ScanCode::AltS, ScanCode::AltC, ScanCode::F1, ScanCode::Left}};
 
 Key Char(char c) { return KeyForCharacter(c); }
@@ -47,10 +45,10 @@ class MenuTest : public ::testing::Test {
 
   // Paints the menu's lines as the library screen would, then runs it.
   void Run(const MenuShape& menu, int& item, ScanCode& key) {
-    const int n = static_cast<int>(menu.hotKeys.size());
-    SetAttr(console.screen, menu.firstRow, menu.column, n, menu.width, kNormal);
-    RunMenu(console, menu.firstRow, menu.column, menu.width, menu.hotKeys, menu.exitKeys, item, key, kNormal,
-            kBar);
+    const MenuLines& lines = menu.lines;
+    const int n = static_cast<int>(lines.hotKeys.size());
+    SetAttr(console.screen, lines.firstRow, lines.column, n, lines.width, kNormal);
+    RunMenu(console, lines, menu.exitKeys, item, key);
   }
 
   ScriptedTerminal terminal;
@@ -128,12 +126,12 @@ TEST_F(MenuTest, KeysMoveTheBarAndExitKeysEndTheMenu) {
 // bar's width, with the cursor on its first column; after the menu ends no
 // line is highlighted.
 TEST_F(MenuTest, BarFollowsTheItemAndIsClearedOnReturn) {
-  const MenuShape& menu = kMainMenu;
+  const MenuLines& menu = kMainMenu.lines;
   terminal.keys = {Scan(ScanCode::Down), Scan(ScanCode::Down), Char('r'), Scan(ScanCode::Up), kEnter};
   const std::vector<int> barItems = {1, 3, 4, 9, 7};
   int item = 1;
   ScanCode key = ScanCode::None;
-  Run(menu, item, key);
+  Run(kMainMenu, item, key);
 
   ASSERT_EQ(terminal.frames.size(), barItems.size());
   auto checkRows = [&](const Screen& screen, int lit, const std::string& label) {

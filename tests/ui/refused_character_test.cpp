@@ -51,7 +51,7 @@ const RefusedCase kCases[] = {
      [](Console& console) {
        int item = 1;
        ScanCode key = ScanCode::None;
-       RunMenu(console, 9, 25, 27, "L EVP S R", kEnterEnds, item, key, 0x1F, 0x30);
+       RunMenu(console, MenuLines{9, 25, 27, "L EVP S R", 0x1F, 0x30}, kEnterEnds, item, key);
        EXPECT_EQ(item, 1);
      },
      '\r', 0},
