@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/start_up.h"
+#include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "support/app_harness.h"
 #include "support/key_script.h"
@@ -30,7 +31,6 @@ using test_support::Text;
 
 constexpr std::uint8_t kBlank = ' ';
 constexpr std::uint8_t kLightShade = 176;
-constexpr std::uint8_t kShade = 177;
 
 KeyScript Enter() { return Text("\r"); }
 KeyScript Esc() { return Text("\x1b"); }
@@ -203,7 +203,7 @@ std::string WrittenOnSpareRow(const Screen& frame, const std::map<int, ScreenIma
   std::string written;
   for (int column = 1; column <= Screen::kColumns; ++column) {
     const std::uint8_t ch = frame.At(row, column).ch;
-    if (ch == art.At(row, column).ch || ch == kBlank || ch == kLightShade || ch == kShade) continue;
+    if (ch == art.At(row, column).ch || ch == kBlank || ch == kLightShade || ch == kDesktopShade) continue;
     written += " " + std::to_string(column) + ":" + RowText(frame, row, column, column);
   }
   return written;

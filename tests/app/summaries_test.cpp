@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/start_up.h"
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "support/app_harness.h"
 #include "support/screen_text.h"
 #include "vehicle/recompute.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/command_testing.h"
+#include "cli/command_harness.h"
 
 namespace vantrell {
 namespace {

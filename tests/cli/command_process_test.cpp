@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/command_testing.h"
+#include "cli/command_harness.h"
 #include "printing/print_harness.h"
 
 namespace vantrell {
@@ -54,8 +54,8 @@ TEST(CommandProcessTest, TheFirstArgumentNamesTheCommand) {
     EXPECT_EQ(files.Read("err.txt"), "vantrell: standard output: the CSV could not be written\n");
   }
 
-  // Anywhere but first, the word is the screen's parameter as before: the
-  // screen needs a terminal, which it has not here.
+  // Anywhere but first, the word is a parameter of the screen program, which
+  // takes no command: the screen needs a terminal, which it has not here.
   EXPECT_EQ(Status(program + " M report" + redirect), 2);
   EXPECT_NE(files.Read("err.txt").find("needs a terminal"), std::string::npos);
 }

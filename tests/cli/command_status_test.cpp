@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_testing.h"
+#include "cli/command_harness.h"
 #include "printing/print_harness.h"
 
 namespace vantrell {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/command_testing.h"
+#include "cli/command_harness.h"
 #include "printing/print_harness.h"
 #include "storage/vehicle_file.h"
 #include "vehicle/recompute.h"

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_testing.h"
+#include "cli/command_harness.h"
 #include "context/app.h"
 #include "printing/print_menu.h"
 #include "report/report_kinds.h"
 #include "screen/colour_scheme.h"
 #include "storage/vehicle_file.h"
+#include "support/app_harness.h"
 #include "terminal/scripted_terminal.h"
 #include "vehicle/recompute.h"
 
@@ -107,13 +108,13 @@ std::string MadeAlone(const FixtureVehicle& vehicle, const ReportKindCase& kind)
 // does.
 std::string PrintedFromTheMenu(const FixtureVehicle& vehicle, const ReportKindCase& kind,
                                const std::string& printerFile) {
-  ScriptedTerminal terminal;
-  test_support::TestWorld world(CommandHarness::kToday);
-  App app(terminal, world);
-  ApplyColourScheme(app.console.colourMode, app.console.scheme);
+  test_support::AppHarness harness(CommandHarness::kToday);
+  App& app = harness.app;
+  ScriptedTerminal& terminal = harness.terminal;
+  terminal.keepFrames = false;  // a long report shows many frames, and none is looked at
   ReadCurrentMonth(app.vehicle, CommandHarness::kToday);
   InitNewVehicle(app.vehicle);
-  if (!ReadVehicleFile(world.files, vehicle.path, app.vehicle).Loaded()) return "<not loaded>";
+  if (!ReadVehicleFile(harness.world.files, vehicle.path, app.vehicle).Loaded()) return "<not loaded>";
   RecomputeAll(app.vehicle);
   app.vehicle.fileName = vehicle.fileName;
   app.vehicle.fileLoaded = true;

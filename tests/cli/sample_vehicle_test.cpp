@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_testing.h"
+#include "cli/command_harness.h"
 #include "storage/vehicle_file.h"
 #include "storage/vehicle_file_scan.h"
 #include "vehicle/recompute.h"

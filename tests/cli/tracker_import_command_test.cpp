@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/command_testing.h"
+#include "cli/command_harness.h"
 #include "storage/vehicle_file.h"
 #include "support/month_index.h"
 #include "vehicle/recompute.h"

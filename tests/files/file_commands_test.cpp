@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "files/file_screen_harness.h"
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "screen/drawing.h"
 #include "storage/vehicle_file_format.h"
 #include "support/screen_text.h"

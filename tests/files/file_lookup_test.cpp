@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/file_screen_harness.h"
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "system/directory_search.h"
 
 namespace vantrell {

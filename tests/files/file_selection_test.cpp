@@ -12,7 +12,7 @@
 
 #include "files/file_screen_harness.h"
 #include "files/path_display.h"
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "screen/screen_library.h"
 #include "support/screen_text.h"
 #include "system/cp437.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "storage/vehicle_file_format.h"
 
 namespace vantrell {

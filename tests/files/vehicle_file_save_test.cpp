@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/vehicle_file_boxes.h"
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "support/screen_text.h"
 #include "support/unprivileged_run.h"
 #include "system/directory_search.h"

@@ -8,7 +8,7 @@
 
 #include "files/file_screen_harness.h"
 #include "files/time_stamp_text.h"
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 
 namespace vantrell {
 namespace {

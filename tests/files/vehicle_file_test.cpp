@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "storage/vehicle_file_version.h"
 
 namespace vantrell {

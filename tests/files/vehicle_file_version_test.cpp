@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "storage/vehicle_file_format.h"
 #include "storage/vehicle_file_header.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "support/scratch_directory.h"
 #include "system/io_result.h"
 #include "system/whole_file.h"

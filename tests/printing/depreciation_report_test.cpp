@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "printing/print_job.h"
-#include "printing/summary_report_testing.h"
+#include "printing/summary_report_harness.h"
 #include "summary/depreciation_page.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"

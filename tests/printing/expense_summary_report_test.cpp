@@ -9,7 +9,7 @@
 
 #include "figures/compute_range_totals.h"
 #include "printing/print_job.h"
-#include "printing/summary_report_testing.h"
+#include "printing/summary_report_harness.h"
 #include "support/screen_text.h"
 
 namespace vantrell {

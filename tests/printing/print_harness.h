@@ -17,10 +17,9 @@
 
 #include "context/app.h"
 #include "screen/colour_scheme.h"
+#include "support/app_harness.h"
 #include "support/scratch_directory.h"
-#include "support/test_world.h"
 #include "system/clock.h"
-#include "terminal/scripted_terminal.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -64,9 +63,11 @@ inline void FillFixtureVehicle(VehicleData& v) {
   RecomputeAll(v);
 }
 
-struct PrintHarness {
-  explicit PrintHarness(CalendarDate today = kTestToday) : testWorld(today) {
-    ApplyColourScheme(app.console.colourMode, app.console.scheme);
+struct PrintHarness : AppHarness {
+  explicit PrintHarness(CalendarDate today = kTestToday) : AppHarness(today) {
+    // A report shows a frame at its looks for Esc; the tests that look at
+    // them all keep them themselves.
+    terminal.keepFrames = false;
     FillFixtureVehicle(app.vehicle);
     app.printerFile = output();
     // Every check for Esc looks at the keyboard, so that a test can put its
@@ -77,9 +78,6 @@ struct PrintHarness {
   std::string Printed() const { return ReadWholeFile(output()); }
 
   ScratchDirectory directory;
-  ScriptedTerminal terminal;
-  TestWorld testWorld;
-  App app{terminal, testWorld};
 };
 
 }  // namespace vantrell::test_support

@@ -6,8 +6,9 @@
 
 #include "printing/print_harness.h"
 #include "screen/colour_scheme.h"
+#include "screen/drawing.h"
 #include "support/screen_text.h"
-#include "ui/patterned_screen.h"
+#include "ui/patterned_screen_harness.h"
 
 namespace vantrell {
 namespace {
@@ -110,7 +111,7 @@ TEST(PrintMenuTest, EnterPrintsTheReportOfTheLineAndTheLineIsKept) {
   bool desktopWhilePrinting = false;
   for (const Screen& frame : run.h.terminal.frames) {
     if (test_support::ScreenContains(frame, "Printing Expense Report")) {
-      desktopWhilePrinting = frame.At(3, 1).ch == 177 && frame.At(24, 80).ch == 177;
+      desktopWhilePrinting = frame.At(3, 1).ch == kDesktopShade && frame.At(24, 80).ch == kDesktopShade;
     }
   }
   EXPECT_TRUE(desktopWhilePrinting);

@@ -7,7 +7,7 @@
 
 #include "screen/drawing.h"
 #include "terminal/scripted_terminal.h"
-#include "ui/patterned_screen.h"
+#include "ui/patterned_screen_harness.h"
 
 namespace vantrell {
 namespace {

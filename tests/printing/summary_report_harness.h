@@ -15,10 +15,9 @@
 #include <vector>
 
 #include "context/app.h"
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "screen/colour_scheme.h"
-#include "support/test_world.h"
-#include "terminal/scripted_terminal.h"
+#include "support/app_harness.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell::test_support {
@@ -113,10 +112,12 @@ inline void ExpectLines(const std::vector<std::string>& expected, const std::vec
 
 // A vehicle with its default categories and the given description, printing
 // to a file of a scratch directory; keys are queued on the terminal.
-class SummaryReportTest : public ::testing::Test {
+class SummaryReportTest : public AppTest {
  protected:
   SummaryReportTest() {
-    ApplyColourScheme(true, app.console.scheme);
+    // A report shows a frame at its looks for Esc; the tests that look at
+    // them keep them themselves.
+    terminal.keepFrames = false;
     InitNewVehicle(app.vehicle);
     app.vehicle.description = "Family wagon";
     app.vehicle.fileLoaded = true;
@@ -134,9 +135,6 @@ class SummaryReportTest : public ::testing::Test {
   bool PrinterFileExists() const { return std::filesystem::exists(PrinterFile()); }
 
   ScratchDirectory scratch;
-  ScriptedTerminal terminal;
-  test_support::TestWorld testWorld;
-  App app{terminal, testWorld};
 };
 
 }  // namespace vantrell::test_support

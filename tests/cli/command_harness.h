@@ -6,7 +6,7 @@
 
 #include "cli/command.h"
 #include "cli/command_world.h"
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "storage/vehicle_file_format.h"
 #include "support/scratch_directory.h"
 #include "support/test_world.h"
