@@ -118,10 +118,9 @@ TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {
 // clearing one, until the user chooses a range with F4; that range then
 // stays however the data grows.
 TEST(NewFileSummaryRange, FollowsTheMonthsWithDataUntilChosen) {
-  ScriptedTerminal terminal;
-  terminal.keepFrames = true;
-  test_support::TestWorld world;  // December 2026
-  App app{terminal, world};
+  test_support::AppHarness harness;  // December 2026
+  App& app = harness.app;
+  ScriptedTerminal& terminal = harness.terminal;
   StartUp(app, {"nt"}, true);
   VehicleData& v = app.vehicle;
   InitNewVehicle(v);
