@@ -10,6 +10,9 @@ inline constexpr int kPromptRow = 1;
 inline constexpr int kPathRow = 5;
 inline constexpr int kPathColumn = 16;
 inline constexpr int kPathWidth = 60;
+// The field scrolls, so it holds a path as long as Linux allows one
+// (PATH_MAX, its terminating zero left out), not just what it shows.
+inline constexpr int kPathMaxLength = 4095;
 inline constexpr int kNameRow = 7;
 inline constexpr int kNameColumn = 16;
 inline constexpr int kNameWidth = 8;

@@ -85,7 +85,7 @@ ScanCode EditDirectory(Console& console, const World& world, std::string& direct
   ScanCode key = ScanCode::None;
   bool changed = false;
   TextField(console, kPathRow, kPathColumn, text, kPathWidth, kPathChars, kExits, key, changed,
-            colours.normal, colours.edit);
+            colours.normal, colours.edit, kPathMaxLength);
   if (changed || key == ScanCode::Enter) {
     directory = EditedDirectory(directory, text);
     ShowDirectory(console.screen, directory);

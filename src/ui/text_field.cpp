@@ -15,12 +15,14 @@ constexpr std::uint8_t kFreeCell = 250;
 
 class TextEditor {
  public:
-  TextEditor(Console& console, int row, int column, const std::string& text, int width, Attr attrEdit)
+  TextEditor(Console& console, int row, int column, const std::string& text, int width, int maxLength,
+             Attr attrEdit)
       : console_(console),
         row_(row),
         column_(column),
         width_(FieldWidth(width)),
-        text_(text.substr(0, static_cast<std::size_t>(width_))),
+        maxLength_(std::max(width_, maxLength)),
+        text_(text.substr(0, static_cast<std::size_t>(maxLength_))),
         attrEdit_(attrEdit) {}
 
   static int FieldWidth(int width) { return std::clamp(width, 1, kMaxFieldLength); }
@@ -28,10 +30,11 @@ class TextEditor {
   // Reads keys until one ends the field; returns the ending key code.
   ScanCode Run(const CharSet& allowedChars, const KeySet& exitKeys) {
     const FieldCursor shown(console_.screen);
+    cursor_ = std::min(Length(), maxLength_ - 1);
+    ScrollToCursor();
     Paint(attrEdit_);
-    cursor_ = std::min(Length(), width_ - 1);
     ShowInsertMode(console_);
-    PlaceCursor(console_.screen, row_, column_ + cursor_);
+    PlaceCursor(console_.screen, row_, column_ + cursor_ - offset_);
     for (;;) {
       const Key k = GetKey(console_);
       ScanCode key = ScanCode::None;
@@ -44,7 +47,8 @@ class TextEditor {
       } else if (HandleKey(k.scan, exitKeys, key)) {
         return key;
       }
-      PlaceCursor(console_.screen, row_, column_ + cursor_);
+      if (ScrollToCursor()) Repaint();
+      PlaceCursor(console_.screen, row_, column_ + cursor_ - offset_);
     }
   }
 
@@ -53,11 +57,25 @@ class TextEditor {
 
  private:
   int Length() const { return static_cast<int>(text_.size()); }
+  bool Scrolls() const { return maxLength_ > width_; }
+
+  // A field that holds more than it shows keeps the cursor in view; true
+  // when the view moved. A field of its own width never scrolls: its cursor
+  // may stand just past its last cell.
+  bool ScrollToCursor() {
+    if (!Scrolls()) return false;
+    const int before = offset_;
+    if (cursor_ < offset_) offset_ = cursor_;
+    if (cursor_ > offset_ + width_ - 1) offset_ = cursor_ - width_ + 1;
+    return offset_ != before;
+  }
 
   // The free cells show as dots.
   void Paint(Attr attr) {
     FillRect(console_.screen, row_, column_, 1, width_, attr, kFreeCell);
-    WriteText(console_.screen, row_, column_, text_);
+    WriteText(
+        console_.screen, row_, column_,
+        std::string_view(text_).substr(static_cast<std::size_t>(offset_), static_cast<std::size_t>(width_)));
   }
   void Repaint() { Paint(KEEP_ATTR); }
 
@@ -96,7 +114,7 @@ class TextEditor {
   void Type(std::uint8_t ch) {
     // A key typed into a full field still counts as a change.
     changed_ = true;
-    if (cursor_ >= width_) {
+    if (cursor_ >= maxLength_) {
       Beep(console_);
       return;
     }
@@ -108,19 +126,22 @@ class TextEditor {
     } else if (console_.insertMode) {
       // The last character of a full field drops off.
       text_.insert(at, 1, c);
-      text_.resize(std::min(text_.size(), static_cast<std::size_t>(width_)));
+      text_.resize(std::min(text_.size(), static_cast<std::size_t>(maxLength_)));
     } else {
       text_[at] = c;
     }
-    WriteText(console_.screen, row_, column_, text_);
+    ScrollToCursor();
+    Repaint();
   }
 
   Console& console_;
   int row_;
   int column_;
   int width_;
+  int maxLength_;  // width_ for a field that holds no more than it shows
   std::string text_;
   int cursor_ = 0;
+  int offset_ = 0;  // the first character shown
   Attr attrEdit_;
   bool changed_ = false;
 };
@@ -129,8 +150,8 @@ class TextEditor {
 
 void TextField(Console& console, int row, int column, std::string& text, int width,
                const CharSet& allowedChars, const KeySet& exitKeys, ScanCode& key, bool& changed,
-               Attr attrNormal, Attr attrEdit) {
-  TextEditor editor(console, row, column, text, width, attrEdit);
+               Attr attrNormal, Attr attrEdit, int maxLength) {
+  TextEditor editor(console, row, column, text, width, maxLength, attrEdit);
   key = editor.Run(allowedChars, exitKeys);
   changed = editor.Changed();
   if (changed) text = editor.Text();

@@ -578,6 +578,46 @@ TEST_F(LongDirectoryTest, TypingAfterTheTailGoesIntoTheFullPath) {
   EXPECT_EQ(name, "SUB");
 }
 
+// A whole path longer than the field, typed afresh: nothing past the
+// field's edge is lost, a slip at its start is mended with Home, and the
+// directory typed is the one listed.
+TEST_F(LongDirectoryTest, APathLongerThanTheFieldIsTypedEditedAndListed) {
+  const std::string whole = longDirectory.string();
+  ASSERT_GT(whole.size(), 60u);
+  terminal.PressScan(ScanCode::Up);
+  terminal.PressScan(ScanCode::CtrlEnd);
+  terminal.Type("X" + whole.substr(1));  // the leading '/' mistyped
+  terminal.PressScan(ScanCode::Home);
+  terminal.Type("/");    // over the slip
+  PressEnter(terminal);  // lists it
+  PressEnter(terminal);  // empty name: into the list
+  PressEnter(terminal);  // picks DEEP
+  Run();
+  const std::size_t typed = 2 + whole.size();  // the key frame after the last character
+  const std::string tail = whole.substr(whole.size() - 59);
+  EXPECT_EQ(RowText(Frame(typed), 5, 16, 75), tail + "·") << "the end of what was typed shows";
+  EXPECT_EQ(RowText(Frame(typed + 2), 5, 16, 75), whole.substr(0, 60)) << "Home, then '/' at the start";
+  EXPECT_EQ(NameInRow(LastFrame(), 10), "DEEP");
+  EXPECT_EQ(key, ScanCode::Enter);
+  EXPECT_EQ(directory, whole + "/");
+  EXPECT_EQ(name, "DEEP");
+}
+
+// A directory that does not exist is reported as such, whatever its length;
+// no other directory's files are listed in its place.
+TEST_F(LongDirectoryTest, ALongMissingDirectoryIsReportedNotReplaced) {
+  const std::string missing = longDirectory.string() + "/no_such_directory_at_all";
+  terminal.PressScan(ScanCode::Up);
+  terminal.PressScan(ScanCode::CtrlEnd);
+  terminal.Type(missing + "\r");
+  PressEsc(terminal);
+  Run();
+  const Screen& listed = LastFrame();
+  EXPECT_TRUE(test_support::RowContains(listed, 12, "The file directory you specified does"));
+  EXPECT_EQ(NameInRow(listed, 10), "");
+  EXPECT_NE(RowText(listed, 5, 16, 75).find("no_such_directory_at_all/"), std::string::npos);
+}
+
 TEST(FileSelectionPathTest, DotsAndDoubledSlashesAreResolved) {
   ScratchDirectory scratch;
   std::filesystem::create_directories(scratch.path() / "Mixed" / "Case");

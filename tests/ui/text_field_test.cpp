@@ -54,6 +54,7 @@ struct TextCase {
   bool insertMode = false;
   KeySet exitKeys = kNameExits;
   CharSet allowed = AllButZero();
+  int maxLength = 0;  // above kWidth: a field that scrolls
 };
 
 const std::string kFull = "Registration 12";
@@ -214,6 +215,32 @@ std::vector<TextCase> TextCases() {
        .finalText = "ABCDEFGHIJKLMNOPQRST",
        .finalCells = "ABCDEFGHIJKLMNO",
        .changed = false},
+      // A field that holds more than it shows keeps what is typed past its
+      // edge and scrolls to keep the cursor in view.
+      {.name = "a scrolling field takes text past its edge",
+       .keys = Typed("ABCDEFGHIJKLMNOPQRST\r"),
+       .steps = {{14, "ABCDEFGHIJKLMN·", 14}, {15, "BCDEFGHIJKLMNO·", 14}, {20, "GHIJKLMNOPQRST·", 14}},
+       .finalText = "ABCDEFGHIJKLMNOPQRST",
+       .finalCells = "ABCDEFGHIJKLMNO",
+       .maxLength = 30},
+      {.name = "a scrolling field opens at the end, Home scrolls back, the rest stays",
+       .text = "ABCDEFGHIJKLMNOPQRST",
+       .keys = Seq({Press(ScanCode::Home), Press(ScanCode::Del), Press(ScanCode::End), Typed("\r")}),
+       .steps = {{0, "GHIJKLMNOPQRST·", 14},
+                 {1, "ABCDEFGHIJKLMNO", 0},
+                 {2, "BCDEFGHIJKLMNOP", 0},
+                 {3, "GHIJKLMNOPQRST·", 14}},
+       .finalText = "BCDEFGHIJKLMNOPQRST",
+       .finalCells = "BCDEFGHIJKLMNOP",
+       .maxLength = 30},
+      {.name = "a scrolling field beeps once it holds its most",
+       .text = kFull,
+       .keys = Typed("ZY\r"),
+       .steps = {{0, "egistration 12·", 14}, {1, "gistration 12Z·", 14}, {2, "gistration 12Z·", 14}},
+       .finalText = "Registration 12Z",
+       .finalCells = "Registration 12",
+       .beeps = 1,
+       .maxLength = 16},
   };
 }
 
@@ -226,7 +253,7 @@ TEST(TextField, EditingCases) {
     ScanCode key = ScanCode::None;
     bool changed = !c.changed;
     TextField(h.console, FieldHarness::kRow, FieldHarness::kColumn, text, kWidth, c.allowed, c.exitKeys, key,
-              changed, 0x1F, 0x4F);
+              changed, 0x1F, 0x4F, c.maxLength);
     EXPECT_EQ(h.CheckSteps(c.steps, kWidth), "") << c.name;
     EXPECT_EQ(text, c.finalText) << c.name;
     EXPECT_EQ(FieldHarness::Cells(h.console.screen, kWidth), c.finalCells) << c.name;
