@@ -75,7 +75,7 @@ void LoadFile(App& app, const std::string& path) {
 // then holds changes the file does not have, so it counts as modified, and
 // the file (when there is one) stays the one another saver is checked
 // against.
-void LoadRecoveryCopy(App& app, const RecoveryCopy& copy, const std::string& filePath, FileIo& io) {
+void LoadRecoveryCopy(App& app, const RecoveryCopy& copy, const std::string& cp437Path, FileIo& io) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   MessageBox(console, "Loading File: " + vehicle.fileName, "", MessageMode::PleaseWait,
@@ -85,7 +85,8 @@ void LoadRecoveryCopy(App& app, const RecoveryCopy& copy, const std::string& fil
   if (!vehicle.fileLoaded) return;
   RecomputeAll(vehicle);
   vehicle.fileModified = true;
-  RememberKnownFile(vehicle, filePath, io);
+  RememberKnownFile(vehicle, FileSystemPath(cp437Path), io);
+  vehicle.ownFilePath = cp437Path;
   MessageBox(console, "", "", MessageMode::Close, 0);
 }
 
@@ -94,16 +95,16 @@ void LoadRecoveryCopy(App& app, const RecoveryCopy& copy, const std::string& fil
 // newer than the file (what else stands under a copy's name is passed over,
 // recovery_copy.h). True when the user took it (and it was loaded or
 // its error shown).
-bool OfferRecoveryCopy(App& app, const std::string& filePath, const std::vector<std::string>& copyPaths,
+bool OfferRecoveryCopy(App& app, const std::string& cp437Path, const std::vector<std::string>& copyPaths,
                        FileIo& io) {
-  const std::optional<RecoveryCopy> copy = NewestRecoveryCopy(io, filePath, copyPaths);
+  const std::optional<RecoveryCopy> copy = NewestRecoveryCopy(io, FileSystemPath(cp437Path), copyPaths);
   if (!copy) return false;
   Console& console = app.console;
   if (!AskYesNo(console, "Unsaved changes to \"" + app.vehicle.fileName + "\" were kept in a recovery copy.",
                 "Do you want to load these recovered changes instead?", console.scheme.attrMessage)) {
     return false;
   }
-  LoadRecoveryCopy(app, *copy, filePath, io);
+  LoadRecoveryCopy(app, *copy, cp437Path, io);
   return true;
 }
 
@@ -115,6 +116,7 @@ void CreateFile(App& app) {
   vehicle.description.clear();
   vehicle.fileLoaded = true;
   vehicle.fileModified = false;
+  vehicle.ownFilePath = VehicleFilePath(vehicle);
   DescriptionScreen(app);
   FillDesktop(console, 1);
   MessageBox(console, "You have just created a new datafile.  You should now",
@@ -187,10 +189,11 @@ void LoadOrCreateChosenFile(App& app) {
   const EntriesOfName listing = ListEntriesOfName(app.world.directories, VehicleFilePath(vehicle));
   const std::optional<std::string> path =
       TakeChosenFile(vehicle, FindExistingFile(listing, VehicleFilePath(vehicle)));
-  const std::string filePath = FileSystemPath(path.value_or(VehicleFilePath(vehicle)));
+  const std::string cp437Path = path.value_or(VehicleFilePath(vehicle));
+  const std::string filePath = FileSystemPath(cp437Path);
   std::vector<std::string> names;
   for (const DirectoryEntry& entry : listing.entries) names.push_back(FileSystemPath(entry.name));
-  if (OfferRecoveryCopy(app, filePath, RecoveryCopiesAmong(filePath, names), app.world.files)) return;
+  if (OfferRecoveryCopy(app, cp437Path, RecoveryCopiesAmong(filePath, names), app.world.files)) return;
   if (path) {
     LoadFile(app, *path);
   } else if (AskYesNo(console, "Do you want to create \"" + vehicle.fileName + "\"?", "",
@@ -204,6 +207,14 @@ void LoadOrCreateChosenFile(App& app) {
 void SaveCommand(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
+  // A save the user declines leaves the vehicle named as it was: the name
+  // typed belongs to another file, which nothing was written to.
+  const std::string previousDirectory = vehicle.dataDirectory;
+  const std::string previousName = vehicle.fileName;
+  const auto declined = [&] {
+    vehicle.dataDirectory = previousDirectory;
+    vehicle.fileName = previousName;
+  };
   if (!ChooseFile(app, "Please specify the filename to save to:", nullptr)) return;
   // Saving over "CAR.vtl" under the typed name CAR replaces that file rather
   // than putting a second one beside it.
@@ -211,6 +222,7 @@ void SaveCommand(App& app) {
       TakeChosenFile(vehicle, FindExistingFile(app.world.directories, VehicleFilePath(vehicle)));
   if (existing && !AskYesNo(console, "\"" + vehicle.fileName + "\" already exists.",
                             "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {
+    declined();
     return;
   }
   const std::string filePath = FileSystemPath(existing.value_or(VehicleFilePath(vehicle)));
@@ -220,6 +232,7 @@ void SaveCommand(App& app) {
       now && *now != vehicle.knownFileStamp &&
       !AskYesNo(console, "\"" + vehicle.fileName + "\" has been saved by someone else since it was loaded.",
                 "Are you sure you want to overwrite it?", console.scheme.attrMessage)) {
+    declined();
     return;
   }
   if (SaveVehicleFile(console, vehicle, app.world.files, filePath)) {

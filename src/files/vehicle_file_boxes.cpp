@@ -16,6 +16,7 @@ bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, const s
     vehicle.fileModified = false;
     vehicle.knownFilePath = saved.target;
     vehicle.knownFileStamp = saved.written;
+    vehicle.ownFilePath = VehicleFilePath(vehicle);
     return true;
   }
   // Only when even the old bytes could not be put back: then the user must
@@ -55,7 +56,9 @@ void EndLoad(Console& console, VehicleData& vehicle, bool loaded) {
 void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path, FileIo& io) {
   vehicle.fileLoaded = false;
   EndLoad(console, vehicle, ReadVehicleFile(io, FileSystemPath(path), vehicle).Loaded());
-  if (vehicle.fileLoaded) RememberKnownFile(vehicle, FileSystemPath(path), io);
+  if (!vehicle.fileLoaded) return;
+  RememberKnownFile(vehicle, FileSystemPath(path), io);
+  vehicle.ownFilePath = path;
 }
 
 void LoadRecoveredVehicle(Console& console, VehicleData& vehicle, std::string_view bytes) {

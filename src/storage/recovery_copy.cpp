@@ -85,8 +85,8 @@ std::string RecoveryCopyPath(const std::string& filePath, int number) {
 
 std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& io,
                                             DirectorySearch& directories) {
-  if (!vehicle.fileLoaded || !vehicle.fileModified || vehicle.fileName.empty()) return std::nullopt;
-  const std::string cp437Path = VehicleFilePath(vehicle);
+  if (!vehicle.fileLoaded || !vehicle.fileModified || vehicle.ownFilePath.empty()) return std::nullopt;
+  const std::string& cp437Path = vehicle.ownFilePath;
   const std::string filePath = FileSystemPath(FindExistingFile(directories, cp437Path).value_or(cp437Path));
   const std::string bytes = EncodeVehicleFile(vehicle);
   for (int number = 1; number <= kMaxCopies; ++number) {

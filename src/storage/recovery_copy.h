@@ -21,7 +21,8 @@ namespace vantrell {
 // other ".recovered-N".
 std::string RecoveryCopyPath(const std::string& filePath, int number);
 
-// Writes a new copy when a loaded vehicle has unsaved changes, also for a
+// Writes a new copy of the vehicle's own file (ownFilePath, not whatever
+// name it shows) when a loaded vehicle has unsaved changes, also for a
 // vehicle never saved yet. A copy is created afresh and never replaces any
 // file. Returns the copy's path when one was written.
 std::optional<std::string> SaveRecoveryCopy(const VehicleData& vehicle, FileIo& io,

@@ -155,6 +155,11 @@ struct VehicleData {
   // else has saved over it since. Empty path: none.
   std::string knownFilePath;
   FileStamp knownFileStamp;
+  // The file this vehicle belongs to: the one it was loaded from (or whose
+  // recovery copy it was), created as, or last saved to, as VehicleFilePath
+  // gives it. Its recovery copy is kept beside this file, whatever name the
+  // status line shows meanwhile. Empty: none.
+  std::string ownFilePath;
 };
 
 }  // namespace vantrell

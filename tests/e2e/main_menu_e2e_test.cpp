@@ -2,6 +2,7 @@
 // a palette switch and leaving, with the terminal put back afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -209,6 +210,43 @@ TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
     std::fclose(f);
     EXPECT_NE(std::string(header, sizeof header).find("Green van"), std::string::npos);
   }
+}
+
+// Saving under the name of another vehicle file and declining to overwrite
+// it leaves the vehicle its own name, and a hang-up then keeps the unsaved
+// changes as the copy of the vehicle's own file, never of the other one.
+TEST(ProgramOnATerminal, ADeclinedSaveAsLeavesTheCopyWithTheVehiclesOwnFile) {
+  const test_support::ScratchDirectory scratch;
+  const std::filesystem::path& directory = scratch.path();
+  std::filesystem::copy_file(std::filesystem::path(VANTRELL_EXAMPLES) / "SAMPLE.VTL",
+                             directory / "OTHER.VTL");
+  TmuxSession::Options options;
+  options.program = VANTRELL_BINARY;
+  options.arguments = {"nt"};
+  options.workingDirectory = directory.string();
+  {
+    TmuxSession tmux(options);
+    CreateVehicle(tmux, "CAR", "Green van");
+    if (HasFatalFailure()) return;
+    tmux.SendText("s");
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForText("Please specify the filename to save to:")) << tmux.Capture();
+    tmux.SendKeys({"C-End"});
+    tmux.SendText("OTHER");
+    tmux.SendKeys({"Enter"});
+    ASSERT_TRUE(tmux.WaitForText("\"OTHER\" already exists.")) << tmux.Capture();
+    tmux.SendText("n");
+    ASSERT_TRUE(tmux.WaitForText("Current file is CAR - Green van")) << tmux.Capture();
+    tmux.Signal(SIGHUP);
+    ASSERT_TRUE(tmux.WaitForExit().has_value()) << tmux.Capture();
+  }
+  EXPECT_TRUE(std::filesystem::exists(directory / "CAR.VTL.recovered"));
+  EXPECT_FALSE(std::filesystem::exists(directory / "OTHER.VTL.recovered"));
+  std::ifstream sample(std::filesystem::path(VANTRELL_EXAMPLES) / "SAMPLE.VTL", std::ios::binary);
+  std::ifstream other(directory / "OTHER.VTL", std::ios::binary);
+  EXPECT_TRUE(std::equal(std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>(),
+                         std::istreambuf_iterator<char>(other), std::istreambuf_iterator<char>()))
+      << "the other vehicle is as it was";
 }
 
 // xterm and most terminal windows open at 80x24: each screen shows there

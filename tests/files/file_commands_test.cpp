@@ -8,6 +8,7 @@
 #include "files/file_screen_harness.h"
 #include "files/vehicle_file_harness.h"
 #include "screen/drawing.h"
+#include "storage/recovery_copy.h"
 #include "storage/vehicle_file_format.h"
 #include "support/screen_text.h"
 #include "vehicle/recompute.h"
@@ -164,6 +165,60 @@ TEST_F(FileCommandsTest, DecliningToCreateKeepsTheVehicleButTakesTheName) {
   EXPECT_EQ(vehicle.description, "first vehicle");
   EXPECT_EQ(vehicle.months[100].expense[0], 4200);
   EXPECT_NE(StatusText().find("Current file is SECOND - first vehicle"), std::string::npos);
+}
+
+// Unsaved changes of a vehicle loaded from FIRST, then a name of another
+// file chosen without anything written to it: the copy a hang-up would then
+// write is FIRST's, never the other file's. A declined save also leaves the
+// name as it was; a declined create takes the name, but not the copy.
+TEST_F(FileCommandsTest, TheCopyStaysWithTheFileTheVehicleCameFrom) {
+  struct Case {
+    const char* label;
+    bool save;  // else load or create
+    const char* keys;
+    const char* nameAfter;
+  };
+  const Case cases[] = {
+      {"save as an existing file, declined", true, "OTHER\rn", "FIRST"},
+      {"save as an existing file, Esc", true, "OTHER\r\x1b", "FIRST"},
+      {"create declined", false, "SECOND\rn", "SECOND"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const std::string& name : scratch.Names()) std::filesystem::remove(scratch.path() / name);
+    auto other = test_support::VehicleWithMonths({3});
+    other->description = "other vehicle";
+    test_support::WriteFile(scratch.path() / "OTHER.VTL", EncodeVehicleFile(*other));
+    auto first = test_support::VehicleWithMonths({5});
+    first->description = "first vehicle";
+    test_support::WriteFile(scratch.path() / "FIRST.VTL", EncodeVehicleFile(*first));
+    app.vehicle.fileLoaded = false;
+    ClearNameAndType("FIRST\r");
+    LoadOrCreateCommand(app);
+    ASSERT_TRUE(app.vehicle.fileLoaded);
+    app.vehicle.description = "changed";
+    app.vehicle.fileModified = true;
+
+    if (c.save) {
+      ClearNameAndType(c.keys);
+      SaveCommand(app);
+    } else {
+      terminal.Type("y");  // abandons the changes, as far as the user knows
+      ClearNameAndType(c.keys);
+      LoadOrCreateCommand(app);
+    }
+    EXPECT_TRUE(terminal.keys.empty()) << "keys left over";
+    EXPECT_EQ(app.vehicle.fileName, c.nameAfter);
+    EXPECT_TRUE(app.vehicle.fileModified);
+    EXPECT_NE(StatusText().find(std::string("Current file is ") + c.nameAfter + " - changed"),
+              std::string::npos);
+    // What a hang-up does now.
+    const auto copy = SaveRecoveryCopy(app.vehicle, app.world.files, app.world.directories);
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(*copy, scratch.DataDirectory() + "FIRST.VTL.recovered");
+    EXPECT_EQ(test_support::ReadBytes(scratch.path() / "OTHER.VTL"), EncodeVehicleFile(*other));
+    EXPECT_EQ(test_support::ReadBytes(scratch.path() / "FIRST.VTL"), EncodeVehicleFile(*first));
+  }
 }
 
 TEST_F(FileCommandsTest, UnsavedChangesAreGuardedBeforeLoading) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "files/vehicle_file_harness.h"
+#include "storage/vehicle_file.h"
 #include "storage/vehicle_file_format.h"
 
 namespace vantrell {
@@ -40,6 +41,7 @@ class RecoveryCopyTest : public ::testing::Test {
     vehicle->dataDirectory = scratch.DataDirectory();
     vehicle->fileLoaded = true;
     vehicle->fileModified = true;
+    vehicle->ownFilePath = FilePath();
   }
   std::string FilePath() const { return scratch.DataDirectory() + "CAR.VTL"; }
   // The copies of the file among the names its directory holds.
@@ -110,6 +112,7 @@ TEST_F(RecoveryCopyTest, NeverReplacesAnyFile) {
 TEST_F(RecoveryCopyTest, EachNameHasItsOwnCopies) {
   for (const char* name : {"LONGNAMA", "LONGNAMB"}) {
     vehicle->fileName = name;
+    vehicle->ownFilePath = VehicleFilePath(*vehicle);
     vehicle->description = name;
     ASSERT_TRUE(SaveRecoveryCopy(*vehicle, io, directories).has_value()) << name;
   }
@@ -126,7 +129,7 @@ TEST_F(RecoveryCopyTest, AFailedWriteLeavesNothing) {
   faulty.bytesBeforeFailure = 100;
   EXPECT_FALSE(SaveRecoveryCopy(*vehicle, faulty, directories).has_value());
   EXPECT_TRUE(scratch.Names().empty());
-  vehicle->dataDirectory = scratch.DataDirectory() + "gone/";
+  vehicle->ownFilePath = scratch.DataDirectory() + "gone/CAR.VTL";
   EXPECT_FALSE(SaveRecoveryCopy(*vehicle, io, directories).has_value());
 }
 
