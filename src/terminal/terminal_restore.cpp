@@ -48,15 +48,17 @@ void RunPlan() {
   errno = savedErrno;
 }
 
-// A hang-up, a termination request, an interrupt and the signals that
-// nobody sends to ask anything else (the two user signals, an alarm) end the
-// program through its own way out, so that unsaved work can still be kept:
+// A hang-up, a termination request, an interrupt, a quit (Ctrl-\ is a key
+// in raw mode, so SIGQUIT comes only from kill, as a stronger termination
+// request) and the signals that nobody sends to ask anything else (the two
+// user signals, an alarm) end the program through its own way out, so that unsaved work can still be kept:
 // the terminal is put back at once, the signal is noted, and the input is
 // switched to an empty one so that whatever key wait comes next ends
 // straight away.
 bool EndsCleanly(int signalNumber) {
   return signalNumber == SIGHUP || signalNumber == SIGTERM || signalNumber == SIGINT ||
-         signalNumber == SIGUSR1 || signalNumber == SIGUSR2 || signalNumber == SIGALRM;
+         signalNumber == SIGQUIT || signalNumber == SIGUSR1 || signalNumber == SIGUSR2 ||
+         signalNumber == SIGALRM;
 }
 
 // A crash: the program's state can no longer be trusted, so nothing is

@@ -10,10 +10,10 @@ namespace vantrell {
 // (colours off, cursor shown in the user's own shape, the alternate screen
 // left) and the line mode the terminal had before.
 //
-// While armed, SIGQUIT, SIGABRT (what an uncaught exception ends in) and
-// SIGPIPE (printing holds it back around its own writes) put the terminal
-// back and are then raised again with their default action, so the exit
-// status still names the signal. SIGHUP, SIGTERM, SIGINT, SIGUSR1, SIGUSR2
+// While armed, SIGABRT (what an uncaught exception ends in) and SIGPIPE
+// (printing holds it back around its own writes) put the terminal back and
+// are then raised again with their default action, so the exit status
+// still names the signal. SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2
 // and SIGALRM put the terminal back too, but let the program end through its
 // own way out, so that it can keep unsaved work first: the signal is noted
 // (EndingSignal) and the terminal's input is replaced by an empty one, which

@@ -183,7 +183,7 @@ void CreateVehicle(TmuxSession& tmux, const std::string& name, const std::string
 // A hang-up or a termination request in the middle of work: nobody can be
 // asked any more, so the unsaved vehicle is kept beside its file.
 TEST(ProgramOnATerminal, UnsavedWorkOutlivesAHangUp) {
-  for (const int signalNumber : {SIGHUP, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM}) {
+  for (const int signalNumber : {SIGHUP, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
     SCOPED_TRACE(signalNumber);
     const test_support::ScratchDirectory scratch;
     const std::filesystem::path& directory = scratch.path();
