@@ -44,6 +44,19 @@ class CsvScanner {
     SkipRecordEnd();
     return false;
   }
+  // Takes the characters before the next quote, backslash, line break or
+  // (for an unquoted field) delimiter: a field's ordinary text at once,
+  // since an export of many thousand rows is read a character at a time
+  // otherwise.
+  std::string_view TakePlain(bool toDelimiter) {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == '"' || c == '\n' || c == '\r' || c == '\\' || (toDelimiter && c == dialect_.delimiter)) break;
+      ++pos_;
+    }
+    return text_.substr(start, pos_ - start);
+  }
   char Take() {
     const char c = text_[pos_++];
     if (c == '\n' || (c == '\r' && dialect_.bareCrEndsRecords && Peek() != '\n')) ++line_;
@@ -73,6 +86,7 @@ bool ReadQuoted(CsvScanner& in, const CsvDialect& dialect, std::string& text, Cs
   const int startLine = in.line();
   in.Take();
   while (true) {
+    text += in.TakePlain(false);
     if (in.AtEnd()) {
       error = {startLine, column, "the quoted field that starts here is never closed"};
       return false;
@@ -119,7 +133,9 @@ bool ReadQuoted(CsvScanner& in, const CsvDialect& dialect, std::string& text, Cs
 
 bool ReadUnquoted(CsvScanner& in, const CsvDialect& dialect, std::string& text, CsvSyntaxError& error,
                   int column) {
-  while (!in.AtFieldEnd()) {
+  while (true) {
+    text += in.TakePlain(true);
+    if (in.AtFieldEnd()) break;
     if (in.Peek() == '"' && !dialect.lenientQuotes) {
       error = {in.line(), column, "a quote inside a field that does not start with one"};
       return false;
@@ -167,6 +183,8 @@ CsvTable ReadCsv(std::string_view text, const CsvDialect& dialect) {
     if (in.AtEnd()) return table;
     CsvRecord record;
     record.line = in.line();
+    // Rows are mostly as long as the one before.
+    if (!table.records.empty()) record.fields.reserve(table.records.back().fields.size());
     do {
       CsvField field;
       field.line = in.line();

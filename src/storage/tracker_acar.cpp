@@ -67,6 +67,7 @@ struct VehicleUnits {
 // with grouping and currency symbols, and each row says its units.
 void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out) {
   ExportRows rows(text, file);
+  out.records.reserve(out.records.size() + rows.size());
   CsvRecord record;
   Section section = Section::kNone;
   ExportColumns columns;
@@ -102,7 +103,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
             VolumeOfWord(columns.Text(record, columns.Find("Volume Unit")))};
         break;
       case Section::kFillUps: {
-        ExportRecord r;
+        ExportRecord& r = out.records.emplace_back();
         r.kind = RecordKind::kFuel;
         r.file = file;
         r.line = record.line;
@@ -135,13 +136,12 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
           }
         }
         if (r.volumeUnit == VolumeUnit::kKilowattHours) r.kind = RecordKind::kCharge;
-        out.records.push_back(std::move(r));
         break;
       }
       case Section::kEvents: {
         // The header names one column twice and the rows are one short, so
         // the columns up to the total are read by their place.
-        ExportRecord r;
+        ExportRecord& r = out.records.emplace_back();
         r.kind = RecordKind::kCost;
         r.series = 1;
         r.file = file;
@@ -159,7 +159,6 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
           const auto units = vehicles.find(r.vehicle);
           if (units != vehicles.end()) r.distance = units->second.distance;
         }
-        out.records.push_back(std::move(r));
         break;
       }
       case Section::kTrips: ++trips; break;

@@ -18,6 +18,8 @@ class ExportRows {
   // The next record; false at the end of the text.
   bool Next(CsvRecord& record);
   std::size_t file() const { return file_; }
+  // How many records the file holds.
+  std::size_t size() const { return table_.records.size(); }
 
  private:
   CsvTable table_;

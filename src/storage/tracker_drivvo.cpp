@@ -51,6 +51,7 @@ void ReadDrivvoExport(std::string_view text, std::size_t file, TrackerExport& ou
   dialect.lenientQuotes = true;
   dialect.bareCrEndsRecords = true;
   ExportRows rows(text, file, dialect);
+  out.records.reserve(out.records.size() + rows.size());
   CsvRecord record;
   enum class Section { kNone, kRefuelling, kCosts, kSkipped } section = Section::kNone;
   std::string marker;

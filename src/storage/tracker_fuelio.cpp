@@ -55,6 +55,7 @@ VolumeUnit VolumeOfHeader(std::string_view header, std::string_view code) {
 // income are not costs.
 void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& out) {
   ExportRows rows(text, file);
+  out.records.reserve(out.records.size() + rows.size());
   CsvRecord record;
   std::string section;
   ExportColumns columns;
@@ -90,7 +91,7 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
       const int volume = columns.FindStartingWith("Fuel (");
       if (odometer < 0) FailInFile(file, columns.line(), "the header has no column \"Odo (...)\"");
       if (volume < 0) FailInFile(file, columns.line(), "the header has no column \"Fuel (...)\"");
-      ExportRecord r;
+      ExportRecord& r = out.records.emplace_back();
       r.kind = RecordKind::kFuel;
       r.file = file;
       r.line = record.line;
@@ -104,7 +105,6 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
       r.cost = columns.Value(record, columns.FindStartingWith("Price"));
       r.price = columns.Value(record, columns.Find("VolumePrice"));
       if (r.volumeUnit == VolumeUnit::kKilowattHours) r.kind = RecordKind::kCharge;
-      out.records.push_back(std::move(r));
     } else if (section == "CostCategories") {
       categories[columns.Text(record, columns.Require("CostTypeID", file))] =
           columns.Text(record, columns.Require("Name", file));

@@ -8,6 +8,7 @@ namespace vantrell {
 // litres; it does not tell which gallon.
 void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& out) {
   ExportRows rows(text, file);
+  out.records.reserve(out.records.size() + rows.size());
   CsvRecord record;
   if (!rows.Next(record)) FailInFile(file, 1, "the file is empty: a Fuelly export starts with its header");
   const ExportColumns columns(record);
@@ -27,7 +28,7 @@ void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& ou
   if (columns.Find("miles") >= 0) distance = DistanceUnit::kMiles;
   if (columns.Find("km") >= 0) distance = DistanceUnit::kKilometres;
   while (rows.Next(record)) {
-    ExportRecord r;
+    ExportRecord& r = out.records.emplace_back();
     r.kind = RecordKind::kFuel;
     r.file = file;
     r.line = record.line;
@@ -38,7 +39,6 @@ void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& ou
     r.volume = columns.Value(record, volume);
     r.volumeUnit = unit;
     r.price = columns.Value(record, price);
-    out.records.push_back(std::move(r));
   }
 }
 

@@ -76,8 +76,9 @@ bool ImportTrackerExport(std::span<const std::string_view> files, const TrackerI
     }
     result.notes = std::move(exported.notes);
     result.vehicleName = ChooseVehicle(exported.records, request.vehicleName);
-    std::vector<TrackerRecord> records = ReadTrackerValues(exported.records, request.options, result.settled);
-    result.months = TotalTrackerMonths(std::move(records), names);
+    const std::vector<TrackerRecord> records =
+        ReadTrackerValues(exported.records, request.options, result.settled);
+    result.months = TotalTrackerMonths(records, names);
     return true;
   } catch (const ExportFaultError& error) {
     fault = error.fault;

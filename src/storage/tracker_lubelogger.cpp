@@ -11,6 +11,7 @@ namespace vantrell {
 // locale shows money.
 void ReadLubeLoggerExport(std::string_view text, std::size_t file, TrackerExport& out) {
   ExportRows rows(text, file);
+  out.records.reserve(out.records.size() + rows.size());
   CsvRecord record;
   if (!rows.Next(record))
     FailInFile(file, 1, "the file is empty: a LubeLogger export starts with its header");
@@ -27,7 +28,7 @@ void ReadLubeLoggerExport(std::string_view text, std::size_t file, TrackerExport
                "the header names no LubeLogger records: FuelConsumed, InitialOdometer or Description");
   }
   while (rows.Next(record)) {
-    ExportRecord r;
+    ExportRecord& r = out.records.emplace_back();
     r.file = file;
     r.line = record.line;
     r.date = columns.Value(record, date);
@@ -45,7 +46,6 @@ void ReadLubeLoggerExport(std::string_view text, std::size_t file, TrackerExport
       r.type = columns.Text(record, description);
       r.numbers = NumberStyle::kLocaleDisplay;
     }
-    out.records.push_back(std::move(r));
   }
 }
 

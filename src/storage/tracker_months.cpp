@@ -20,15 +20,21 @@ ExactVolume WholeGallons(ExactVolume femtolitres) {
   return (femtolitres * 2 + kFemtolitresPerUsGallon) / (2 * kFemtolitresPerUsGallon);
 }
 
-std::string LabelOf(const TrackerRecord& r) {
-  const ExportRecord& e = *r.source;
+// The kind of record the dry run counts: the reader's label, the kind, or
+// a cost's type as written.
+std::string_view KindOf(const ExportRecord& e) {
   if (!e.label.empty()) return e.label;
   switch (e.kind) {
     case RecordKind::kFuel: return "fill-ups";
     case RecordKind::kCharge: return "charging";
     case RecordKind::kReading: return "odometer readings";
-    default: return e.type.empty() ? "costs without a type" : "\"" + e.type + "\"";
+    default: return e.type.empty() ? "costs without a type" : std::string_view(e.type);
   }
+}
+
+std::string LabelOf(const ExportRecord& e) {
+  const std::string_view kind = KindOf(e);
+  return e.kind == RecordKind::kCost && !e.type.empty() ? "\"" + std::string(kind) + "\"" : std::string(kind);
 }
 
 struct MonthSums {
@@ -42,13 +48,16 @@ struct MonthSums {
 
 }  // namespace
 
-TrackerMonths TotalTrackerMonths(std::vector<TrackerRecord> records, const CategoryNames& names) {
+TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, const CategoryNames& names) {
   // Several apps list newest first; records of one day keep their order.
-  std::stable_sort(records.begin(), records.end(),
-                   [](const TrackerRecord& a, const TrackerRecord& b) { return a.day < b.day; });
+  std::vector<const TrackerRecord*> byDate;
+  byDate.reserve(records.size());
+  for (const TrackerRecord& r : records) byDate.push_back(&r);
+  std::stable_sort(byDate.begin(), byDate.end(),
+                   [](const TrackerRecord* a, const TrackerRecord* b) { return a->day < b->day; });
   TrackerMonths totals;
   std::map<MonthIndex, MonthSums> months;
-  std::map<std::string, std::size_t> routeOf;
+  std::map<std::pair<RecordKind, std::string_view>, std::size_t> routeOf;
   // For each list of records, the highest reading of the days before the
   // one being read: a reading below it runs backwards (readings of one day
   // may come in any order).
@@ -60,7 +69,8 @@ TrackerMonths TotalTrackerMonths(std::vector<TrackerRecord> records, const Categ
   };
   std::map<std::pair<std::size_t, int>, Series> series;
   std::map<MonthIndex, const TrackerRecord*> highestOfMonth;
-  for (const TrackerRecord& r : records) {
+  for (const TrackerRecord* record : byDate) {
+    const TrackerRecord& r = *record;
     const ExportRecord& e = *r.source;
     MonthSums& sums = months[r.month];
     if (r.odometer != NO_VALUE) {
@@ -93,22 +103,25 @@ TrackerMonths TotalTrackerMonths(std::vector<TrackerRecord> records, const Categ
       sums.fuel = true;
       sums.volume += r.volume;
     }
-    const std::string label = LabelOf(r);
-    auto [route, isNew] = routeOf.try_emplace(label, totals.routes.size());
-    if (isNew) totals.routes.push_back({label, 0, -1, e.kind == RecordKind::kFuel});
+    auto [route, isNew] = routeOf.try_emplace({e.kind, KindOf(e)}, totals.routes.size());
+    if (isNew) {
+      // The type is looked up once, for the first record of its kind.
+      totals.routes.push_back({LabelOf(e), 0, -1, e.kind == RecordKind::kFuel,
+                               e.kind == RecordKind::kCost ? CategoryForCostType(e.type) : kFuelCategory});
+    }
     ImportRoute& routeOfRecord = totals.routes[route->second];
     ++routeOfRecord.records;
     if (e.kind == RecordKind::kReading) continue;
     const bool hasMoney = !e.cost.text.empty() || (!e.price.text.empty() && e.kind == RecordKind::kFuel);
     if (!hasMoney) continue;
-    const CategoryTarget target = e.kind == RecordKind::kCost ? CategoryForCostType(e.type) : kFuelCategory;
-    const int category = FindImportCategory(names, target);
+    const CategoryTarget& target = routeOfRecord.target;
+    if (routeOfRecord.category < 0) routeOfRecord.category = FindImportCategory(names, target);
+    const int category = routeOfRecord.category;
     if (category < 0) {
       FailAt(e.cost.text.empty() ? e.price : e.cost, e.file,
              "the money goes to the category \"" + std::string(target.name) + "\" (category " +
                  std::to_string(target.position) + " by default), which this vehicle no longer has");
     }
-    routeOfRecord.category = category;
     const auto k = static_cast<std::size_t>(category);
     sums.cents[k] += r.cents;
     sums.touched[k] = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/tracker_categories.h"
 #include "storage/tracker_values.h"
 #include "vehicle/vehicle_data.h"
 
@@ -27,6 +28,7 @@ struct ImportRoute {
   int records = 0;
   int category = -1;
   bool gallons = false;  // its volume counted as fuel
+  CategoryTarget target;  // the default category its money goes to
 };
 
 struct TrackerMonths {
@@ -43,6 +45,6 @@ struct TrackerMonths {
 // (refunds taken off). Throws ExportFaultError for an odometer that runs
 // backwards, a record whose category was removed, a month whose category
 // ends below zero or whose values do not fit.
-TrackerMonths TotalTrackerMonths(std::vector<TrackerRecord> records, const CategoryNames& names);
+TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, const CategoryNames& names);
 
 }  // namespace vantrell

@@ -8,6 +8,7 @@ namespace vantrell {
 // stands in three columns; units and currency are not in the file.
 void ReadSimplyAutoExport(std::string_view text, std::size_t file, TrackerExport& out) {
   ExportRows rows(text, file);
+  out.records.reserve(out.records.size() + rows.size());
   CsvRecord record;
   if (!rows.Next(record))
     FailInFile(file, 1, "the file is empty: a Simply Auto export starts with its header");
@@ -22,7 +23,7 @@ void ReadSimplyAutoExport(std::string_view text, std::size_t file, TrackerExport
   const int type = columns.Require("Record Type", file);
   const int description = columns.Find("Record Desc");
   while (rows.Next(record)) {
-    ExportRecord r;
+    ExportRecord& r = out.records.emplace_back();
     r.file = file;
     r.line = record.line;
     r.vehicle = columns.Text(record, vehicle);
@@ -43,7 +44,6 @@ void ReadSimplyAutoExport(std::string_view text, std::size_t file, TrackerExport
       r.kind = RecordKind::kCost;
       r.type = columns.Text(record, description);
     }
-    out.records.push_back(std::move(r));
   }
 }
 

@@ -25,6 +25,7 @@ void ReadSpritmonitorExport(std::string_view text, std::size_t file, TrackerExpo
   dialect.delimiter = ';';
   dialect.backslashEscapes = true;
   ExportRows rows(text, file, dialect);
+  out.records.reserve(out.records.size() + rows.size());
   CsvRecord record;
   if (!rows.Next(record))
     FailInFile(file, 1, "the file is empty: a Spritmonitor export starts with its header");
@@ -41,7 +42,7 @@ void ReadSpritmonitorExport(std::string_view text, std::size_t file, TrackerExpo
   }
   const int fuel = columns.Find("Fuel");
   while (rows.Next(record)) {
-    ExportRecord r;
+    ExportRecord& r = out.records.emplace_back();
     r.file = file;
     r.line = record.line;
     r.date = columns.Value(record, date);
@@ -61,7 +62,6 @@ void ReadSpritmonitorExport(std::string_view text, std::size_t file, TrackerExpo
       r.kind = RecordKind::kCost;
       r.type = columns.Text(record, costType);
     }
-    out.records.push_back(std::move(r));
   }
 }
 

@@ -74,7 +74,11 @@ struct DateParts {
 };
 
 bool SplitDate(std::string_view text, DateParts& parts) {
-  text = text.substr(0, text.find_first_of(" T"));
+  // The time after it, if any; a loop rather than find_first_of, which
+  // looks each character up in the set with a call of its own.
+  std::size_t end = 0;
+  while (end < text.size() && text[end] != ' ' && text[end] != 'T') ++end;
+  text = text.substr(0, end);
   if (text.ends_with(".")) text.remove_suffix(1);  // "09.03.2024." in some locales
   std::size_t at = 0;
   char separator = 0;
