@@ -66,9 +66,8 @@ struct VehicleUnits {
 // events (services and expenses) and trips. Values are written for display,
 // with grouping and currency symbols, and each row says its units.
 void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out) {
-  ExportRows rows(text, file);
-  out.records.reserve(out.records.size() + rows.size());
-  CsvRecord record;
+  ExportRows rows(text, file, out);
+  const CsvRecord* row = nullptr;
   Section section = Section::kNone;
   ExportColumns columns;
   bool expectHeader = false;
@@ -76,7 +75,8 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
   std::map<std::string, VehicleUnits> vehicles;
   int trips = 0;
   bool sawFillUps = false;
-  while (rows.Next(record)) {
+  while (rows.Next(row)) {
+    const CsvRecord& record = *row;
     if (const Section next = SectionOfTitle(record, record.fields[0].quoted); next != Section::kNone) {
       section = next;
       expectHeader = true;
@@ -89,7 +89,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
     if (section == Section::kNone)
       FailInFile(file, record.line, "an aCar export starts with the line Metadata");
     if (expectHeader) {
-      columns = ExportColumns(record);
+      columns = ExportColumns(record, out);
       expectHeader = false;
       continue;
     }
@@ -115,15 +115,17 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
         const ExportValue distanceUnit = columns.Value(record, columns.Find("Distance Unit"));
         r.distance = DistanceOfWord(distanceUnit.text);
         if (r.distance == DistanceUnit::kUnknown && !distanceUnit.text.empty()) {
-          FailAt(distanceUnit, file,
-                 "\"" + distanceUnit.text + "\" is no distance unit this program knows (mi, km)");
+          FailAt(
+              distanceUnit, file,
+              "\"" + std::string(distanceUnit.text) + "\" is no distance unit this program knows (mi, km)");
         }
         r.volume = columns.Value(record, columns.Require("Volume", file));
         const ExportValue volumeUnit = columns.Value(record, columns.Find("Volume Unit"));
         r.volumeUnit = VolumeOfWord(volumeUnit.text);
         if (r.volumeUnit == VolumeUnit::kUnknown && !volumeUnit.text.empty()) {
-          FailAt(volumeUnit, file,
-                 "\"" + volumeUnit.text + "\" is no volume unit this program knows (gal, L, kWh)");
+          FailAt(
+              volumeUnit, file,
+              "\"" + std::string(volumeUnit.text) + "\" is no volume unit this program knows (gal, L, kWh)");
         }
         r.cost = columns.Value(record, columns.Find("Total Cost"));
         r.price = columns.Value(record, columns.Find("Price per Unit"));

@@ -4,9 +4,12 @@
 
 namespace vantrell {
 
-bool ExportRows::Next(CsvRecord& record) {
+ExportRows::ExportRows(std::string_view text, std::size_t file, TrackerExport& out, const CsvDialect& dialect)
+    : table_(out.tables.emplace_back(ReadCsv(text, dialect))), file_(file) {}
+
+bool ExportRows::Next(const CsvRecord*& record) {
   if (next_ < table_.records.size()) {
-    record = std::move(table_.records[next_++]);
+    record = &table_.records[next_++];
     return true;
   }
   if (const auto& error = table_.error)
@@ -23,21 +26,23 @@ std::string_view Trimmed(std::string_view text) {
 
 bool SameWord(std::string_view text, std::string_view word) { return EqualIgnoringCase(Trimmed(text), word); }
 
-ExportColumns::ExportColumns(const CsvRecord& header) : line_(header.line) {
-  for (const CsvField& field : header.fields) names_.emplace_back(Trimmed(field.text));
+ExportColumns::ExportColumns(const CsvRecord& header, TrackerExport& out)
+    : names_(&out.headers.emplace_back()), line_(header.line) {
+  std::vector<std::string>& names = out.headers.back();
+  for (const CsvField& field : header.fields) names.emplace_back(Trimmed(field.text));
 }
 
 int ExportColumns::Find(std::string_view name) const {
-  for (std::size_t i = 0; i < names_.size(); ++i) {
-    if (EqualIgnoringCase(names_[i], name)) return static_cast<int>(i);
+  for (std::size_t i = 0; i < size(); ++i) {
+    if (EqualIgnoringCase(Name(static_cast<int>(i)), name)) return static_cast<int>(i);
   }
   return -1;
 }
 
 int ExportColumns::FindStartingWith(std::string_view prefix) const {
-  for (std::size_t i = 0; i < names_.size(); ++i) {
-    if (names_[i].size() >= prefix.size() &&
-        EqualIgnoringCase(std::string_view(names_[i]).substr(0, prefix.size()), prefix)) {
+  for (std::size_t i = 0; i < size(); ++i) {
+    const std::string_view name = Name(static_cast<int>(i));
+    if (name.size() >= prefix.size() && EqualIgnoringCase(name.substr(0, prefix.size()), prefix)) {
       return static_cast<int>(i);
     }
   }
@@ -55,11 +60,10 @@ ExportValue ExportColumns::Value(const CsvRecord& row, int column) const {
   value.line = row.line;
   if (column < 0) return value;
   value.column = column + 1;
-  if (static_cast<std::size_t>(column) < names_.size())
-    value.columnName = names_[static_cast<std::size_t>(column)];
+  if (static_cast<std::size_t>(column) < size()) value.columnName = Name(column);
   if (static_cast<std::size_t>(column) < row.fields.size()) {
     const CsvField& field = row.fields[static_cast<std::size_t>(column)];
-    value.text = std::string(Trimmed(field.text));
+    value.text = Trimmed(field.text);
     value.line = field.line;
   }
   return value;

@@ -10,19 +10,19 @@
 namespace vantrell {
 
 // The rows of one export file, read with its dialect: a fault in the CSV
-// itself is an export fault of that file.
+// itself is an export fault of that file. The table is kept in out, so
+// that the records' values can be views into it.
 class ExportRows {
  public:
-  ExportRows(std::string_view text, std::size_t file, const CsvDialect& dialect = {})
-      : table_(ReadCsv(text, dialect)), file_(file) {}
+  ExportRows(std::string_view text, std::size_t file, TrackerExport& out, const CsvDialect& dialect = {});
   // The next record; false at the end of the text.
-  bool Next(CsvRecord& record);
+  bool Next(const CsvRecord*& record);
   std::size_t file() const { return file_; }
   // How many records the file holds.
   std::size_t size() const { return table_.records.size(); }
 
  private:
-  CsvTable table_;
+  const CsvTable& table_;
   std::size_t next_ = 0;  // the record Next gives
   std::size_t file_;
 };
@@ -35,7 +35,9 @@ std::string_view Trimmed(std::string_view text);
 class ExportColumns {
  public:
   ExportColumns() = default;
-  explicit ExportColumns(const CsvRecord& header);
+  // The names are kept in out, so that values can name their column by a
+  // view.
+  ExportColumns(const CsvRecord& header, TrackerExport& out);
 
   // The column's position from 0, or -1.
   int Find(std::string_view name) const;
@@ -43,17 +45,17 @@ class ExportColumns {
   int FindStartingWith(std::string_view prefix) const;
   // As Find; a column that is not there is a fault of the header's line.
   int Require(std::string_view name, std::size_t file) const;
-  const std::string& Name(int column) const { return names_[static_cast<std::size_t>(column)]; }
+  const std::string& Name(int column) const { return (*names_)[static_cast<std::size_t>(column)]; }
   int line() const { return line_; }
-  std::size_t size() const { return names_.size(); }
+  std::size_t size() const { return names_ == nullptr ? 0 : names_->size(); }
 
   // The value of column in row, trimmed, with its place; empty when the
   // column is -1 or the row is shorter.
   ExportValue Value(const CsvRecord& row, int column) const;
-  std::string Text(const CsvRecord& row, int column) const { return Value(row, column).text; }
+  std::string Text(const CsvRecord& row, int column) const { return std::string(Value(row, column).text); }
 
  private:
-  std::vector<std::string> names_;
+  const std::vector<std::string>* names_ = nullptr;
   int line_ = 0;
 };
 

@@ -50,9 +50,8 @@ void ReadDrivvoExport(std::string_view text, std::size_t file, TrackerExport& ou
   CsvDialect dialect;
   dialect.lenientQuotes = true;
   dialect.bareCrEndsRecords = true;
-  ExportRows rows(text, file, dialect);
-  out.records.reserve(out.records.size() + rows.size());
-  CsvRecord record;
+  ExportRows rows(text, file, out, dialect);
+  const CsvRecord* row = nullptr;
   enum class Section { kNone, kRefuelling, kCosts, kSkipped } section = Section::kNone;
   std::string marker;
   ExportColumns columns;
@@ -62,7 +61,8 @@ void ReadDrivvoExport(std::string_view text, std::size_t file, TrackerExport& ou
   int reason = -1;
   int skipped = 0;
   int sections = 0;
-  while (rows.Next(record)) {
+  while (rows.Next(row)) {
+    const CsvRecord& record = *row;
     const std::string_view first = Trimmed(record.fields[0].text);
     if (first.starts_with("#") && record.fields.size() == 1) {
       marker = std::string(first);
@@ -76,7 +76,7 @@ void ReadDrivvoExport(std::string_view text, std::size_t file, TrackerExport& ou
     if (marker.empty()) FailInFile(file, record.line, "a Drivvo export starts with a line \"##Refuelling\"");
     if (expectHeader) {
       expectHeader = false;
-      columns = ExportColumns(record);
+      columns = ExportColumns(record, out);
       if (section == Section::kSkipped) continue;
       if (columns.size() >= kRefuellingColumns) {
         section = Section::kRefuelling;

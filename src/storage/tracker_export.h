@@ -1,9 +1,12 @@
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "storage/csv.h"
 
 namespace vantrell {
 
@@ -46,12 +49,13 @@ enum class RecordKind {
 };
 
 // A value as the file wrote it and where: line from 1, column (the field)
-// from 1 with its header's name. An empty text is a value not given.
+// from 1 with its header's name. An empty text is a value not given. Both
+// are views into what the export keeps (TrackerExport).
 struct ExportValue {
-  std::string text;
+  std::string_view text;
   int line = 0;
   int column = 0;
-  std::string columnName;
+  std::string_view columnName;
 };
 
 struct ExportRecord {
@@ -97,10 +101,18 @@ struct ExportFaultError {
 [[noreturn]] void FailAt(const ExportValue& value, std::size_t file, const std::string& what);
 [[noreturn]] void FailInFile(std::size_t file, int line, const std::string& what);
 
-// The records of one export, and what the dry run tells about them.
+// The records of one export, and what the dry run tells about them; the
+// tables the files were read into, their headers and texts the readers
+// made, which the records' values are views into.
 struct TrackerExport {
   std::vector<ExportRecord> records;
   std::vector<std::string> notes;  // rows skipped, sections not used
+  std::deque<CsvTable> tables;
+  std::deque<std::vector<std::string>> headers;
+  std::deque<std::string> texts;
+
+  // A text made by a reader, kept for as long as the export.
+  std::string_view Keep(std::string text) { return texts.emplace_back(std::move(text)); }
 };
 
 }  // namespace vantrell

@@ -54,9 +54,8 @@ VolumeUnit VolumeOfHeader(std::string_view header, std::string_view code) {
 // the costs, whose type is the name of their category. Cost templates and
 // income are not costs.
 void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& out) {
-  ExportRows rows(text, file);
-  out.records.reserve(out.records.size() + rows.size());
-  CsvRecord record;
+  ExportRows rows(text, file, out);
+  const CsvRecord* row = nullptr;
   std::string section;
   ExportColumns columns;
   bool expectHeader = false;
@@ -69,7 +68,8 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
   bool sawLog = false;
   // The costs come after their categories, but are mapped once all are read.
   std::vector<std::pair<ExportRecord, std::string>> costs;
-  while (rows.Next(record)) {
+  while (rows.Next(row)) {
+    const CsvRecord& record = *row;
     if (const std::string_view marker = SectionOf(record); !marker.empty()) {
       section = std::string(marker);
       expectHeader = true;
@@ -78,7 +78,7 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
     }
     if (section.empty()) FailInFile(file, record.line, "a Fuelio export starts with the line \"## Vehicle\"");
     if (expectHeader) {
-      columns = ExportColumns(record);
+      columns = ExportColumns(record, out);
       expectHeader = false;
       continue;
     }
@@ -126,7 +126,7 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
       r.date = columns.Value(record, columns.Require("Date", file));
       r.dateOrder = DateOrder::kYearMonthDay;
       r.odometer = columns.Value(record, columns.Find("Odo"));
-      if (r.odometer.text == "0") r.odometer.text.clear();  // no reading given
+      if (r.odometer.text == "0") r.odometer.text = {};  // no reading given
       r.distance = DistanceOfHeader("", distanceCode);
       r.cost = columns.Value(record, columns.Require("Cost", file));
       r.type = columns.Text(record, columns.Find("CostTitle"));

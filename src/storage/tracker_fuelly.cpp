@@ -7,11 +7,10 @@ namespace vantrell {
 // no total. The header tells the units: miles and gallons, or km and
 // litres; it does not tell which gallon.
 void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& out) {
-  ExportRows rows(text, file);
-  out.records.reserve(out.records.size() + rows.size());
-  CsvRecord record;
-  if (!rows.Next(record)) FailInFile(file, 1, "the file is empty: a Fuelly export starts with its header");
-  const ExportColumns columns(record);
+  ExportRows rows(text, file, out);
+  const CsvRecord* row = nullptr;
+  if (!rows.Next(row)) FailInFile(file, 1, "the file is empty: a Fuelly export starts with its header");
+  const ExportColumns columns(*row, out);
   const int car = columns.Require("car_name", file);
   const int odometer = columns.Require("odometer", file);
   const int date = columns.Require("fuelup_date", file);
@@ -27,7 +26,8 @@ void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& ou
   DistanceUnit distance = DistanceUnit::kUnknown;
   if (columns.Find("miles") >= 0) distance = DistanceUnit::kMiles;
   if (columns.Find("km") >= 0) distance = DistanceUnit::kKilometres;
-  while (rows.Next(record)) {
+  while (rows.Next(row)) {
+    const CsvRecord& record = *row;
     ExportRecord& r = out.records.emplace_back();
     r.kind = RecordKind::kFuel;
     r.file = file;

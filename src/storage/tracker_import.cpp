@@ -56,6 +56,12 @@ bool ImportTrackerExport(std::span<const std::string_view> files, const TrackerI
   result = {};
   try {
     TrackerExport exported;
+    // A record a line, near enough: the records are made in place and never
+    // moved, which for an export of thousands of rows is much of its cost.
+    std::size_t lines = 0;
+    for (const std::string_view text : files)
+      lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    exported.records.reserve(lines);
     for (std::size_t file = 0; file < files.size(); ++file) {
       std::optional<TrackerFormat> format = request.format;
       if (!format) {

@@ -10,12 +10,10 @@ namespace vantrell {
 // file says nothing of its units; service and tax costs are written as the
 // locale shows money.
 void ReadLubeLoggerExport(std::string_view text, std::size_t file, TrackerExport& out) {
-  ExportRows rows(text, file);
-  out.records.reserve(out.records.size() + rows.size());
-  CsvRecord record;
-  if (!rows.Next(record))
-    FailInFile(file, 1, "the file is empty: a LubeLogger export starts with its header");
-  const ExportColumns columns(record);
+  ExportRows rows(text, file, out);
+  const CsvRecord* row = nullptr;
+  if (!rows.Next(row)) FailInFile(file, 1, "the file is empty: a LubeLogger export starts with its header");
+  const ExportColumns columns(*row, out);
   const int date = columns.Require("Date", file);
   const int volume = columns.Find("FuelConsumed");
   const int initial = columns.Find("InitialOdometer");
@@ -27,7 +25,8 @@ void ReadLubeLoggerExport(std::string_view text, std::size_t file, TrackerExport
     FailInFile(file, columns.line(),
                "the header names no LubeLogger records: FuelConsumed, InitialOdometer or Description");
   }
-  while (rows.Next(record)) {
+  while (rows.Next(row)) {
+    const CsvRecord& record = *row;
     ExportRecord& r = out.records.emplace_back();
     r.file = file;
     r.line = record.line;

@@ -7,12 +7,10 @@ namespace vantrell {
 // anything else a service or an expense named by Record Desc. The date
 // stands in three columns; units and currency are not in the file.
 void ReadSimplyAutoExport(std::string_view text, std::size_t file, TrackerExport& out) {
-  ExportRows rows(text, file);
-  out.records.reserve(out.records.size() + rows.size());
-  CsvRecord record;
-  if (!rows.Next(record))
-    FailInFile(file, 1, "the file is empty: a Simply Auto export starts with its header");
-  const ExportColumns columns(record);
+  ExportRows rows(text, file, out);
+  const CsvRecord* row = nullptr;
+  if (!rows.Next(row)) FailInFile(file, 1, "the file is empty: a Simply Auto export starts with its header");
+  const ExportColumns columns(*row, out);
   const int vehicle = columns.Require("Vehicle ID", file);
   const int odometer = columns.Require("Odometer", file);
   const int quantity = columns.Require("Qty", file);
@@ -22,7 +20,8 @@ void ReadSimplyAutoExport(std::string_view text, std::size_t file, TrackerExport
   const int year = columns.Require("Year", file);
   const int type = columns.Require("Record Type", file);
   const int description = columns.Find("Record Desc");
-  while (rows.Next(record)) {
+  while (rows.Next(row)) {
+    const CsvRecord& record = *row;
     ExportRecord& r = out.records.emplace_back();
     r.file = file;
     r.line = record.line;
@@ -31,7 +30,8 @@ void ReadSimplyAutoExport(std::string_view text, std::size_t file, TrackerExport
     r.date = columns.Value(record, day);
     const std::string y = columns.Text(record, year);
     const std::string m = columns.Text(record, month);
-    if (!r.date.text.empty() || !y.empty() || !m.empty()) r.date.text = y + "-" + m + "-" + r.date.text;
+    if (!r.date.text.empty() || !y.empty() || !m.empty())
+      r.date.text = out.Keep(y + "-" + m + "-" + std::string(r.date.text));
     r.dateOrder = DateOrder::kYearMonthDay;
     r.odometer = columns.Value(record, odometer);
     r.cost = columns.Value(record, total);

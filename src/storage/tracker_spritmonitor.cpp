@@ -24,12 +24,10 @@ void ReadSpritmonitorExport(std::string_view text, std::size_t file, TrackerExpo
   CsvDialect dialect;
   dialect.delimiter = ';';
   dialect.backslashEscapes = true;
-  ExportRows rows(text, file, dialect);
-  out.records.reserve(out.records.size() + rows.size());
-  CsvRecord record;
-  if (!rows.Next(record))
-    FailInFile(file, 1, "the file is empty: a Spritmonitor export starts with its header");
-  const ExportColumns columns(record);
+  ExportRows rows(text, file, out, dialect);
+  const CsvRecord* row = nullptr;
+  if (!rows.Next(row)) FailInFile(file, 1, "the file is empty: a Spritmonitor export starts with its header");
+  const ExportColumns columns(*row, out);
   const int date = columns.Require("Date", file);
   const int odometer = columns.Require("Odometer", file);
   const int total = columns.Require("Total price", file);
@@ -41,7 +39,8 @@ void ReadSpritmonitorExport(std::string_view text, std::size_t file, TrackerExpo
                "the header has neither \"Quantity\" (fuelings) nor \"Cost type\" (costs)");
   }
   const int fuel = columns.Find("Fuel");
-  while (rows.Next(record)) {
+  while (rows.Next(row)) {
+    const CsvRecord& record = *row;
     ExportRecord& r = out.records.emplace_back();
     r.file = file;
     r.line = record.line;

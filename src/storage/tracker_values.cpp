@@ -65,7 +65,12 @@ DecimalMark MarkEvidence(std::string_view text, NumberStyle style) {
   return sep == '.' ? DecimalMark::kPoint : DecimalMark::kComma;
 }
 
-bool HasSeparator(std::string_view text) { return text.find_first_of(".,") != std::string_view::npos; }
+bool HasSeparator(std::string_view text) {
+  for (const char c : text) {
+    if (c == '.' || c == ',') return true;
+  }
+  return false;
+}
 
 // The three numbers of a date, before any time after it.
 struct DateParts {
@@ -267,7 +272,7 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
       const DateOrder shown = DateEvidence(parts);
       if (settled.dates == DateOrder::kUnknown && shown != DateOrder::kUnknown) {
         settled.dates = shown;
-        settled.datesBy = {false, r.date.text, r.file, r.date.line};
+        settled.datesBy = {false, std::string(r.date.text), r.file, r.date.line};
       }
     }
     if (r.numbers == NumberStyle::kPlain) continue;
@@ -280,7 +285,7 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
       const DecimalMark shown = MarkEvidence(value->text, r.numbers);
       if (settled.mark == DecimalMark::kUnknown && shown != DecimalMark::kUnknown) {
         settled.mark = shown;
-        settled.markBy = {false, value->text, r.file, value->line};
+        settled.markBy = {false, std::string(value->text), r.file, value->line};
       }
     }
   }
