@@ -38,6 +38,7 @@ FileStamp StampOf(const struct stat& status) {
   stamp.inode = static_cast<std::uint64_t>(status.st_ino);
   stamp.size = static_cast<std::int64_t>(status.st_size);
   stamp.modifiedNs = Nanoseconds(status.st_mtim);
+  stamp.changedNs = Nanoseconds(status.st_ctim);
   return stamp;
 }
 

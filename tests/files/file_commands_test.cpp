@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/file_screen_harness.h"
 #include "files/vehicle_file_harness.h"
@@ -433,20 +434,31 @@ TEST_F(FileCommandsTest, ANeverSavedVehicleIsOfferedBeforeCreating) {
 // Someone else saved over the file between this load and this save: Y
 // overwrites, N goes back with nothing written. A file that only this
 // program saved since is no one else's work.
+// The inode's change time, which no program can set.
+std::int64_t ChangeTimeNs(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return -1;
+  return static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+}
+
 TEST_F(FileCommandsTest, SavingOverAnotherSaversWorkAsksFirst) {
   struct Case {
     const char* label;
     bool otherSaver;
     bool renamedOver;  // the other saver's file is a new one renamed in place
+    bool timePutBack;  // the rewrite in place sets the modification time back
     const char* keys;
     bool asked;
     bool written;
   };
   const Case cases[] = {
-      {"nobody else saved", false, false, "\ry", false, true},
-      {"rewritten in place, answered No", true, false, "\ryn", true, false},
-      {"renamed over, answered No", true, true, "\ryn", true, false},
-      {"rewritten in place, answered Yes", true, false, "\ryy", true, true},
+      {"nobody else saved", false, false, false, "\ry", false, true},
+      {"rewritten in place, answered No", true, false, false, "\ryn", true, false},
+      {"renamed over, answered No", true, true, false, "\ryn", true, false},
+      {"rewritten in place, answered Yes", true, false, false, "\ryy", true, true},
+      // Same size, same inode, same modification time: only the inode's
+      // change time tells.
+      {"rewritten in place, its time put back", true, false, true, "\ryn", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -465,7 +477,18 @@ TEST_F(FileCommandsTest, SavingOverAnotherSaversWorkAsksFirst) {
         test_support::SetLocalModificationTime(scratch.path() / "theirs", 2020, 1, 1, 10, 0);
         std::filesystem::rename(scratch.path() / "theirs", scratch.path() / "CAR.VTL");
       } else {
-        WriteVehicle(scratch.path() / "CAR.VTL", "theirs", 200);
+        const std::filesystem::path file = scratch.path() / "CAR.VTL";
+        const std::int64_t loadedChange = ChangeTimeNs(file);
+        const auto loadedSize = std::filesystem::file_size(file);
+        // A rewrite just after the load may fall in the same tick of the
+        // file system's clock; it is made again until the change time moves.
+        for (;;) {
+          WriteVehicle(file, "theirs", 200);
+          if (c.timePutBack) test_support::SetLocalModificationTime(file, 2020, 1, 1, 10, 0);
+          if (ChangeTimeNs(file) != loadedChange) break;
+          ::usleep(2000);
+        }
+        ASSERT_EQ(std::filesystem::file_size(file), loadedSize);
       }
     }
     const std::string before = test_support::ReadBytes(scratch.path() / "CAR.VTL");
