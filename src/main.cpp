@@ -16,12 +16,14 @@
 #include "system/cp437.h"
 #include "system/file_io.h"
 #include "system/output_sink.h"
+#include "system/printer_stream.h"
 #include "terminal/ncurses_terminal.h"
 #include "terminal/terminal_session.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
+constexpr int kExitFileProblem = 1;
 
 // Standard error may have gone with the terminal; then nobody reads this.
 void ReportRecoveryCopy(const std::string& programName, const std::string& path) {
@@ -59,6 +61,16 @@ int main(int argc, char** argv) {
                    UsageSynopsis(programName).c_str());
       return kExitUsage;
     case LongOptions::Action::Run: break;
+  }
+  // A printer file that cannot take the reports would only be found out at
+  // the first print, after the work of a session; it is checked (without
+  // being made) before the screen starts.
+  if (options.printerFile) {
+    if (const std::optional<std::string> problem = PrinterFileProblem(*options.printerFile)) {
+      std::fprintf(stderr, "%s: --printer %s: %s\n", programName.c_str(), options.printerFile->c_str(),
+                   problem->c_str());
+      return kExitFileProblem;
+    }
   }
   if (!StandardStreamsAreTerminals()) {
     std::fprintf(stderr, "%s: needs a terminal: standard input and output must both be one\n",

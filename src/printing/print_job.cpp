@@ -6,6 +6,7 @@
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/month_range_dialog.h"
+#include "ui/row_notice.h"
 
 namespace vantrell {
 
@@ -37,16 +38,59 @@ constexpr int kDeliveryStepMs = 20;
 // The longest third line the box takes without losing its middle.
 constexpr std::size_t kDetailLength = 71;
 
-void ShowPrintError(Console& console, std::string_view detail) {
+// The printer file's name as the screen can show it (code page 437).
+std::string PrinterFileName(const App& app) { return Utf8ToCp437WithStandIns(*app.printerFile); }
+
+// The error box's third line: the destination's words, after the printer
+// file's name when reports go to a file, so that the box says which file.
+std::string ErrorDetailLine(const App& app, std::string_view systemText) {
+  const std::string words = PrinterErrorDetail(systemText);
+  if (!app.printerFile) return words;
+  return PrinterFileName(app) + ": " + words;
+}
+
+// What a user without a working printer can do instead, after each printer
+// error box; piping into the spooler is named only where there is one.
+void ShowOtherWaysToPrint(App& app) {
+  Console& console = app.console;
+  MessageBox(console, "To print another way, start the program with --printer FILE, or run",
+             app.world.printer.SpoolerInstalled() ? "vantrell report KIND FILE > report.txt   (or | lp)"
+                                                  : "vantrell report KIND FILE > report.txt",
+             MessageMode::Notice, console.scheme.attrMessage);
+}
+
+void ShowPrintError(App& app, std::string_view detail) {
+  Console& console = app.console;
   MessageBox(console, "An error has occurred while attempting to print.",
-             "Current report will be aborted; check printer and try again.", PrinterErrorDetail(detail),
+             "Current report will be aborted; check printer and try again.", ErrorDetailLine(app, detail),
              MessageMode::Acknowledge, console.scheme.attrMessage);
+  ShowOtherWaysToPrint(app);
+}
+
+// The status row after a report went out, until the next key: the file it
+// was appended to, or the spooler's request id.
+void ShowWhereTheReportWent(PrintJob& job, const std::string& requestId) {
+  App& app = job.app;
+  constexpr std::size_t kLongestName = 50;
+  std::string text;
+  if (app.printerFile) {
+    std::string name = PrinterFileName(app);
+    // The end of a long path names the file; its head is left out.
+    if (name.size() > kLongestName) name = "..." + name.substr(name.size() - kLongestName + 3);
+    text = "The report was appended to " + name;
+  } else if (!requestId.empty()) {
+    text =
+        "The report went to the print spooler as request " + Utf8ToCp437WithStandIns(requestId).substr(0, 24);
+  } else {
+    text = "The report went to the print spooler.";
+  }
+  ShowRowNotice(app.console, 1, text);
 }
 
 // Hands the whole report over and sees it delivered, reading the keyboard
-// between the steps; Esc stops the delivery. True when the destination
-// took the report or Esc stopped it.
-bool Deliver(PrintJob& job, std::string text) {
+// between the steps; Esc stops the delivery (and sets stopped). True when
+// the destination took the report or Esc stopped it.
+bool Deliver(PrintJob& job, std::string text, bool& stopped) {
   PrinterStream& stream = *job.stream;
   stream.Start(std::move(text));
   for (;;) {
@@ -55,6 +99,7 @@ bool Deliver(PrintJob& job, std::string text) {
     if (state == PrinterStream::State::Failed) return false;
     if (const std::optional<Key> key = PollKey(job.app.console); key && key->ch == kEscCharacter) {
       stream.Stop({});
+      stopped = true;
       return true;
     }
   }
@@ -147,8 +192,9 @@ bool BeginReport(PrintJob& job, std::string_view name, bool fromSummary) {
     ClosePrintingBox(job);
     PutBackBottomRow(job);
     MessageBox(console, "An error occurred while trying to access your printer.",
-               "Make sure it is turned on, and then re-try printing.", PrinterErrorDetail(opening.errorText),
-               MessageMode::Acknowledge, console.scheme.attrMessage);
+               "Make sure it is turned on, and then re-try printing.",
+               ErrorDetailLine(app, opening.errorText), MessageMode::Acknowledge, console.scheme.attrMessage);
+    ShowOtherWaysToPrint(app);
     return false;
   }
   job.stream = std::move(opening.stream);
@@ -178,13 +224,18 @@ void StopReport(PrintJob& job, std::string_view produced) {
 }
 
 void EndReport(PrintJob& job, std::string text) {
-  const bool delivered = !job.stream || Deliver(job, std::move(text));
+  bool stopped = false;
+  const bool delivered = !job.stream || Deliver(job, std::move(text), stopped);
   std::string detail;
+  std::string requestId;
   if (!delivered) detail = job.stream->ErrorText();
+  if (delivered && job.stream) requestId = job.stream->RequestId();
+  const bool wentOut = delivered && !stopped && job.stream;
   job.stream.reset();
   ClosePrintingBox(job);
   PutBackBottomRow(job);
-  if (!delivered) ShowPrintError(job.app.console, detail);
+  if (!delivered) ShowPrintError(job.app, detail);
+  if (wentOut) ShowWhereTheReportWent(job, requestId);
 }
 
 std::string PrinterErrorDetail(std::string_view systemText) {

@@ -142,6 +142,7 @@ class FilePrinterStream final : public PrinterStream {
   }
 
   std::string ErrorText() const override { return errorText_; }
+  std::string RequestId() const override { return {}; }
 
  private:
   State Fail(int error) {
@@ -223,6 +224,16 @@ class SpoolerPrinterStream final : public PrinterStream {
     return errorText_.substr(0, end);
   }
 
+  std::string RequestId() const override {
+    if (state_ != State::Delivered) return {};
+    // The spooler's first line of output, its answer to a job it took.
+    constexpr std::string_view kPrefix = "request id is ";
+    const std::string line = ErrorText();
+    if (!line.starts_with(kPrefix)) return {};
+    const std::string rest = line.substr(kPrefix.size());
+    return rest.substr(0, rest.find(' '));
+  }
+
  private:
   bool Launch() {
     std::vector<char*> argv;
@@ -247,15 +258,14 @@ class SpoolerPrinterStream final : public PrinterStream {
       return false;
     }
     for (int fd : {input[1], errors[0], execFailed[0], execFailed[1]}) SetCloseOnExec(fd);
-    const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
 
     const pid_t child = ::fork();
     if (child == 0) {
-      // Only async-signal-safe calls from here on. The spooler's own messages
-      // ("request id is ...") must not land on the program's screen; its
-      // errors are read for the error box.
+      // Only async-signal-safe calls from here on. The spooler's own words
+      // must not land on the program's screen: they are read, its errors
+      // for the error box and its "request id is ..." for the status row.
       ::dup2(input[0], 0);
-      if (devNull >= 0) ::dup2(devNull, 1);
+      ::dup2(errors[1], 1);
       ::dup2(errors[1], 2);
       ::execv(program_.c_str(), argv.data());
       const int error = errno;
@@ -265,7 +275,6 @@ class SpoolerPrinterStream final : public PrinterStream {
     ::close(input[0]);
     ::close(errors[1]);
     ::close(execFailed[1]);
-    if (devNull >= 0) ::close(devNull);
     if (child < 0) {
       const int error = errno;
       ::close(input[1]);
@@ -369,6 +378,24 @@ PrinterOpening OpenFile(const std::string& file) {
 }
 
 }  // namespace
+
+bool SystemPrinterDestination::SpoolerInstalled() const { return !FindOnPath(kSpooler).empty(); }
+
+std::optional<std::string> PrinterFileProblem(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return std::string(std::strerror(EISDIR));
+    if (::access(path.c_str(), W_OK) != 0) return std::string(std::strerror(errno));
+    return std::nullopt;
+  }
+  if (errno != ENOENT) return std::string(std::strerror(errno));
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (::stat(directory.c_str(), &info) != 0) return std::string(std::strerror(errno));
+  if (!S_ISDIR(info.st_mode)) return std::string(std::strerror(ENOTDIR));
+  if (::access(directory.c_str(), W_OK | X_OK) != 0) return std::string(std::strerror(errno));
+  return std::nullopt;
+}
 
 PrinterOpening SystemPrinterDestination::Open(const std::optional<std::string>& file,
                                               std::string_view jobTitle,

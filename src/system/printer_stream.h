@@ -31,6 +31,10 @@ class PrinterStream {
   // line of error output, the system's text for a file's error), UTF-8, or
   // empty.
   virtual std::string ErrorText() const = 0;
+  // After a delivery: the spooler's request id when it told one ("lp" says
+  // "request id is Office-12 (1 file(s))", which gives "Office-12"), else
+  // empty. A file has none; the caller knows its name.
+  virtual std::string RequestId() const = 0;
 };
 
 // The outcome of opening a destination: the stream, or nullptr and the
@@ -57,6 +61,9 @@ class PrinterDestination {
   virtual ~PrinterDestination() = default;
   virtual PrinterOpening Open(const std::optional<std::string>& file, std::string_view jobTitle,
                               std::chrono::milliseconds answerTime) = 0;
+  // Whether the print spooler is installed (found on PATH), so that advice
+  // to pipe a report into it is given only where it can be taken.
+  virtual bool SpoolerInstalled() const = 0;
 };
 
 // The real destinations: a file or the system's print spooler.
@@ -64,6 +71,13 @@ class SystemPrinterDestination final : public PrinterDestination {
  public:
   PrinterOpening Open(const std::optional<std::string>& file, std::string_view jobTitle,
                       std::chrono::milliseconds answerTime) override;
+  bool SpoolerInstalled() const override;
 };
+
+// Why reports could not be appended to the printer file path, in the
+// system's words, or nothing when they can: its directory must exist, and
+// the file must be one that can be written (or, when missing, the directory
+// must let it be made). Nothing is created or changed by the check.
+std::optional<std::string> PrinterFileProblem(const std::string& path);
 
 }  // namespace vantrell

@@ -86,11 +86,14 @@ TEST_F(SummariesTest, F5PrintsThePageSummaryOverTheRangeShownAndLeavesThePage) {
   EXPECT_NE(printed.find("Operating Expense Summary"), std::string::npos);
   EXPECT_NE(printed.find("January 1990 to March 1990"), std::string::npos);
   EXPECT_NE(printed.find("300.00"), std::string::npos) << "the fuel category's total";
-  // The page comes back as it was before printing.
+  // The page comes back as it was before printing, its top row saying
+  // where the report went until the next key.
   const Screen& before = terminal.frames.front();
   const Screen& after = terminal.frames.back();
-  for (int r = 1; r <= Screen::kRows; ++r)
+  EXPECT_TRUE(RowContains(after, 1, "The report was appended to " + *app.printerFile));
+  for (int r = 2; r <= Screen::kRows; ++r)
     EXPECT_EQ(test_support::RowText(after, r), test_support::RowText(before, r)) << r;
+  EXPECT_FALSE(RowContains(app.console.screen, 1, "The report was appended"));
 }
 
 TEST_F(SummariesTest, F4NarrowsTheRangeForEveryPage) {

@@ -142,6 +142,9 @@ TEST(ProgramCommandLine, OptionsWordsAndUsageErrors) {
       {"C M F nt NT",         2, "", noTerminal},
       {"car.vtl",             2, "", noTerminal},
       {"other words - --",    2, "", noTerminal},
+      {"--printer /nonexistent/x.txt",   1, "", binary + ": --printer /nonexistent/x.txt: No such file or directory\n"},
+      {"--printer=/nonexistent/x.txt M", 1, "", binary + ": --printer /nonexistent/x.txt: No such file or directory\n"},
+      {"--printer /tmp",                 1, "", binary + ": --printer /tmp: Is a directory\n"},
   };
   // clang-format on
   const test_support::ScratchDirectory scratch;
@@ -155,6 +158,12 @@ TEST(ProgramCommandLine, OptionsWordsAndUsageErrors) {
     EXPECT_TRUE(FileText(out).starts_with(c.output)) << FileText(out);
     EXPECT_EQ(FileText(err), c.error);
   }
+  // A printer file that can be made is checked without being made.
+  const auto report = scratch.path() / "report.txt";
+  EXPECT_EQ(RunShell("\"" + binary + "\" --printer \"" + report.string() + "\" < /dev/null > /dev/null 2>&1"),
+            2)
+      << "no terminal, so it stops after the check";
+  EXPECT_FALSE(std::filesystem::exists(report));
 }
 
 }  // namespace

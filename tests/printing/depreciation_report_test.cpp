@@ -222,7 +222,7 @@ TEST_F(DepreciationReportTest, AWriteErrorIsReportedAtTheEnd) {
   app.vehicle.purchaseDate = kCases[0].bought;
   app.printerFile = "/dev/full";
   terminal.keepFrames = true;
-  terminal.Type("P ");  // the blank acknowledges the error
+  terminal.Type("P  ");  // the blanks acknowledge the error and the other ways to print
   PrintReport(app, ReportKindNamed("depreciation"), false);
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;

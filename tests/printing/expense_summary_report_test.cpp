@@ -201,7 +201,7 @@ TEST_F(ExpenseSummaryReportTest, APrinterThatCannotBeOpenedIsReported) {
   Prepare(kCases[0]);
   app.printerFile = scratch.path().string();  // a directory
   terminal.keepFrames = true;
-  terminal.Type("P ");
+  terminal.Type("P  ");  // the blanks acknowledge the error and the other ways to print
   PrintReport(app, ReportKindNamed("expense-summary"), true);
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;

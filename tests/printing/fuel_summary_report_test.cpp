@@ -203,7 +203,7 @@ TEST_F(FuelSummaryReportTest, AWriteErrorStopsTheReport) {
   app.printerFile = "/dev/full";
   const Screen before = app.console.screen;
   terminal.keepFrames = true;
-  terminal.Type("P ");  // the blank acknowledges the error
+  terminal.Type("P  ");  // the blanks acknowledge the error and the other ways to print
   PrintReport(app, ReportKindNamed("fuel-summary"), true);
   EXPECT_TRUE(terminal.keys.empty());
   bool shown = false;

@@ -17,6 +17,7 @@
 #include "printing/print_job.h"
 #include "screen/drawing.h"
 #include "support/screen_text.h"
+#include "ui/keyboard.h"
 
 namespace vantrell {
 namespace {
@@ -110,6 +111,8 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
     const char* message;  // nullptr: the report goes through
     // The box's third line: the destination's own words.
     const char* detail = "";
+    // The box after it names piping into the spooler only where there is one.
+    bool spoolerInstalled = false;
   };
   const Case cases[] = {
       {"file in a missing directory",
@@ -132,18 +135,19 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
                      "/usr/bin/cat > /dev/null\necho >&2\necho 'lp: Error - No default destination' >&2\n"
                      "echo 'second line' >&2\nexit 1\n");
        },
-       kPrintError, "lp: Error - No default destination"},
+       kPrintError, "lp: Error - No default destination", true},
       {"spooler refuses the job without a word",
        [](PrintHarness& h) {
          h.app.printerFile.reset();
          WriteScript(h.directory.File("lp"), "/usr/bin/cat > /dev/null\nexit 1\n");
        },
-       kPrintError},
+       kPrintError, "", true},
       {"spooler takes the job",
        [](PrintHarness& h) {
          h.app.printerFile.reset();
          WriteScript(h.directory.File("lp"),
-                     "for a in \"$@\"; do echo \"$a\"; done > \"$0.args\"\n/usr/bin/cat > \"$0.out\"\n");
+                     "for a in \"$@\"; do echo \"$a\"; done > \"$0.args\"\n/usr/bin/cat > \"$0.out\"\n"
+                     "echo 'request id is Office-12 (1 file(s))'\n");
        },
        nullptr},
   };
@@ -154,7 +158,7 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
     h.terminal.keepFrames = true;
     const std::vector<Cell> bottomBefore = BottomRow(h.app.console.screen);
     h.terminal.Type("\rP");
-    if (c.message != nullptr) h.terminal.Type(" ");  // acknowledges the box
+    if (c.message != nullptr) h.terminal.Type("  ");  // acknowledges the box and the one after it
     const int bellsBefore = h.terminal.bells;
     PrintReport(h.app, ReportKindNamed("fuel"), false);
     EXPECT_TRUE(h.terminal.keys.empty()) << c.name;
@@ -163,6 +167,16 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
                                     [&](const Screen& f) { return ScreenContains(f, c.message); });
       ASSERT_NE(box, h.terminal.frames.end()) << c.name;
       EXPECT_EQ(h.terminal.bells, bellsBefore + 1) << c.name;
+      // A file's error names the file.
+      if (h.app.printerFile) {
+        EXPECT_TRUE(test_support::RowContains(*box, 14, *h.app.printerFile + ": ")) << c.name;
+      }
+      const auto ways = std::find_if(box, h.terminal.frames.end(), [](const Screen& f) {
+        return ScreenContains(f, "To print another way, start the program with --printer FILE, or run");
+      });
+      ASSERT_NE(ways, h.terminal.frames.end()) << c.name;
+      EXPECT_TRUE(test_support::RowContains(*ways, 13, "vantrell report KIND FILE > report.txt")) << c.name;
+      EXPECT_EQ(test_support::RowContains(*ways, 13, "| lp"), c.spoolerInstalled) << c.name;
       if (*c.detail != '\0') {
         EXPECT_TRUE(test_support::RowContains(*box, 14, c.detail)) << c.name;
         EXPECT_TRUE(test_support::RowContains(*box, 16, "Press any key to continue")) << c.name;
@@ -177,6 +191,10 @@ TEST(PrinterTest, PrinterErrorsAreShownNeverPassedOver) {
       EXPECT_NE(printed.find("Fuel and Mileage Report\r\n"), std::string::npos) << c.name;
       EXPECT_EQ(printed.back(), '\f') << c.name;
       EXPECT_EQ(ReadWholeFile(h.directory.File("lp.args")), "-t\nFuel and Mileage Report\n") << c.name;
+      // Where it went, until the next key: the request id the spooler told.
+      EXPECT_TRUE(test_support::RowContains(h.app.console.screen, 1,
+                                            "The report went to the print spooler as request Office-12"))
+          << c.name;
     }
     EXPECT_EQ(BottomRow(h.app.console.screen), bottomBefore) << c.name;
     EXPECT_FALSE(h.app.console.messageBox.open) << c.name;
@@ -190,6 +208,21 @@ TEST(PrinterTest, ReportsAppendToTheFile) {
   PrintReport(h.app, ReportKindNamed("fuel"), false);
   const std::string printed = h.Printed();
   EXPECT_EQ(printed.substr(0, 10), "earlier\n\r\n");
+}
+
+// After a report has gone to the printer file, the status row names the
+// file until the next key, which puts the row back as it was.
+TEST(PrinterTest, TheStatusRowSaysWhereTheReportWentUntilTheNextKey) {
+  PrintHarness h;
+  h.terminal.keepFrames = true;
+  WriteText(h.app.console.screen, 1, 1, "the status row");
+  h.terminal.Type("\rP");
+  PrintReport(h.app, ReportKindNamed("fuel"), false);
+  EXPECT_FALSE(h.Printed().empty());
+  EXPECT_TRUE(test_support::RowContains(h.app.console.screen, 1, "The report was appended to " + h.output()));
+  h.terminal.Type("x");
+  GetKey(h.app.console);
+  EXPECT_TRUE(test_support::RowText(h.app.console.screen, 1).starts_with("the status row"));
 }
 
 TEST(PrinterTest, KeysWhilePrinting) {
@@ -311,7 +344,7 @@ TEST(PrinterTest, AStalledSpoolerNeverFreezesTheProgram) {
     const std::string started = h.directory.File("lp.started");
     if (c.escOnceStarted) h.terminal.escWhen = [started] { return std::filesystem::exists(started); };
     h.terminal.Type("\rP");
-    if (*c.detail != '\0') h.terminal.Type(" ");
+    if (*c.detail != '\0') h.terminal.Type("  ");
     PrintReport(h.app, ReportKindNamed("fuel"), false);
     EXPECT_TRUE(h.terminal.keys.empty()) << c.name;
     EXPECT_TRUE(std::filesystem::exists(started)) << c.name;
