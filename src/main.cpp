@@ -16,6 +16,7 @@
 #include "system/cp437.h"
 #include "system/file_io.h"
 #include "system/output_sink.h"
+#include "system/outside_text.h"
 #include "system/printer_stream.h"
 #include "terminal/ncurses_terminal.h"
 #include "terminal/terminal_session.h"
@@ -27,7 +28,8 @@ constexpr int kExitFileProblem = 1;
 
 // Standard error may have gone with the terminal; then nobody reads this.
 void ReportRecoveryCopy(const std::string& programName, const std::string& path) {
-  std::fprintf(stderr, "%s: unsaved changes were kept in %s\n", programName.c_str(), path.c_str());
+  std::fprintf(stderr, "%s: unsaved changes were kept in %s\n", programName.c_str(),
+               vantrell::OutsidePath(path).c_str());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "context/version.h"
 #include "storage/vehicle_file_version.h"
+#include "system/outside_text.h"
 
 namespace vantrell {
 
@@ -20,7 +21,7 @@ LongOptions ParseLongOptions(const std::vector<std::string>& arguments) {
     // have; a lone "-" or "--" stays a parameter, ignored as other words are.
     if (arg.size() >= 2 && arg[0] == '-' && arg[1] != '-') {
       options.action = LongOptions::Action::Error;
-      options.error = "unknown option '" + arg + "'";
+      options.error = "unknown option '" + OutsideText(arg) + "'";
       return options;
     }
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
@@ -37,7 +38,7 @@ LongOptions ParseLongOptions(const std::vector<std::string>& arguments) {
                                     [&](const LongOptionSpec& option) { return option.name == name; });
     if (!listed) {
       options.action = LongOptions::Action::Error;
-      options.error = "unknown option '" + arg + "'";
+      options.error = "unknown option '" + OutsideText(arg) + "'";
       return options;
     }
     if (name == "help" && !value) {
@@ -66,7 +67,7 @@ LongOptions ParseLongOptions(const std::vector<std::string>& arguments) {
       continue;
     }
     options.action = LongOptions::Action::Error;
-    options.error = "option '--" + name + "' takes no value";
+    options.error = "option '--" + OutsideText(name) + "' takes no value";
     return options;
   }
   return options;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/command_failure.h"
+#include "system/outside_text.h"
 #include "vehicle/year_month.h"
 
 namespace vantrell {
@@ -35,7 +36,7 @@ CommandArguments ParseCommandArguments(const std::vector<std::string>& arguments
     }
     const auto option = std::find_if(options.begin(), options.end(),
                                      [&](const CommandOptionSpec& o) { return o.name == name; });
-    if (option == options.end()) FailUsage("unknown option '" + arg + "'");
+    if (option == options.end()) FailUsage("unknown option '" + OutsideText(arg) + "'");
     if (option->value.empty()) {
       if (value) FailUsage("option '--" + name + "' takes no value");
       parsed.flags.insert(name);

@@ -2,6 +2,7 @@
 
 #include "cli/command_failure.h"
 #include "system/io_result.h"
+#include "system/outside_text.h"
 #include "system/whole_file.h"
 
 namespace vantrell {
@@ -17,18 +18,18 @@ constexpr std::size_t kMaxCsvFileSize = 64u * 1024u * 1024u;
 std::string ReadCommandCsvFile(CommandWorld& world, const std::string& path) {
   std::string bytes;
   const int result = ReadRegularFile(world.io(), path, kMaxCsvFileSize, bytes);
-  if (result != IO_OK) FailData(path + ": cannot be read: " + IoResultText(result));
+  if (result != IO_OK) FailData(OutsidePath(path) + ": cannot be read: " + IoResultText(result));
   return bytes;
 }
 
 void FailInInputFile(const std::string& path, int line, int column, const std::string& columnName,
                      const std::string& what) {
-  std::string where = path;
+  std::string where = OutsidePath(path);
   if (line > 0) {
     where += ": line " + std::to_string(line);
     if (column > 0) {
       where += ", column " + std::to_string(column);
-      if (!columnName.empty()) where += " (" + columnName + ")";
+      if (!columnName.empty()) where += " (" + OutsideText(columnName) + ")";
     }
   }
   FailData(where + ": " + what);

@@ -3,6 +3,7 @@
 #include "cli/command_failure.h"
 #include "storage/vehicle_file.h"
 #include "system/cp437.h"
+#include "system/outside_text.h"
 #include "vehicle/recompute.h"
 #include "vehicle/year_month.h"
 
@@ -31,8 +32,9 @@ void LoadCommandVehicle(CommandWorld& world, const std::string& path, VehicleDat
   ReadCurrentMonth(vehicle, world.today());
   InitNewVehicle(vehicle);
   const VehicleFileRead read = ReadVehicleFile(world.io(), path, vehicle);
-  if (read.ioResult != IO_OK) FailData(path + ": cannot be read: " + IoResultText(read.ioResult));
-  if (read.damaged) FailData(path + ": not a vehicle file, or a damaged one");
+  if (read.ioResult != IO_OK)
+    FailData(OutsidePath(path) + ": cannot be read: " + IoResultText(read.ioResult));
+  if (read.damaged) FailData(OutsidePath(path) + ": not a vehicle file, or a damaged one");
   RecomputeAll(vehicle);
   vehicle.fileName = FileNameOf(path);
   vehicle.fileLoaded = true;
@@ -44,19 +46,19 @@ CommandRange ChooseCommandRange(const VehicleData& vehicle, const std::string& p
   if (from && to && *from > *to) {
     FailData("--from " + YearMonthText(*from) + " is after --to " + YearMonthText(*to));
   }
-  if (vehicle.firstDataMonth < 0) FailData(path + ": no month holds data");
+  if (vehicle.firstDataMonth < 0) FailData(OutsidePath(path) + ": no month holds data");
   CommandRange range{from.value_or(vehicle.firstDataMonth), to.value_or(vehicle.lastDataMonth)};
   bool hasData = false;
   for (int m = range.first; m <= range.last && !hasData; ++m) {
     hasData = !MonthIsEmpty(vehicle, static_cast<MonthIndex>(m));
   }
   if (!hasData && range.first > range.last) {
-    FailData(path + (from ? ": no month from " + YearMonthText(range.first) + " on holds data"
-                          : ": no month up to " + YearMonthText(range.last) + " holds data"));
+    FailData(OutsidePath(path) + (from ? ": no month from " + YearMonthText(range.first) + " on holds data"
+                                       : ": no month up to " + YearMonthText(range.last) + " holds data"));
   }
   if (!hasData) {
-    FailData(path + ": no month from " + YearMonthText(range.first) + " to " + YearMonthText(range.last) +
-             " holds data");
+    FailData(OutsidePath(path) + ": no month from " + YearMonthText(range.first) + " to " +
+             YearMonthText(range.last) + " holds data");
   }
   return range;
 }

@@ -8,6 +8,7 @@
 #include "storage/vehicle_csv.h"
 #include "storage/vehicle_file.h"
 #include "system/io_result.h"
+#include "system/outside_text.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -66,8 +67,10 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
 
   ExistingFile existing;
   const int inspected = world.io().Inspect(vehiclePath, existing);
-  if (inspected != IO_OK) FailData(vehiclePath + ": cannot be looked at: " + IoResultText(inspected));
-  if (existing.exists && !update) FailData(vehiclePath + ": exists already; --update changes it");
+  if (inspected != IO_OK)
+    FailData(OutsidePath(vehiclePath) + ": cannot be looked at: " + IoResultText(inspected));
+  if (existing.exists && !update)
+    FailData(OutsidePath(vehiclePath) + ": exists already; --update changes it");
 
   VehicleData vehicle;
   if (existing.exists) {
@@ -93,7 +96,7 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   if (written.result != IO_OK) {
     // Only when even the old bytes could not be put back does it say where
     // they are.
-    FailData(vehiclePath + ": cannot be written: " + IoResultText(written.result) +
+    FailData(OutsidePath(vehiclePath) + ": cannot be written: " + IoResultText(written.result) +
              (written.keptBackup.empty() ? "" : "; the old file is kept in " + written.keptBackup));
   }
 }

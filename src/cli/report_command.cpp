@@ -7,6 +7,7 @@
 #include "cli/command_vehicle.h"
 #include "cli/line_feeds.h"
 #include "report/report_kinds.h"
+#include "system/outside_text.h"
 
 namespace vantrell {
 
@@ -21,7 +22,7 @@ std::vector<CommandSummary> Summary() {
 
 const ReportKind& ReportKindOf(const std::string& name) {
   const ReportKind* kind = FindReportKind(name);
-  if (kind == nullptr) FailUsage("unknown report '" + name + "': " + ReportKindNames());
+  if (kind == nullptr) FailUsage("unknown report '" + OutsideText(name) + "': " + ReportKindNames());
   return *kind;
 }
 
@@ -43,7 +44,8 @@ void ReportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
     const CommandRange chosen = ChooseCommandRange(vehicle, path, from, to);
     range = {chosen.first, chosen.last};
   } else if (kind.usage == ReportUsage::Purchase && !HasPurchasePrice(vehicle)) {
-    FailData(path + ": no purchase price; the " + std::string(kind.name) + " report starts from it");
+    FailData(OutsidePath(path) + ": no purchase price; the " + std::string(kind.name) +
+             " report starts from it");
   }
   // Nobody presses Esc on standard output: the report runs to its end.
   const ReportText text = kind.text({vehicle, range, world.today(), {}});

@@ -9,6 +9,7 @@
 #include "storage/vehicle_file_header.h"
 #include "system/cp437.h"
 #include "system/io_result.h"
+#include "system/outside_text.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -27,7 +28,7 @@ Value WordOption(const CommandArguments& args, const std::string& name,
     if (*text == word) return value;
     list += (list.empty() ? "" : ", ") + std::string(word);
   }
-  FailUsage("option '--" + name + "' takes " + list + ", not '" + *text + "'");
+  FailUsage("option '--" + name + "' takes " + list + ", not '" + OutsideText(*text) + "'");
 }
 
 constexpr std::pair<std::string_view, DistanceUnit> kDistanceWords[] = {{"mi", DistanceUnit::kMiles},
@@ -44,7 +45,8 @@ TrackerImportRequest RequestOf(const CommandArguments& args) {
   if (format != "auto") {
     request.format = TrackerFormatOfWord(format);
     if (!request.format)
-      FailUsage("option '--format' takes auto, " + TrackerFormatList() + ", not '" + format + "'");
+      FailUsage("option '--format' takes auto, " + TrackerFormatList() + ", not '" + OutsideText(format) +
+                "'");
   }
   request.options.distance = WordOption(args, "distance", kDistanceWords, DistanceUnit::kUnknown);
   request.options.volume = WordOption(args, "volume", kVolumeWords, VolumeUnit::kUnknown);
@@ -76,8 +78,10 @@ void TrackerImportCommand(const CommandArguments& args, CommandWorld& world) {
 
   ExistingFile existing;
   const int inspected = world.io().Inspect(vehiclePath, existing);
-  if (inspected != IO_OK) FailData(vehiclePath + ": cannot be looked at: " + IoResultText(inspected));
-  if (existing.exists && !update) FailData(vehiclePath + ": exists already; --update changes it");
+  if (inspected != IO_OK)
+    FailData(OutsidePath(vehiclePath) + ": cannot be looked at: " + IoResultText(inspected));
+  if (existing.exists && !update)
+    FailData(OutsidePath(vehiclePath) + ": exists already; --update changes it");
 
   VehicleData vehicle;
   if (existing.exists) {
@@ -114,7 +118,7 @@ void TrackerImportCommand(const CommandArguments& args, CommandWorld& world) {
   }
   const Replacement written = WriteVehicleFile(world.io(), vehiclePath, vehicle);
   if (written.result != IO_OK) {
-    FailData(vehiclePath + ": cannot be written: " + IoResultText(written.result) +
+    FailData(OutsidePath(vehiclePath) + ": cannot be written: " + IoResultText(written.result) +
              (written.keptBackup.empty() ? "" : "; the old file is kept in " + written.keptBackup));
   }
 }

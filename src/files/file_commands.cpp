@@ -16,6 +16,7 @@
 #include "storage/recovery_copy.h"
 #include "system/cp437.h"
 #include "system/file_io.h"
+#include "system/outside_text.h"
 #include "system/path_expansion.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
@@ -162,14 +163,17 @@ void LoadOrCreateNamedFile(App& app, std::string_view path) {
                         std::all_of(name->begin(), name->end(),
                                     [](char c) { return kNameChars.Contains(static_cast<std::uint8_t>(c)); });
   if (!nameFits || !directory) {
-    MessageBox(console, "\"" + Utf8ToCp437WithStandIns(namePart) + "\" cannot be a vehicle file's name:",
+    MessageBox(console,
+               "\"" + Utf8ToCp437WithStandIns(OutsideText(namePart)) + "\" cannot be a vehicle file's name:",
                "at most 8 letters, digits or signs, without blanks or dots.", MessageMode::Acknowledge,
                console.scheme.attrMessage);
     return;
   }
   const std::string expanded = ExpandedDirectory(*directory);
   if (!app.world.directories.DirectoryCanBeListed(expanded)) {
-    MessageBox(console, "The file directory \"" + PathAsShown(expanded) + "\"",
+    MessageBox(console,
+               "The file directory \"" +
+                   Utf8ToCp437WithStandIns(OutsidePath(Cp437ToUtf8(PathAsShown(expanded)))) + "\"",
                "does not exist, so its vehicle file cannot be opened.", MessageMode::Acknowledge,
                console.scheme.attrMessage);
     return;

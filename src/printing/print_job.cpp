@@ -3,6 +3,7 @@
 #include "figures/compute_range_totals.h"
 #include "screen/drawing.h"
 #include "system/cp437.h"
+#include "system/outside_text.h"
 #include "ui/keyboard.h"
 #include "ui/message_box.h"
 #include "ui/month_range_dialog.h"
@@ -35,8 +36,6 @@ void ClosePrintingBox(PrintJob& job) {
 // How long one step of delivering a report may wait for the destination
 // before the keyboard is read again.
 constexpr int kDeliveryStepMs = 20;
-// The longest third line the box takes without losing its middle.
-constexpr std::size_t kDetailLength = 71;
 
 // The printer file's name as the screen can show it (code page 437).
 std::string PrinterFileName(const App& app) { return Utf8ToCp437WithStandIns(*app.printerFile); }
@@ -239,17 +238,10 @@ void EndReport(PrintJob& job, std::string text) {
 }
 
 std::string PrinterErrorDetail(std::string_view systemText) {
-  std::string detail;
-  std::size_t pos = 0;
-  while (pos < systemText.size() && detail.size() < kDetailLength) {
-    const std::optional<char32_t> ch = DecodeUtf8(systemText, pos);
-    if (ch && (*ch == '\r' || *ch == '\n')) break;
-    // Control characters, broken bytes and letters the code page lacks must
-    // not reach the screen as they are.
-    const std::optional<std::uint8_t> byte = !ch || *ch < 0x20 ? std::nullopt : UnicodeToCp437(*ch);
-    detail.push_back(static_cast<char>(byte.value_or('?')));
-  }
-  return detail;
+  const std::string_view firstLine = systemText.substr(0, systemText.find_first_of("\r\n"));
+  // Shown by the rule of every message that quotes outside text; a letter
+  // the code page lacks is a stand-in.
+  return Utf8ToCp437WithStandIns(OutsideText(firstLine));
 }
 
 }  // namespace vantrell

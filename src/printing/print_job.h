@@ -75,8 +75,8 @@ void StopReport(PrintJob& job, std::string_view produced);
 void EndReport(PrintJob& job, std::string text);
 
 // The third line of both printer error boxes: the destination's own words
-// on what went wrong (UTF-8, as the system gives them) in code page 437,
-// cut to the box.
+// on what went wrong (UTF-8, as the system gives them): its first line, as
+// outside text is shown (system/outside_text.h), in code page 437.
 std::string PrinterErrorDetail(std::string_view systemText);
 
 }  // namespace vantrell

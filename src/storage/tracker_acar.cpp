@@ -2,6 +2,7 @@
 
 #include "storage/tracker_columns.h"
 #include "storage/tracker_readers.h"
+#include "system/outside_text.h"
 
 namespace vantrell {
 
@@ -117,7 +118,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
         if (r.distance == DistanceUnit::kUnknown && !distanceUnit.text.empty()) {
           FailAt(
               distanceUnit, file,
-              "\"" + std::string(distanceUnit.text) + "\" is no distance unit this program knows (mi, km)");
+              "\"" + OutsideText(distanceUnit.text) + "\" is no distance unit this program knows (mi, km)");
         }
         r.volume = columns.Value(record, columns.Require("Volume", file));
         const ExportValue volumeUnit = columns.Value(record, columns.Find("Volume Unit"));
@@ -125,7 +126,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
         if (r.volumeUnit == VolumeUnit::kUnknown && !volumeUnit.text.empty()) {
           FailAt(
               volumeUnit, file,
-              "\"" + std::string(volumeUnit.text) + "\" is no volume unit this program knows (gal, L, kWh)");
+              "\"" + OutsideText(volumeUnit.text) + "\" is no volume unit this program knows (gal, L, kWh)");
         }
         r.cost = columns.Value(record, columns.Find("Total Cost"));
         r.price = columns.Value(record, columns.Find("Price per Unit"));

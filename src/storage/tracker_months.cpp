@@ -5,6 +5,7 @@
 
 #include "storage/tracker_categories.h"
 #include "system/cp437.h"
+#include "system/outside_text.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
@@ -34,7 +35,7 @@ std::string_view KindOf(const ExportRecord& e) {
 
 std::string LabelOf(const ExportRecord& e) {
   const std::string_view kind = KindOf(e);
-  return e.kind == RecordKind::kCost && !e.type.empty() ? "\"" + std::string(kind) + "\"" : std::string(kind);
+  return e.kind == RecordKind::kCost && !e.type.empty() ? "\"" + OutsideText(kind) + "\"" : std::string(kind);
 }
 
 struct MonthSums {

@@ -4,6 +4,7 @@
 
 #include "storage/tracker_columns.h"
 #include "system/clock.h"
+#include "system/outside_text.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
@@ -41,7 +42,7 @@ std::string_view TrimSymbolBlanks(std::string_view text) {
   return text;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + OutsideText(text) + "\""; }
 
 char MarkChar(DecimalMark mark) { return mark == DecimalMark::kComma ? ',' : '.'; }
 

@@ -8,6 +8,7 @@
 
 #include "storage/csv.h"
 #include "system/cp437.h"
+#include "system/outside_text.h"
 #include "vehicle/class_labels.h"
 #include "vehicle/formatting.h"
 #include "vehicle/year_month.h"
@@ -107,9 +108,8 @@ std::optional<int> FallbackCategory(std::string_view name) {
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string.
 std::string Quoted(std::string_view text) {
   std::string quoted;
-  quoted.reserve(text.size() + 2);
   quoted += '"';
-  quoted += text;
+  quoted += OutsideText(text);
   quoted += '"';
   return quoted;
 }

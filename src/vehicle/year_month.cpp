@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "system/outside_text.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
@@ -25,7 +26,7 @@ bool ReadYearMonth(std::string_view given, MonthIndex& month, std::string& what)
                        isDigit(text[5]) && isDigit(text[6]);
   const int monthOfYear = written ? (text[5] - '0') * 10 + (text[6] - '0') : 0;
   if (monthOfYear < 1 || monthOfYear > 12) {
-    what = std::string(1, '"').append(given).append("\" is not a month written YYYY-MM");
+    what = std::string(1, '"').append(OutsideText(given)).append("\" is not a month written YYYY-MM");
     return false;
   }
   const int year = std::stoi(std::string(text.substr(0, 4)));

@@ -60,5 +60,31 @@ TEST(CommandProcessTest, TheFirstArgumentNamesTheCommand) {
   EXPECT_NE(files.Read("err.txt").find("needs a terminal"), std::string::npos);
 }
 
+// A CSV field that holds escape sequences (a new title for the terminal, a
+// clear of its screen) and a field of megabytes: the message that quotes
+// them reaches the terminal without a single control character, and short.
+TEST(CommandProcessTest, AnImportFaultQuotesNoControlCharacter) {
+  test_support::CommandHarness files;
+  const std::string program = VANTRELL_BINARY;
+  const std::string csv = files.Path("esc.csv");
+  const std::string err = files.Path("err.txt");
+  ASSERT_EQ(Status("printf 'Month,Odometer\\r\\n2020-01,\\033]0;PWNED\\007\\033[2J5\\r\\n' > " + csv), 0);
+  EXPECT_EQ(
+      Status(program + " import " + csv + " " + files.Path("N.VTL") + " </dev/null >/dev/null 2>" + err), 1);
+  const std::string message = files.Read("err.txt");
+  EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
+  EXPECT_EQ(message.find('\x07'), std::string::npos) << message;
+  EXPECT_NE(message.find("\"\\x1B]0;PWNED\\x07\\x1B[2J5\" is not a number"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(files.Path("N.VTL")));
+
+  files.Write("long.csv", "Month,Odometer\r\n2020-01," + std::string(1'000'000, '7') + "x\r\n");
+  EXPECT_EQ(Status(program + " import " + files.Path("long.csv") + " " + files.Path("N.VTL") +
+                   " </dev/null >/dev/null 2>" + err),
+            1);
+  const std::string longMessage = files.Read("err.txt");
+  EXPECT_LT(longMessage.size(), 300u) << longMessage;
+  EXPECT_NE(longMessage.find("\"" + std::string(40, '7') + "...\""), std::string::npos) << longMessage;
+}
+
 }  // namespace
 }  // namespace vantrell

@@ -403,8 +403,9 @@ TEST(PrinterTest, APrinterFileThatTakesNothingLetsEscThrough) {
 TEST(PrinterTest, ErrorDetailIsOneLineOfTheCodePage) {
   EXPECT_EQ(PrinterErrorDetail("lp: Error - No default destination\nmore"),
             "lp: Error - No default destination");
-  EXPECT_EQ(PrinterErrorDetail("caf\xc3\xa9 \xe2\x82\xac\x01"), "caf\x82 ??");
-  EXPECT_EQ(PrinterErrorDetail(std::string(100, 'a')), std::string(71, 'a'));
+  EXPECT_EQ(PrinterErrorDetail("caf\xc3\xa9 \xe2\x82\xac\x01"), "caf\x82 ?\\x01");
+  EXPECT_EQ(PrinterErrorDetail("lp: \x1b[2J\xff"), "lp: \\x1B[2J\\xFF");
+  EXPECT_EQ(PrinterErrorDetail(std::string(100, 'a')), std::string(40, 'a') + "...");
   EXPECT_EQ(PrinterErrorDetail(""), "");
 }
 
