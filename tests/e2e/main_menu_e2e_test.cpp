@@ -281,8 +281,9 @@ TEST(ProgramOnATerminal, TwentyFourLinesShowEachScreenWithoutItsSpareRow) {
 }
 
 // A whole run on 24 lines: a new vehicle, a month typed into the expense
-// grid, its summary printed to a file, leaving. Every screen keeps its key
-// line on the last line and drops only its spare row.
+// grid, its summary printed to a file, leaving with F10 twice as a user in
+// the habit would. Every screen keeps its key line on the last line and
+// drops only its spare row.
 TEST(ProgramOnATerminal, AWholeRunOnTwentyFourLines) {
   const test_support::ScratchDirectory scratch;
   const std::string printed = scratch.File("printed.txt");
@@ -319,10 +320,12 @@ TEST(ProgramOnATerminal, AWholeRunOnTwentyFourLines) {
     return std::filesystem::exists(printed) && std::filesystem::file_size(printed) > 0 &&
            tmux.Capture().find("press <P>") == std::string::npos;
   })) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("The report was appended to ")) << "the status row says where it went\n"
+                                                               << tmux.Capture();
   tmux.SendKeys({"F10"});
   ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
-  tmux.SendText("R");
-  tmux.SendKeys({"Enter"});
+  // The second F10 asks before the unsaved vehicle is left.
+  tmux.SendKeys({"F10"});
   ASSERT_TRUE(tmux.WaitForText("Are you sure you wish to exit")) << tmux.Capture();
   tmux.SendText("y");
   ASSERT_TRUE(tmux.WaitForText("ended 0")) << tmux.Capture();
