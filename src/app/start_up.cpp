@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/main_menu.h"
+#include "app/main_menu_screen.h"
 #include "app/title_screen.h"
 #include "files/file_commands.h"
 #include "screen/colour_scheme.h"
@@ -50,7 +51,11 @@ void RunApplication(App& app, const std::optional<std::string>& vehicleFile) {
     ClearScreenForExit(app);
     return;
   }
-  if (vehicleFile) LoadOrCreateNamedFile(app, *vehicleFile);
+  if (vehicleFile) {
+    // The file's boxes and questions stand over the menu that follows them.
+    DrawMainMenuScreen(app, true);
+    LoadOrCreateNamedFile(app, *vehicleFile);
+  }
   RunMainMenu(app);
   ClearScreenForExit(app);
 }
