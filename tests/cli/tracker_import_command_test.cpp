@@ -197,6 +197,63 @@ TEST_F(TrackerImportCommandTest, ABadFileWritesNothingAndNamesItsLineAndColumn) 
   EXPECT_EQ(commands.directory.Names().count("NEW.VTL"), 0u);
 }
 
+// One bad row of each reader through the command: the message names the
+// file, the line and the column, and the vehicle file is left as it was.
+TEST_F(TrackerImportCommandTest, ABadRowOfEachReaderLeavesTheVehicleFileAsItWas) {
+  auto v = test_support::NewVehicle();
+  v->months[kMarch].expense[0] = 100;
+  RecomputeAll(*v);
+  commands.WriteVehicle("CAR.VTL", *v);
+  const std::string before = commands.Read("CAR.VTL");
+  struct Case {
+    const char* example;
+    std::string from;  // replaced in the example by
+    std::string to;
+    std::vector<std::string> options;
+    std::string where;
+  };
+  const Case cases[] = {
+      {"lubelogger-fuel.csv",
+       "4/27/2024",
+       "4/31/2024",
+       {"--distance", "mi", "--volume", "us-gal"},
+       "line 6, column 1 (Date)"},
+      {"fuelly.csv",
+       "42840",
+       "4284O",
+       {"--volume", "us-gal", "--name", "Ranger"},
+       "line 8, column 4 (odometer)"},
+      {"acar.csv", "\"$41.61\"", "\"$4l.61\"", {}, "line 12, column 9 (Total Cost)"},
+      {"fuelio.csv", "\"42840.0\"", "\"40840.0\"", {}, "column 2 (Odo (mi))"},
+      {"drivvo.csv", "2024-04-27 17:55:00", "2080-04-27 17:55:00", {}, "line 5, column 2 (Date)"},
+      {"simplyauto.csv",
+       "42840.0",
+       "42840.0.0",
+       {"--distance", "mi", "--volume", "us-gal"},
+       "line 7, column 3 (Odometer)"},
+      {"spritmonitor-costs.csv",
+       "12,00",
+       "-12,00",
+       {"--distance", "km", "--volume", "l"},
+       "line 2, column 4 (Total price)"},
+  };
+  for (const Case& c : cases) {
+    std::string text = Example(c.example);
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.example;
+    text.replace(at, c.from.size(), c.to);
+    commands.Write(c.example, text);
+    std::vector<std::string> args = {"import",   "--format", "auto", "@" + std::string(c.example),
+                                     "@CAR.VTL", "--update"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CommandRun run = commands.Run(args);
+    EXPECT_EQ(run.status, 1) << c.example << ": " << run.err;
+    EXPECT_NE(run.err.find(commands.Path(c.example) + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.where), std::string::npos) << c.example << ": " << run.err;
+    EXPECT_EQ(commands.Read("CAR.VTL"), before) << c.example;
+  }
+}
+
 TEST_F(TrackerImportCommandTest, OptionsThatDoNotFitAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {"import", "--format", "excel", "@fuelio.csv", "@CAR.VTL"},
