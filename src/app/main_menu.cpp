@@ -5,13 +5,14 @@
 #include "context/return_target.h"
 #include "context/status_line.h"
 #include "files/file_commands.h"
+#include "printing/print_fleet.h"
 #include "printing/print_menu.h"
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "ui/menu_help.h"
 #include "ui/keyboard.h"
 #include "ui/menu.h"
+#include "ui/menu_help.h"
 #include "ui/message_box.h"
 
 namespace vantrell {
@@ -25,7 +26,9 @@ bool NeedsFile(int item) {
 // Runs the action of an item; returns true when the user asked to leave.
 bool RunItem(App& app, int& item, bool& redraw) {
   switch (item) {
-    case kItemLoad: LoadOrCreateCommand(app); break;
+    case kItemLoad:
+      LoadOrCreateCommand(app, [&app](const FleetView& view) { PrintFleetSummary(app, view); });
+      break;
     case kItemEdit:
     case kItemView: EditOrView(app, item, redraw); break;
     case kItemPrint: PrintMenu(app, redraw); break;

@@ -2,8 +2,10 @@
 
 #include "cli/command_arguments.h"
 #include "cli/command_failure.h"
+#include "cli/command_fleet.h"
 #include "cli/command_vehicle.h"
 #include "storage/business_use_csv.h"
+#include "storage/fleet_csv.h"
 #include "storage/vehicle_csv.h"
 
 namespace vantrell {
@@ -11,19 +13,29 @@ namespace vantrell {
 namespace {
 
 constexpr CommandOptionSpec kOptions[] = {
-    {"from", "YYYY-MM"}, {"to", "YYYY-MM"}, {"vehicle", ""}, {"business-use", ""}};
-constexpr std::string_view kUsage[] = {"export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]",
-                                       "export --business-use FILE.VTL [--from YYYY-MM] [--to YYYY-MM]",
-                                       "export --vehicle FILE.VTL"};
+    {"from", "YYYY-MM"}, {"to", "YYYY-MM"}, {"vehicle", ""}, {"business-use", ""}, {"fleet", ""}};
+constexpr std::string_view kUsage[] = {
+    "export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]",
+    "export --business-use FILE.VTL [--from YYYY-MM] [--to YYYY-MM]", "export --vehicle FILE.VTL",
+    "export --fleet [--from YYYY-MM] [--to YYYY-MM] DIRECTORY|FILE.VTL..."};
 
 std::vector<CommandSummary> Summary() {
   return {{"export",
            "writes the months as CSV, with --business-use the figures of each whole year the range "
-           "touches, or with --vehicle the background"}};
+           "touches, with --vehicle the background, or with --fleet the fleet summary"}};
 }
 
 void ExportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
   const CommandArguments args = ParseCommandArguments(arguments, kOptions);
+  if (args.Flag("fleet")) {
+    if (args.Flag("vehicle") || args.Flag("business-use"))
+      FailUsage("--fleet, --vehicle and --business-use are different exports");
+    const CommandFleet fleet = ReadCommandFleet(args, world);
+    world.out << WriteFleetCsv(fleet.files, fleet.first, fleet.last);
+    if (!world.out.Flush()) FailData("standard output: the CSV could not be written");
+    FailOnUnreadFiles(fleet);
+    return;
+  }
   if (args.operands.size() != 1) FailUsage("export needs one vehicle file");
   const std::string& path = args.operands[0];
   const std::optional<MonthIndex> from = MonthOption(args, "from");

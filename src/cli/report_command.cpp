@@ -4,8 +4,10 @@
 
 #include "cli/command_arguments.h"
 #include "cli/command_failure.h"
+#include "cli/command_fleet.h"
 #include "cli/command_vehicle.h"
 #include "cli/line_feeds.h"
+#include "report/fleet_summary_report.h"
 #include "report/report_kinds.h"
 #include "system/outside_text.h"
 
@@ -14,10 +16,24 @@ namespace vantrell {
 namespace {
 
 constexpr CommandOptionSpec kOptions[] = {{"from", "YYYY-MM"}, {"to", "YYYY-MM"}};
-constexpr std::string_view kUsage[] = {"report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]"};
+constexpr std::string_view kUsage[] = {"report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]",
+                                       "report fleet [--from YYYY-MM] [--to YYYY-MM] DIRECTORY|FILE.VTL..."};
 
 std::vector<CommandSummary> Summary() {
-  return {{"report", "writes a printed report to standard output; KIND is " + ReportKindNames()}};
+  return {{"report", "writes a printed report to standard output; KIND is " + ReportKindNames() +
+                         "; fleet compares every vehicle file of a directory, or the files given"}};
+}
+
+// The Fleet Summary of a directory's vehicle files, or of the files given.
+void FleetReport(const CommandArguments& args, CommandWorld& world) {
+  CommandArguments fleetArgs = args;
+  fleetArgs.operands.erase(fleetArgs.operands.begin());
+  const CommandFleet fleet = ReadCommandFleet(fleetArgs, world);
+  const ReportText text = FleetSummaryReport(
+      {fleet.files, {fleet.first, fleet.last}, FleetSubject(fleet.subject), world.today(), {}});
+  WriteWithLineFeeds(world.out, text.bytes);
+  if (!world.out.Flush()) FailData("standard output: the report could not be written");
+  FailOnUnreadFiles(fleet);
 }
 
 const ReportKind& ReportKindOf(const std::string& name) {
@@ -28,6 +44,7 @@ const ReportKind& ReportKindOf(const std::string& name) {
 
 void ReportCommand(const std::vector<std::string>& arguments, CommandWorld& world) {
   const CommandArguments args = ParseCommandArguments(arguments, kOptions);
+  if (!args.operands.empty() && args.operands[0] == "fleet") return FleetReport(args, world);
   if (args.operands.size() != 2) FailUsage("report needs a report kind and a vehicle file");
   const ReportKind& kind = ReportKindOf(args.operands[0]);
   const std::string& path = args.operands[1];

@@ -133,8 +133,11 @@ void PrintReport(App& app, const ReportKind& kind, bool fromSummary) {
   if (!BeginReport(job, kind.title, fromSummary || !coversRange)) return;
   const ReportRange range =
       coversRange ? ReportRange{app.vehicle.summaryFirstMonth, app.vehicle.summaryLastMonth} : ReportRange{};
-  ReportText text =
-      kind.text({app.vehicle, range, app.world.clock.Today(), [&job] { return EscPressed(job); }});
+  FinishReport(job,
+               kind.text({app.vehicle, range, app.world.clock.Today(), [&job] { return EscPressed(job); }}));
+}
+
+void FinishReport(PrintJob& job, ReportText text) {
   if (text.stopped) {
     StopReport(job, text.bytes);
   } else {

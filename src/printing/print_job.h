@@ -74,6 +74,10 @@ void StopReport(PrintJob& job, std::string_view produced);
 // spooler that does not answer) gets the printer error box.
 void EndReport(PrintJob& job, std::string text);
 
+// Ends a report with its text as made: stopped by Esc (StopReport) or
+// whole (EndReport).
+void FinishReport(PrintJob& job, ReportText text);
+
 // The third line of both printer error boxes: the destination's own words
 // on what went wrong (UTF-8, as the system gives them): its first line, as
 // outside text is shown (system/outside_text.h), in code page 437.

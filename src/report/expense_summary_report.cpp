@@ -62,8 +62,8 @@ std::string MonthLine(std::string_view label, std::int32_t cost, MonthIndex mont
 
 // The summary into out; false when it was stopped.
 bool WriteExpenseSummary(ReportWriter& out) {
-  const VehicleData& vehicle = out.request.vehicle;
-  const ReportRange range = out.request.range;
+  const VehicleData& vehicle = out.request->vehicle;
+  const ReportRange range = out.request->range;
   RangeTotals totals;
   ComputeRangeTotals(vehicle, range.first, range.last, totals);
   PrintPageHeading(out, 1, 1, kExpenseSummaryTitle, range.first, range.last);

@@ -44,9 +44,9 @@ std::string MpgMonthLine(std::string_view label, std::int32_t mpg, MonthIndex mo
 
 // The summary into out; false when it was stopped.
 bool WriteFuelMileageSummary(ReportWriter& out) {
-  const ReportRange range = out.request.range;
+  const ReportRange range = out.request->range;
   RangeTotals totals;
-  ComputeRangeTotals(out.request.vehicle, range.first, range.last, totals);
+  ComputeRangeTotals(out.request->vehicle, range.first, range.last, totals);
   const std::int64_t driven = totals.totalSum[kMilesDrivenPosition];
   const std::int64_t expenses = totals.totalSum[kTotalExpensePosition];
   const std::int64_t gallons = totals.fieldSum[MonthRecord::kGallonsPosition];

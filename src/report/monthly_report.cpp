@@ -46,7 +46,7 @@ void PrintMonthRow(ReportWriter& out, const MonthRowSpec& row, MonthIndex firstM
       continue;
     }
     std::string cell(2, ' ');
-    cell += FormatNumber(MonthValue(out.request.vehicle, row, m), row.divisor, row.mask);
+    cell += FormatNumber(MonthValue(out.request->vehicle, row, m), row.divisor, row.mask);
     if (cell.size() > kCellLimit) cell.resize(kCellLimit);
     line += row.dollar ? AddDollarSign(cell) : cell;
   }
@@ -75,8 +75,8 @@ std::int64_t RowTotalValue(const RangeTotals& totals, const MonthLine& line) {
 // One page starting at firstMonth; false when the report was stopped.
 bool PrintMonthPage(ReportWriter& out, const MonthReport& report, const std::vector<MonthLine>& lines,
                     const RangeTotals& totals, int page, int pages, MonthIndex firstMonth) {
-  const MonthIndex first = out.request.range.first;
-  const MonthIndex last = out.request.range.last;
+  const MonthIndex first = out.request->range.first;
+  const MonthIndex last = out.request->range.last;
   const bool withTotals = IsLastMonthPage(firstMonth, last);
 
   PrintPageHeading(out, page, pages, report.title, first, last);

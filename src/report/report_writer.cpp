@@ -14,10 +14,23 @@ constexpr int kRuleLength = 79;
 constexpr std::size_t kPrinterColumns = 80;
 constexpr std::size_t kPageTextColumn = 69;
 
+// The line under a page heading's title that names the vehicle: its
+// description centred, or without one its file name.
+std::string VehicleSubject(const VehicleData& vehicle) {
+  if (!vehicle.description.empty()) return Centred(vehicle.description);
+  return InField("File: " + PadRight(vehicle.fileName, 8), 47);
+}
+
 }  // namespace
 
+ReportWriter::ReportWriter(const ReportRequest& r)
+    : request(&r), today(r.today), stopRequested(r.stopRequested), subject(VehicleSubject(r.vehicle)) {}
+
+ReportWriter::ReportWriter(CalendarDate date, std::function<bool()> stop, std::string subjectLine)
+    : today(date), stopRequested(std::move(stop)), subject(std::move(subjectLine)) {}
+
 bool ReportAborted(ReportWriter& out) {
-  if (!out.stopped && out.request.stopRequested) out.stopped = out.request.stopRequested();
+  if (!out.stopped && out.stopRequested) out.stopped = out.stopRequested();
   return out.stopped;
 }
 
@@ -32,10 +45,9 @@ void PrintFormFeed(ReportWriter& out) { out.bytes += '\f'; }
 
 void PrintPageHeading(ReportWriter& out, int page, int pages, std::string_view title, MonthIndex first,
                       MonthIndex last) {
-  const VehicleData& vehicle = out.request.vehicle;
   PrintEmptyLine(out);
   PrintEmptyLine(out);
-  const CalendarDate& today = out.request.today;
+  const CalendarDate& today = out.today;
   const std::string date = InField(std::to_string(today.day), 2) + "-" +
                            std::string(ShortMonthName(today.month - 1)) + "-" +
                            InField(std::to_string(today.year % 100), 2);
@@ -49,11 +61,7 @@ void PrintPageHeading(ReportWriter& out, int page, int pages, std::string_view t
   for (int i = 0; i < 4; ++i) PrintEmptyLine(out);
   PrintLine(out, Centred(title));
   PrintEmptyLine(out);
-  if (!vehicle.description.empty()) {
-    PrintLine(out, Centred(vehicle.description));
-  } else {
-    PrintLine(out, InField("File: " + PadRight(vehicle.fileName, 8), 47));
-  }
+  PrintLine(out, out.subject);
   if (first >= 0 && last >= 0) {
     const std::string range = LongMonthText(first) + " to " + LongMonthText(last);
     PrintLine(out, Centred(range.substr(0, 40)));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +17,19 @@ namespace vantrell {
 //   PrintFormFeed(out);
 //   return out.Text();
 struct ReportWriter {
-  explicit ReportWriter(const ReportRequest& r) : request(r) {}
+  // A report of one vehicle: its page headings name the vehicle.
+  explicit ReportWriter(const ReportRequest& r);
+  // A report of no single vehicle: subjectLine stands under the title of
+  // every page heading (code page 437, laid out to the printer's width).
+  ReportWriter(CalendarDate date, std::function<bool()> stop, std::string subjectLine);
 
   // The text so far, and whether the request stopped it.
   ReportText Text() && { return ReportText{std::move(bytes), stopped}; }
 
-  const ReportRequest& request;
+  const ReportRequest* request = nullptr;  // the vehicle's request; none for several vehicles
+  CalendarDate today;                      // the date of the page headings
+  std::function<bool()> stopRequested;     // empty: the report runs to its end
+  std::string subject;                     // the line under each page heading's title
   std::string bytes;
   bool stopped = false;
 };

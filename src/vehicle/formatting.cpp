@@ -91,7 +91,7 @@ std::string ZeroPad(std::int64_t n, int width) {
   return text;
 }
 
-std::string FixedPointText(std::uint32_t value, int decimals) {
+std::string FixedPointText(std::int64_t value, int decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
   // At least one digit before the point.
   std::string text = ZeroPad(value, decimals + 1);

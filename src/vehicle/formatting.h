@@ -48,8 +48,8 @@ std::string ZeroPad(std::int64_t n, int width);
 // value / 10^decimals written out in full, without a picture: the integer
 // digits, then, for decimals above 0, '.' and exactly that many fraction
 // digits ("12.50" for 1250 and 2, "0.5" for 5 and 1, "7" for 7 and 0).
-// decimals is taken as 0 to 9.
-std::string FixedPointText(std::uint32_t value, int decimals);
+// value is not negative; decimals is taken as 0 to 9.
+std::string FixedPointText(std::int64_t value, int decimals);
 
 // "Mar. 1987"; nine blanks for a negative month.
 std::string ShortMonthText(int m);

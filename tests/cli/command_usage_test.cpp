@@ -12,30 +12,35 @@ namespace vantrell {
 namespace {
 
 TEST(CommandUsageTest, FormsThenSummariesWrappedUnderTheirFirstWord) {
-  EXPECT_EQ(CommandUsageText("vantrell"),
-            "Usage: vantrell report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n"
-            "               export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n"
-            "               export --business-use FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n"
-            "               export --vehicle FILE.VTL\n"
-            "               import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n"
-            "               import --format FORMAT FILE.CSV... FILE.VTL [--name NAME] [--update] [--dry-run]\n"
-            "                      [--distance mi|km] [--volume us-gal|imp-gal|l] [--dates mdy|dmy|ymd]\n"
-            "                      [--decimal-comma]\n"
-            "\n"
-            "  report   writes a printed report to standard output; KIND is fuel, expense,\n"
-            "           fuel-summary, expense-summary or depreciation\n"
-            "  export   writes the months as CSV, with --business-use the figures of each\n"
-            "           whole year the range touches, or with --vehicle the background\n"
-            "  import   builds FILE.VTL from a months CSV (and a background CSV); with\n"
-            "           --update, changes an existing FILE.VTL month by month\n"
-            "  import --format  totals another tracker's export into the months of FILE.VTL;\n"
-            "           FORMAT is auto, lubelogger, fuelly, acar, fuelio, drivvo,\n"
-            "           spritmonitor or simplyauto; --name picks a vehicle, --dry-run\n"
-            "           prints the months instead; --distance, --volume, --dates and\n"
-            "           --decimal-comma say what the export does not\n"
-            "  --from, --to  the first and last month; by default the months with data\n"
-            "\n"
-            "Exit status: 0 done, 1 a problem with a file or its data, 2 a usage error.\n");
+  EXPECT_EQ(
+      CommandUsageText("vantrell"),
+      "Usage: vantrell report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n"
+      "               report fleet [--from YYYY-MM] [--to YYYY-MM] DIRECTORY|FILE.VTL...\n"
+      "               export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n"
+      "               export --business-use FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n"
+      "               export --vehicle FILE.VTL\n"
+      "               export --fleet [--from YYYY-MM] [--to YYYY-MM] DIRECTORY|FILE.VTL...\n"
+      "               import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n"
+      "               import --format FORMAT FILE.CSV... FILE.VTL [--name NAME] [--update] [--dry-run]\n"
+      "                      [--distance mi|km] [--volume us-gal|imp-gal|l] [--dates mdy|dmy|ymd]\n"
+      "                      [--decimal-comma]\n"
+      "\n"
+      "  report   writes a printed report to standard output; KIND is fuel, expense,\n"
+      "           fuel-summary, expense-summary or depreciation; fleet compares every\n"
+      "           vehicle file of a directory, or the files given\n"
+      "  export   writes the months as CSV, with --business-use the figures of each\n"
+      "           whole year the range touches, with --vehicle the background, or with\n"
+      "           --fleet the fleet summary\n"
+      "  import   builds FILE.VTL from a months CSV (and a background CSV); with\n"
+      "           --update, changes an existing FILE.VTL month by month\n"
+      "  import --format  totals another tracker's export into the months of FILE.VTL;\n"
+      "           FORMAT is auto, lubelogger, fuelly, acar, fuelio, drivvo,\n"
+      "           spritmonitor or simplyauto; --name picks a vehicle, --dry-run\n"
+      "           prints the months instead; --distance, --volume, --dates and\n"
+      "           --decimal-comma say what the export does not\n"
+      "  --from, --to  the first and last month; by default the months with data\n"
+      "\n"
+      "Exit status: 0 done, 1 a problem with a file or its data, 2 a usage error.\n");
   // The program's name, however long, moves only the forms.
   const std::string usage = CommandUsageText("/usr/local/bin/vantrell");
   EXPECT_TRUE(usage.starts_with("Usage: /usr/local/bin/vantrell report KIND"));
