@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "cli/command_testing.h"
+#include "cli/command_harness.h"
 #include "support/month_index.h"
 #include "vehicle/recompute.h"
 

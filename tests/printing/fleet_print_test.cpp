@@ -5,7 +5,7 @@
 
 #include "files/file_commands.h"
 #include "files/file_screen_harness.h"
-#include "files/vehicle_file_testing.h"
+#include "files/vehicle_file_harness.h"
 #include "printing/print_fleet.h"
 #include "report/fleet_summary_report.h"
 #include "storage/fleet_files.h"
