@@ -2,6 +2,7 @@
 
 #include "cli/command_failure.h"
 #include "system/cp437.h"
+#include "system/outside_text.h"
 #include "system/path_expansion.h"
 #include "vehicle/year_month.h"
 
@@ -38,9 +39,9 @@ CommandFleet ReadCommandFleet(const CommandArguments& args, CommandWorld& world)
   if (args.operands.size() == 1 && directory && !(status && status->regularFile) &&
       world.world.directories.DirectoryCanBeListed(*directory)) {
     if (!ReadFleetDirectory(*directory, world.io(), world.world.directories, fleet.files)) {
-      FailData(first + ": the directory cannot be read");
+      FailData(OutsidePath(first) + ": the directory cannot be read");
     }
-    if (fleet.files.empty()) FailData(first + ": no vehicle file in this directory");
+    if (fleet.files.empty()) FailData(OutsidePath(first) + ": no vehicle file in this directory");
     // The directory as the file screen would show it: absolute.
     fleet.subject = WithTrailingSlash(ExpandPath(*directory).value_or(*directory));
   } else {
@@ -57,7 +58,7 @@ CommandFleet ReadCommandFleet(const CommandArguments& args, CommandWorld& world)
   if (data.first == NO_MONTH && !(from && to)) {
     // Nothing to compare: what could not be read says why.
     FailOnUnreadFiles(fleet);
-    FailData(first + ": no month of these vehicles holds data");
+    FailData(OutsidePath(first) + ": no month of these vehicles holds data");
   }
   fleet.first = from.value_or(data.first);
   fleet.last = to.value_or(data.last);
@@ -74,7 +75,7 @@ void FailOnUnreadFiles(const CommandFleet& fleet) {
   for (const FleetFile& file : fleet.files) {
     if (file.Read()) continue;
     if (count++ > 0) unread += "; ";
-    unread += Cp437ToUtf8(file.name) + ": " + file.problem;
+    unread += OutsideCp437Text(file.name) + ": " + file.problem;
   }
   if (count > 0)
     FailData(std::to_string(count) + (count == 1 ? " file" : " files") + " could not be read: " + unread);
