@@ -73,9 +73,9 @@ bool ImportTrackerExport(std::span<const std::string_view> files, const TrackerI
       }
       if (!result.formats.empty() && *format != result.formats.front()) {
         FailInFile(file, 0,
-                   "this file is a " + std::string(TrackerFormatTitle(*format)) + " export and the first a " +
-                       std::string(TrackerFormatTitle(result.formats.front())) +
-                       " one: the files of one run are of one export");
+                   "this file is an export of " + std::string(TrackerFormatTitle(*format)) +
+                       " and the first one of " + std::string(TrackerFormatTitle(result.formats.front())) +
+                       ": the files of one run are of one export");
       }
       result.formats.push_back(*format);
       ReadTrackerExport(*format, files[file], file, exported);

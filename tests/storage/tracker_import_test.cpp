@@ -230,6 +230,12 @@ TEST(TrackerImportTest, WhatTheExportSettlesIsToldAndNamedVehiclesAreTaken) {
   const ImportRun fuelio = Import({Example("fuelio.csv")});
   ASSERT_TRUE(fuelio.ok);
   EXPECT_EQ(fuelio.result.notes.size(), 2u);  // the template and the income
+  // The files of one run are of one export.
+  const ImportRun mixed = Import({Example("lubelogger-tax.csv"), Example("acar.csv")});
+  ASSERT_FALSE(mixed.ok);
+  EXPECT_EQ(mixed.fault.file, 1u);
+  EXPECT_NE(mixed.fault.what.find("an export of aCar and the first one of LubeLogger"), std::string::npos)
+      << mixed.fault.what;
 }
 
 // Fuelly holds a second car, which must be asked for by name.
