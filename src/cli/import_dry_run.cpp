@@ -15,12 +15,12 @@ std::string Plain(std::int32_t value, int divisor, std::string_view mask) {
 std::string MonthLine(const ImportedMonth& imported, const VehicleData& vehicle) {
   const MonthRecord& month = vehicle.months[static_cast<std::size_t>(imported.month)];
   std::string line = YearMonthText(imported.month);
-  if (month.odometer >= 0) line += "  odometer " + Plain(month.odometer, 10, "###,###,###.#");
-  if (month.gallons >= 0) line += "  gallons " + Plain(month.gallons, 1, "###,###,###");
+  if (month.odometer >= 0) line += "  odometer " + Plain(month.odometer, 10, kWideMilesMask);
+  if (month.gallons >= 0) line += "  gallons " + Plain(month.gallons, 1, kWideWholeMask);
   for (std::size_t k = 0; k < kCategoryCount; ++k) {
     if (month.expense[k] < 0) continue;
     line += "  " + Cp437ToUtf8(vehicle.categoryNames[k].Text()) + " " +
-            Plain(month.expense[k], 100, "###,###,###.##");
+            Plain(month.expense[k], 100, kWideMoneyMask);
   }
   return line + "\n";
 }

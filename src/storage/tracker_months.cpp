@@ -13,7 +13,7 @@ namespace vantrell {
 namespace {
 
 std::string Reading(std::int64_t tenths) {
-  return TrimLeft(FormatNumber(static_cast<std::int32_t>(tenths), 10, "###,###,###.#"));
+  return TrimLeft(FormatNumber(static_cast<std::int32_t>(tenths), 10, kWideMilesMask));
 }
 
 // Rounded half up to whole US gallons.

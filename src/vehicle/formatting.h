@@ -16,22 +16,23 @@ namespace vantrell {
 // divisor below 1 is taken as 1.
 std::string FormatNumber(std::int64_t value, int divisor, std::string_view mask);
 
-// The masks the screens and reports lay their numbers on.
+// The masks the screens, reports and commands lay their numbers on.
 // clang-format off
-inline constexpr std::string_view kMoneyMask        = "###,###.##";   // dollars and cents
-inline constexpr std::string_view kDollarMask       = " ###,###.##";  // the same, with room for AddDollarSign
-inline constexpr std::string_view kShortMoneyMask   = "##,###.##";    // a field one place narrower
-inline constexpr std::string_view kWholeDollarsMask = "##,###";
-inline constexpr std::string_view kMilesMask        = "###,###.#";    // miles, or miles per gallon, in tenths
-inline constexpr std::string_view kGallonsMask      = "###,###";
-inline constexpr std::string_view kShareMask        = "###.#";        // a percentage in tenths
+inline constexpr std::string_view kMoneyMask          = "###,###.##";   // dollars and cents
+inline constexpr std::string_view kDollarMask         = " ###,###.##";  // the same, with room for AddDollarSign
+inline constexpr std::string_view kShortMoneyMask     = "##,###.##";    // a field one place narrower
+inline constexpr std::string_view kWholeDollarsMask   = "##,###";
+inline constexpr std::string_view kMilesMask          = "###,###.#";    // miles, or miles per gallon, in tenths
+inline constexpr std::string_view kGallonsMask        = "###,###";
+inline constexpr std::string_view kShareMask          = "###.#";        // a percentage in tenths
 inline constexpr std::string_view kMilesPerGallonMask = "###.#";
-// The columns of several vehicles' figures, which sum many years.
-inline constexpr std::string_view kMonthCountMask   = "#,###";
-inline constexpr std::string_view kWideWholeMask    = "###,###,###";  // miles or gallons, whole
-inline constexpr std::string_view kWideMoneyMask    = "###,###,###.##";
-inline constexpr std::string_view kCostPerMileMask  = "###.##";
-inline constexpr std::string_view kCostPerDayMask   = "####.##";
+// Sums of many years, and of several vehicles.
+inline constexpr std::string_view kMonthCountMask     = "#,###";
+inline constexpr std::string_view kWideWholeMask      = "###,###,###";  // miles or gallons, whole
+inline constexpr std::string_view kWideMilesMask      = "###,###,###.#";
+inline constexpr std::string_view kWideMoneyMask      = "###,###,###.##";
+inline constexpr std::string_view kCostPerMileMask    = "###.##";
+inline constexpr std::string_view kCostPerDayMask     = "####.##";
 // clang-format on
 
 // Puts '$' in the blank just before the first non-blank character.
