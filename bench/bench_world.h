@@ -61,7 +61,8 @@ inline int RunProgram(const std::vector<std::string>& argv, const std::string& o
 }
 
 // The scratch directory with FORTY.VTL, months.csv, vehicle.csv and
-// forty.journal, made on first use and removed when the program ends.
+// forty.journal, and filled-months.csv (FILLED.VTL's months, every value of
+// every month entered), made on first use and removed when the program ends.
 class BenchFiles {
  public:
   static const BenchFiles& Get() {
@@ -75,15 +76,19 @@ class BenchFiles {
     std::string pattern = "/tmp/vtl-bench-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
     directory_ = pattern;
-    const std::string bytes = EncodeVehicleFile(*FortyYearVehicle());
-    std::ofstream(Path("FORTY.VTL"), std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    WriteVehicle(*FortyYearVehicle(), Path("FORTY.VTL"));
+    WriteVehicle(*FilledFortyYearVehicle(), Path("FILLED.VTL"));
     if (RunProgram({VANTRELL_PROGRAM, "export", Path("FORTY.VTL")}, Path("months.csv")) != 0 ||
+        RunProgram({VANTRELL_PROGRAM, "export", Path("FILLED.VTL")}, Path("filled-months.csv")) != 0 ||
         RunProgram({VANTRELL_PROGRAM, "export", "--vehicle", Path("FORTY.VTL")}, Path("vehicle.csv")) != 0 ||
         RunProgram({"/bin/sh", VANTRELL_BENCH_DIR "/make_journal.sh", Path("months.csv")},
                    Path("forty.journal")) != 0) {
       throw std::runtime_error("the benchmark files could not be made in " + directory_);
     }
+  }
+  static void WriteVehicle(const VehicleData& vehicle, const std::string& path) {
+    const std::string bytes = EncodeVehicleFile(vehicle);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   ~BenchFiles() {
     std::error_code ignored;

@@ -1,7 +1,8 @@
 // Whole processes over the forty-year vehicle: the expense summary as a
 // report on standard output, side by side with the same summary from two
 // accounting tools over the same expenses as a journal, and with the floor
-// of a process that only reads the vehicle file; then export and import.
+// of a process that only reads the vehicle file; then export, and import
+// beside the floor of a process that reads the CSV and saves it carefully.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 
@@ -54,23 +55,38 @@ void BM_ExportMonths(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportMonths)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Into a new file each time, as a first import is.
-void BM_ImportMonthsAndBackground(benchmark::State& state) {
-  const BenchFiles& files = BenchFiles::Get();
-  const std::string target = files.Path("IMPORTED.VTL");
-  const std::vector<std::string> argv{VANTRELL_PROGRAM, "import",    files.Path("months.csv"),
-                                      target,           "--vehicle", files.Path("vehicle.csv")};
+// Runs argv into a new file target each time, as a first import is.
+void RunIntoNewFile(benchmark::State& state, const std::string& target,
+                    const std::vector<std::string>& argv) {
   for (auto _ : state) {
     state.PauseTiming();
     std::remove(target.c_str());
     state.ResumeTiming();
     if (RunProgram(argv) != 0) {
-      state.SkipWithError("import failed");
+      state.SkipWithError(("failed: " + argv[0]).c_str());
       break;
     }
   }
 }
-BENCHMARK(BM_ImportMonthsAndBackground)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The floor of the import: read the CSV, write it to a temporary, sync it,
+// rename it over the target and sync the directory.
+void BM_FloorSaveFilledCsv(benchmark::State& state) {
+  const BenchFiles& files = BenchFiles::Get();
+  const std::string target = files.Path("SAVED.VTL");
+  RunIntoNewFile(state, target, {VANTRELL_FLOOR_PROGRAM, files.Path("filled-months.csv"), target});
+}
+BENCHMARK(BM_FloorSaveFilledCsv)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Every month and every category of the forty years, with the background.
+void BM_ImportFilledMonthsAndBackground(benchmark::State& state) {
+  const BenchFiles& files = BenchFiles::Get();
+  const std::string target = files.Path("IMPORTED.VTL");
+  RunIntoNewFile(state, target,
+                 {VANTRELL_PROGRAM, "import", files.Path("filled-months.csv"), target, "--vehicle",
+                  files.Path("vehicle.csv")});
+}
+BENCHMARK(BM_ImportFilledMonthsAndBackground)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrell::bench

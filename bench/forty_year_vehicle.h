@@ -22,4 +22,20 @@ inline std::unique_ptr<VehicleData> FortyYearVehicle() {
   return vehicle;
 }
 
+// The same forty years with every value of every month entered: each class
+// of miles and each of the twenty categories.
+inline std::unique_ptr<VehicleData> FilledFortyYearVehicle() {
+  auto vehicle = FortyYearVehicle();
+  for (int m = 0; m < kFortyYears; ++m) {
+    MonthRecord& record = vehicle->months[static_cast<std::size_t>(m)];
+    for (std::int32_t& miles : record.classMiles) {
+      if (miles < 0) miles = 10;
+    }
+    for (std::size_t k = 0; k < record.expense.size(); ++k) {
+      if (record.expense[k] < 0) record.expense[k] = static_cast<std::int32_t>(100 + 7 * k);
+    }
+  }
+  return vehicle;
+}
+
 }  // namespace vantrell::bench

@@ -156,11 +156,12 @@ bool ParseValue(std::string_view field, const Unit& unit, std::int32_t& value, s
   // The value in the unit's parts (cents, tenths) is the digits of both
   // parts with the fraction filled up with zeros; counting stops just past
   // the largest value, however many digits follow.
-  const std::string digits =
-      std::string(whole) + std::string(fraction) + std::string(decimals - fraction.size(), '0');
   constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
   std::int64_t parts = 0;
-  for (const char c : digits) parts = std::min(parts * 10 + (c - '0'), kLargest + 1);
+  const auto shift = [&](int digit) { parts = std::min<std::int64_t>(parts * 10 + digit, kLargest + 1); };
+  for (const char c : whole) shift(c - '0');
+  for (const char c : fraction) shift(c - '0');
+  for (std::size_t i = fraction.size(); i < decimals; ++i) shift(0);
   if (parts > kLargest) {
     what = Quoted(field) + " is too large";
     return false;
