@@ -22,9 +22,7 @@ constexpr std::string_view kFootnote[] = {
     "     for more information.",
 };
 
-std::string DollarAmount(std::int64_t cents) {
-  return AddDollarSign(FormatNumber(cents, 100, " ###,###.##"));
-}
+std::string DollarAmount(std::int64_t cents) { return AddDollarSign(FormatNumber(cents, 100, kDollarMask)); }
 
 }  // namespace
 
@@ -47,8 +45,8 @@ ReportText DepreciationSummary(const ReportRequest& request) {
   for (std::size_t i = 0; i < schedule.size(); ++i) {
     const auto& row = schedule[i];
     std::string line = InField(ZeroPad(row.year, 4), 7);
-    line += InField(i == 0 ? DollarAmount(row.amount) : FormatNumber(row.amount, 100, "###,###.##"), 19);
-    line += InField(FormatNumber(row.adjusted, 100, "###,###.##"), 17);
+    line += InField(i == 0 ? DollarAmount(row.amount) : FormatNumber(row.amount, 100, kMoneyMask), 19);
+    line += InField(FormatNumber(row.adjusted, 100, kMoneyMask), 17);
     if (row.overLimit) {
       line += "     (*) " + MacrsLimitText(row.limit);
       anyFlagged = true;

@@ -4,20 +4,18 @@
 
 #include "report/monthly_report.h"
 #include "report/monthly_reports.h"
+#include "vehicle/formatting.h"
 
 namespace vantrell {
 
 namespace {
-
-constexpr std::string_view kMiles = "###,###.# ";
-constexpr std::string_view kMoney = "###,###.##";
 
 std::vector<MonthLine> ExpenseLines(const VehicleData& vehicle, const RangeTotals& /*totals*/) {
   using enum MonthLineKind;
   std::vector<MonthLine> lines{LineOf(StopCheck)};
   for (int k = 1; k <= kCategoryCount; ++k) {
     lines.push_back(RowOf(vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text(), ValueSource::Record,
-                          MonthRecord::CategoryPosition(k), 100, kMoney, RowTotal::FieldSum, k == 1));
+                          MonthRecord::CategoryPosition(k), 100, kMoneyMask, RowTotal::FieldSum, k == 1));
     if (k % 5 == 0 && k < kCategoryCount) lines.push_back(LineOf(Empty));
     lines.push_back(LineOf(StopCheck));
   }
@@ -26,15 +24,17 @@ std::vector<MonthLine> ExpenseLines(const VehicleData& vehicle, const RangeTotal
     return RowOf(std::string(label), ValueSource::Totals, position, divisor, mask, total, dollar);
   };
   lines.push_back(LineOf(Rule));
-  lines.push_back(totalsRow("Total Expenses", kTotalExpensePosition, 100, kMoney, RowTotal::TotalSum, true));
+  lines.push_back(
+      totalsRow("Total Expenses", kTotalExpensePosition, 100, kMoneyMask, RowTotal::TotalSum, true));
   lines.push_back(LineOf(Empty));
-  lines.push_back(totalsRow("Cost Per Day", kCostPerDayPosition, 100, kMoney, RowTotal::None, true));
+  lines.push_back(totalsRow("Cost Per Day", kCostPerDayPosition, 100, kMoneyMask, RowTotal::None, true));
   lines.push_back(LineOf(StopCheck));
   lines.push_back(LineOf(Empty));
-  lines.push_back(totalsRow("Miles Driven", kMilesDrivenPosition, 10, kMiles, RowTotal::TotalSum, false));
+  lines.push_back(
+      totalsRow("Miles Driven", kMilesDrivenPosition, 10, kMilesColumnMask, RowTotal::TotalSum, false));
   // The average of the monthly figures, as the columns show them.
   lines.push_back(
-      totalsRow("Cost Per Mile", kCostPerMilePosition, 100, kMoney, RowTotal::TotalAverage, true));
+      totalsRow("Cost Per Mile", kCostPerMilePosition, 100, kMoneyMask, RowTotal::TotalAverage, true));
   lines.push_back(LineOf(Rule));
   lines.push_back(LineOf(FormFeed));
   return lines;

@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kColumnHeadings = "Expense Category       Total Cost     %          Average Cost";
 constexpr std::string_view kColumnRule = "-------------------    ----------------------     --------------";
 
-std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, "###,###.##"); }
+std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
 
 // An amount with a blank before it for the dollar sign, so that a sum as
 // wide as the mask still gets one; a blank amount stays blank.
@@ -44,7 +44,7 @@ std::string CategoryLine(const VehicleData& vehicle, const RangeTotals& totals, 
   line += MoneyCell(sum, 8, first);
   if (totals.totalSum[kTotalExpensePosition] > 0 && sum > 0) {
     line += "   ";
-    line += FormatNumber(Percentage(sum, totals.totalSum[kTotalExpensePosition]), 10, "###.#");
+    line += FormatNumber(Percentage(sum, totals.totalSum[kTotalExpensePosition]), 10, kShareMask);
   } else {
     line += std::string(8, ' ');
   }

@@ -5,47 +5,45 @@
 #include "report/monthly_report.h"
 #include "report/monthly_reports.h"
 #include "vehicle/class_labels.h"
+#include "vehicle/formatting.h"
 
 namespace vantrell {
 
 namespace {
 
-constexpr std::string_view kMiles = "###,###.# ";
-constexpr std::string_view kMoney = "###,###.##";
-constexpr std::string_view kGallons = "###,###   ";
-
 std::vector<MonthLine> FuelMileageLines(const VehicleData& /*vehicle*/, const RangeTotals& totals) {
   using enum MonthLineKind;
   std::vector<MonthLine> lines{
-      RowOf("Odometer @ EOM", ValueSource::Record, MonthRecord::kOdometerPosition, 10, kMiles, RowTotal::None,
-            false),
+      RowOf("Odometer @ EOM", ValueSource::Record, MonthRecord::kOdometerPosition, 10, kMilesColumnMask,
+            RowTotal::None, false),
       LineOf(Empty),
       LineOf(Empty),
       LineOf(StopCheck),
-      RowOf("Miles Driven", ValueSource::Totals, kMilesDrivenPosition, 10, kMiles, RowTotal::TotalSum, false),
+      RowOf("Miles Driven", ValueSource::Totals, kMilesDrivenPosition, 10, kMilesColumnMask,
+            RowTotal::TotalSum, false),
       LineOf(Empty),
   };
   for (int c = 1; c <= kClassCount; ++c) {
     lines.push_back(RowOf("   " + std::string(kClassLabels[static_cast<std::size_t>(c)]), ValueSource::Record,
-                          MonthRecord::ClassPosition(c), 10, kMiles, RowTotal::FieldSum, false));
+                          MonthRecord::ClassPosition(c), 10, kMilesColumnMask, RowTotal::FieldSum, false));
   }
   lines.push_back(LineOf(Empty));
   lines.push_back(LineOf(StopCheck));
   lines.push_back(LineOf(Rule));
   lines.push_back(LineOf(Empty));
-  lines.push_back(RowOf("Total Expenses", ValueSource::Totals, kTotalExpensePosition, 100, kMoney,
+  lines.push_back(RowOf("Total Expenses", ValueSource::Totals, kTotalExpensePosition, 100, kMoneyMask,
                         RowTotal::TotalSum, true));
   // The average of the monthly figures, as the columns show them.
-  lines.push_back(RowOf("Cost Per Mile", ValueSource::Totals, kCostPerMilePosition, 100, kMoney,
+  lines.push_back(RowOf("Cost Per Mile", ValueSource::Totals, kCostPerMilePosition, 100, kMoneyMask,
                         RowTotal::TotalAverage, true));
   lines.push_back(LineOf(StopCheck));
   if (totals.fieldSum[MonthRecord::kGallonsPosition] > 0) {
     lines.push_back(LineOf(Empty));
     lines.push_back(LineOf(Empty));
-    lines.push_back(RowOf("Fuel Consumed", ValueSource::Record, MonthRecord::kGallonsPosition, 1, kGallons,
-                          RowTotal::FieldSum, false));
-    lines.push_back(RowOf("Miles Per Gallon", ValueSource::Totals, kMilesPerGallonPosition, 10, kMiles,
-                          RowTotal::None, false));
+    lines.push_back(RowOf("Fuel Consumed", ValueSource::Record, MonthRecord::kGallonsPosition, 1,
+                          kGallonsColumnMask, RowTotal::FieldSum, false));
+    lines.push_back(RowOf("Miles Per Gallon", ValueSource::Totals, kMilesPerGallonPosition, 10,
+                          kMilesColumnMask, RowTotal::None, false));
   }
   lines.push_back(LineOf(Empty));
   lines.push_back(LineOf(Rule));

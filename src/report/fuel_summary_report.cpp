@@ -18,7 +18,6 @@ constexpr std::string_view kMileageHeadings = "Miles for period    % of Total   
 constexpr std::string_view kMileageRule = "------------------  ------------     -----------------";
 constexpr std::string_view kFuelHeadings = "Fuel consumed during period       Monthly Average";
 constexpr std::string_view kFuelRule = "-----------------------------     -----------------";
-constexpr std::string_view kDistanceMask = "###,###.# ";
 
 // A class's share is of the miles driven worked out from the odometer, so
 // the four need not add up to 100.
@@ -27,19 +26,19 @@ std::string MileageLine(const RangeTotals& totals, std::string_view label, std::
   const std::int64_t driven = totals.totalSum[kMilesDrivenPosition];
   std::string line(5, ' ');
   line += PadRight(label, 18);
-  line += FormatNumber(miles, 10, kDistanceMask);
+  line += FormatNumber(miles, 10, kMilesColumnMask);
   line += std::string(10, ' ');
   if (shareWanted && driven > 0 && miles > 0)
-    line += FormatNumber(Percentage(miles, driven), 10, "###.#");
+    line += FormatNumber(Percentage(miles, driven), 10, kShareMask);
   else
     line += std::string(5, ' ');
   line += std::string(10, ' ');
-  line += FormatNumber(average, 10, kDistanceMask);
+  line += FormatNumber(average, 10, kMilesColumnMask);
   return line;
 }
 
 std::string MpgMonthLine(std::string_view label, std::int32_t mpg, MonthIndex month) {
-  return InField(label, 33) + FormatNumber(mpg, 10, "###.#") + "  MPG  " + LongMonthText(month);
+  return InField(label, 33) + FormatNumber(mpg, 10, kMilesPerGallonMask) + "  MPG  " + LongMonthText(month);
 }
 
 // The summary into out; false when it was stopped.
@@ -70,7 +69,7 @@ bool WriteFuelMileageSummary(ReportWriter& out) {
   // and the division is safe; 64 bits hold the product.
   if (driven != NO_VALUE && expenses != NO_VALUE) {
     const std::string costPerMile =
-        "Average Cost per Mile is $" + TrimLeft(FormatNumber(expenses * 10 / driven, 100, "###,###.##"));
+        "Average Cost per Mile is $" + TrimLeft(FormatNumber(expenses * 10 / driven, 100, kMoneyMask));
     PrintLine(out, Centred(costPerMile));
     PrintEmptyLine(out);
   }
@@ -82,14 +81,14 @@ bool WriteFuelMileageSummary(ReportWriter& out) {
     PrintLine(out, InField(kFuelRule, 73));
     PrintEmptyLine(out);
     PrintLine(out, std::string(5, ' ') + "Fuel consumed" + std::string(9, ' ') +
-                       FormatNumber(gallons, 1, "###,###") + " gallons" + std::string(12, ' ') +
-                       FormatNumber(totals.fieldAverage[MonthRecord::kGallonsPosition], 1, "###,###") +
+                       FormatNumber(gallons, 1, kGallonsMask) + " gallons" + std::string(12, ' ') +
+                       FormatNumber(totals.fieldAverage[MonthRecord::kGallonsPosition], 1, kGallonsMask) +
                        " gallons");
   }
   if (ReportAborted(out)) return false;
   if (driven != NO_VALUE && gallons > 0) {
     PrintLine(out, std::string(5, ' ') + "Fuel economy" + std::string(10, ' ') +
-                       FormatNumber(driven / gallons, 10, "###,###.#") + " MPG");
+                       FormatNumber(driven / gallons, 10, kMilesMask) + " MPG");
     PrintEmptyLine(out);
     PrintLine(out, MpgMonthLine("Best Month:  ", totals.bestMpg, totals.bestMpgMonth));
     PrintLine(out, MpgMonthLine("Worst Month:  ", totals.worstMpg, totals.worstMpgMonth));

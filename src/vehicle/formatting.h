@@ -26,6 +26,10 @@ inline constexpr std::string_view kMilesMask          = "###,###.#";    // miles
 inline constexpr std::string_view kGallonsMask        = "###,###";
 inline constexpr std::string_view kShareMask          = "###.#";        // a percentage in tenths
 inline constexpr std::string_view kMilesPerGallonMask = "###.#";
+// A printed report's columns are ten places wide: its miles and gallons
+// keep the places of their tenths.
+inline constexpr std::string_view kMilesColumnMask    = "###,###.# ";
+inline constexpr std::string_view kGallonsColumnMask  = "###,###   ";
 // Sums of many years, and of several vehicles.
 inline constexpr std::string_view kMonthCountMask     = "#,###";
 inline constexpr std::string_view kWideWholeMask      = "###,###,###";  // miles or gallons, whole
