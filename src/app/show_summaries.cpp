@@ -17,10 +17,12 @@ namespace {
 constexpr const ReportKind& kFuelSummary = ReportKindNamed("fuel-summary");
 constexpr const ReportKind& kExpenseSummary = ReportKindNamed("expense-summary");
 constexpr const ReportKind& kDepreciationSummary = ReportKindNamed("depreciation");
+constexpr const ReportKind& kBusinessUseSummary = ReportKindNamed("business-use");
 
 void PrintFuelFromPage(App& app) { PrintReport(app, kFuelSummary, true); }
 void PrintExpenseFromPage(App& app) { PrintReport(app, kExpenseSummary, true); }
 void PrintDepreciationFromPage(App& app) { PrintReport(app, kDepreciationSummary, true); }
+void PrintBusinessUseFromPage(App& app) { PrintReport(app, kBusinessUseSummary, true); }
 
 }  // namespace
 
@@ -29,7 +31,7 @@ ScanCode ShowSummaries(App& app) {
       [](App& a) { return ShowFuelSummaryPage(a, PrintFuelFromPage); },
       [](App& a) { return ShowExpenseSummaryPage(a, PrintExpenseFromPage); },
       [](App& a) { return ShowDepreciationPage(a, PrintDepreciationFromPage); },
-      [](App& a) { return ShowBusinessUsePage(a, nullptr); },
+      [](App& a) { return ShowBusinessUsePage(a, PrintBusinessUseFromPage); },
   };
   return ShowSummaries(app, pages);
 }

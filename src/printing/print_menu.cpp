@@ -29,13 +29,14 @@ constexpr int kMenuFirstRow = 16;
 constexpr int kMenuWidth = 29;
 // One character a line; the blank is the empty line between the monthly
 // reports and the summaries.
-constexpr char kHotKeys[] = "FM FMD";
+constexpr char kHotKeys[] = "FM FMDB";
 
 // The report of each line of the menu, from the top; the empty line has
 // none.
 constexpr const ReportKind* kLineReports[] = {
     &ReportKindNamed("fuel"),         &ReportKindNamed("expense"),         nullptr,
     &ReportKindNamed("fuel-summary"), &ReportKindNamed("expense-summary"), &ReportKindNamed("depreciation"),
+    &ReportKindNamed("business-use"),
 };
 static_assert(std::size(kLineReports) == std::size(kHotKeys) - 1, "a report for every line of the menu");
 

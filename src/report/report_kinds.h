@@ -38,6 +38,7 @@ inline constexpr ReportKind kReportKinds[] = {
     {"fuel-summary",    kFuelMileageSummaryTitle,  ReportUsage::MonthRange, FuelMileageSummary},
     {"expense-summary", kExpenseSummaryTitle,      ReportUsage::MonthRange, ExpenseSummary},
     {"depreciation",    kDepreciationSummaryTitle, ReportUsage::Purchase,   DepreciationSummary},
+    {"business-use",    kBusinessUseSummaryTitle,  ReportUsage::MonthRange, BusinessUseSummary},
 };
 // clang-format on
 

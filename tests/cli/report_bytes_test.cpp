@@ -53,7 +53,7 @@ struct ReportKindCase {
 const ReportKindCase kKinds[] = {
     {"fuel", 1, "\rP"},         {"expense", 2, "\rP"},
     {"fuel-summary", 4, "\rP"}, {"expense-summary", 5, "\rP"},
-    {"depreciation", 6, "P"},
+    {"depreciation", 6, "P"},   {"business-use", 7, "\rP"},
 };
 
 std::string FixtureName(const FixtureVehicle& vehicle, const ReportKindCase& kind) {

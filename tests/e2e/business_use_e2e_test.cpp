@@ -1,9 +1,11 @@
 // The business use page on a real terminal: reached with PgUp from the
 // first summary page, a wider range asked for with F4, a year scrolled into
-// view with the bar, its help.
+// view with the bar, its help, F5 to a printer file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "e2e/tmux_session.h"
@@ -12,7 +14,7 @@
 namespace vantrell::e2e {
 namespace {
 
-TEST(ProgramOnATerminal, BusinessUseByTaxYearScrollsItsYearsAndHelps) {
+TEST(ProgramOnATerminal, BusinessUseByTaxYearScrollsHelpsAndPrints) {
   const test_support::ScratchDirectory scratch;
   std::filesystem::copy_file(VANTRELL_EXAMPLES "/SAMPLE.VTL", scratch.path() / "SAMPLE.VTL");
   TmuxSession::Options options;
@@ -57,6 +59,25 @@ TEST(ProgramOnATerminal, BusinessUseByTaxYearScrollsItsYearsAndHelps) {
   ASSERT_TRUE(tmux.WaitForText("It is not tax")) << tmux.Capture();
   tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText("2024: 1,167.9 mi at 67¢ Jan-Dec")) << tmux.Capture();
+
+  // F5 prints the range shown, without asking for one.
+  tmux.SendKeys({"F5"});
+  ASSERT_TRUE(tmux.WaitForText("Ready printer and press <P> to print Business Use Summary"))
+      << tmux.Capture();
+  tmux.SendText("P");
+  ASSERT_TRUE(tmux.WaitForScreen([](const std::string& screen) {
+    return screen.find("Printing") == std::string::npos &&
+           screen.find("Ready printer") == std::string::npos &&
+           screen.find("2024: 1,167.9 mi at 67¢ Jan-Dec") != std::string::npos;
+  })) << tmux.Capture();
+  std::ifstream in(scratch.path() / "printed.txt", std::ios::binary);
+  const std::string printed((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(printed.find("Business Use Summary\r\n"), std::string::npos);
+  EXPECT_NE(printed.find("March 2016 to November 2026\r\n"), std::string::npos);
+  EXPECT_NE(printed.find("     Tax year 2016, January to December\r\n"), std::string::npos);
+  EXPECT_NE(printed.find("       1,167.9 mi at 67 cents, Jan-Dec                     782.50\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(printed.ends_with("it is not tax advice.\r\n\f")) << printed.substr(printed.size() - 80);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(PrintMenuTest, KeysThatCloseTheMenu) {
     const Screen& shown = run.h.terminal.frames.front();
     // The main menu block moved 12 columns left, the menu box over it.
     EXPECT_EQ(shown.At(5, 1), run.before.At(5, 13)) << c.name;
-    EXPECT_EQ(shown.At(24, 67), run.before.At(24, 79)) << c.name;
+    EXPECT_EQ(shown.At(24, 43), run.before.At(24, 55)) << c.name;  // left of the box's shadow
     EXPECT_EQ(RowText(shown, 13, 46, 70), "Select a report to print:") << c.name;
     EXPECT_EQ(RowText(shown, 16, 46, 68), "Fuel and Mileage Report") << c.name;
     EXPECT_EQ(FirstDifference(run.h.app.console.screen, run.ExpectedAfterClosing()), "") << c.name;
@@ -124,6 +124,28 @@ TEST(PrintMenuTest, EnterPrintsTheReportOfTheLineAndTheLineIsKept) {
   again.h.terminal.PressScan(kEsc);
   again.Run();
   EXPECT_NE(again.h.Printed().find("Expense Report\r\n"), std::string::npos);
+}
+
+TEST(PrintMenuTest, TheLastLineIsTheBusinessUseSummaryInABoxOneLineTaller) {
+  MenuRun run;
+  run.h.terminal.Type("B");
+  run.h.terminal.PressScan(kEsc);
+  run.Run();
+  EXPECT_EQ(run.h.app.printMenuItem, 7);
+  // The bar on the new line, inside the box, above its bottom edge and
+  // shadow.
+  const Screen& onIt = run.h.terminal.keyFrames.at(1);
+  EXPECT_EQ(test_support::RowText(onIt, 22, 44, 72), "║ Business Use Summary      ║");
+  EXPECT_EQ(onIt.At(22, 46).attr, run.h.app.console.scheme.attrMenuBar);
+  EXPECT_EQ(test_support::RowText(onIt, 23, 44, 44), "╚");
+  EXPECT_EQ(FirstDifference(run.h.app.console.screen, run.ExpectedAfterClosing()), "");
+
+  MenuRun print;
+  print.h.terminal.Type("B\r\rP");
+  print.h.terminal.PressScan(kEsc);
+  print.Run();
+  EXPECT_TRUE(print.h.terminal.keys.empty());
+  EXPECT_NE(print.h.Printed().find("Business Use Summary\r\n"), std::string::npos);
 }
 
 }  // namespace

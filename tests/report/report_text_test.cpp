@@ -102,7 +102,7 @@ TEST(ReportTextTest, KindsAreFoundByTheirNamesOnly) {
   for (const ReportKind& kind : kReportKinds) EXPECT_EQ(FindReportKind(kind.name), &kind) << kind.name;
   EXPECT_EQ(FindReportKind("Fuel"), nullptr);
   EXPECT_EQ(FindReportKind(""), nullptr);
-  EXPECT_EQ(ReportKindNames(), "fuel, expense, fuel-summary, expense-summary or depreciation");
+  EXPECT_EQ(ReportKindNames(), "fuel, expense, fuel-summary, expense-summary, depreciation or business-use");
 }
 
 }  // namespace

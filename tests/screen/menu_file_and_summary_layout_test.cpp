@@ -130,15 +130,16 @@ constexpr TextAt kPrintMenuTexts[] = {
     Text(ScreenId::PrintMenu, 19, 44, "║ Fuel and Mileage Summary  ║"),
     Text(ScreenId::PrintMenu, 20, 44, "║ Monthly Expense Summary   ║"),
     Text(ScreenId::PrintMenu, 21, 44, "║ Depreciation Summary      ║"),
+    Text(ScreenId::PrintMenu, 22, 44, "║ Business Use Summary      ║"),
 };
 // clang-format off
 constexpr AreaAt kPrintMenuAreas[] = {
     Area(ScreenId::PrintMenu, 13, 45, 1, 27, kBand),
-    Area(ScreenId::PrintMenu, 16, 44, 6, 29, kBody),
-    Area(ScreenId::PrintMenu, 13, 73, 11, 2, kShadow),
-    Area(ScreenId::PrintMenu, 23, 46, 1, 29, kShadow),
+    Area(ScreenId::PrintMenu, 16, 44, 7, 29, kBody),
+    Area(ScreenId::PrintMenu, 13, 73, 12, 2, kShadow),
+    Area(ScreenId::PrintMenu, 24, 46, 1, 29, kShadow),
     Area(ScreenId::PrintMenu, 12, 73, 1, 2, kDesktop),
-    Area(ScreenId::PrintMenu, 23, 44, 1, 2, kDesktop),
+    Area(ScreenId::PrintMenu, 24, 44, 1, 2, kDesktop),
 };
 // clang-format on
 
@@ -410,7 +411,7 @@ constexpr ScreenLayout kLayouts[] = {
     {"title", ScreenId::Title, 80, 25, kTitleTexts, kTitleAreas},
     {"file selection", ScreenId::FileSelection, 80, 25, kFileTexts, kFileAreas},
     {"main menu", ScreenId::MainMenu, 80, 25, kMainMenuTexts, kMainMenuAreas},
-    {"print menu", ScreenId::PrintMenu, 31, 12, kPrintMenuTexts, kPrintMenuAreas},
+    {"print menu", ScreenId::PrintMenu, 31, 13, kPrintMenuTexts, kPrintMenuAreas},
     {"edit submenu", ScreenId::EditMenu, 24, 11, kEditMenuTexts, kEditMenuAreas},
     {"description", ScreenId::Description, 80, 25, kDescriptionTexts, kDescriptionAreas},
     {"help hint line", ScreenId::HelpHint, 80, 1, kHelpHintTexts, kHelpHintAreas},
