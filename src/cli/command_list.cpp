@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/chart_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/report_command.h"
@@ -13,6 +14,7 @@ namespace {
 // A new command is its own file and a line here.
 constexpr const CommandEntry* kCommands[] = {
     &kReportCommand,
+    &kChartCommand,
     &kExportCommand,
     &kImportCommand,
 };

@@ -144,10 +144,6 @@ struct Label {
   int row = 0;
   int column = 0;
   std::string text;
-  bool Overlaps(const Label& other) const {
-    return row == other.row && column < other.column + static_cast<int>(other.text.size()) + 1 &&
-           other.column < column + static_cast<int>(text.size()) + 1;
-  }
 };
 
 Label LabelOf(const ChartLayout& l, const ChartFigures& figures, int period) {
@@ -161,20 +157,31 @@ Label LabelOf(const ChartLayout& l, const ChartFigures& figures, int period) {
   return label;
 }
 
-// The worst label first; the best one moves up a row at a time past it.
+// Nothing but blanks and the average's dots under a label's cells.
+bool LiesFree(const ChartPlot& plot, const Label& label) {
+  for (std::size_t i = 0; i < label.text.size(); ++i) {
+    const ChartMark mark = plot.At(label.row, label.column + static_cast<int>(i)).mark;
+    if (mark != ChartMark::Blank && mark != ChartMark::Average) return false;
+  }
+  return true;
+}
+
+// A label moves up from over its bar, a row at a time, until it covers no
+// other bar or label; the row under the caption takes it when none is free.
+void PlaceLabel(ChartPlot& plot, Label& label, ChartMark mark) {
+  while (label.row > plot.layout.captionRow + 1 && !LiesFree(plot, label)) --label.row;
+  PutText(plot, label.row, label.column, label.text, mark);
+}
+
 void DrawBestAndWorst(ChartPlot& plot, const ChartFigures& figures) {
   const ChartLayout& l = plot.layout;
-  const bool showsWorst = figures.worst >= 0 && l.Shows(figures.worst) && figures.worst != figures.best;
-  const bool showsBest = figures.best >= 0 && l.Shows(figures.best);
-  Label worst;
-  if (showsWorst) {
-    worst = LabelOf(l, figures, figures.worst);
-    PutText(plot, worst.row, worst.column, worst.text, ChartMark::Worst);
+  if (figures.worst >= 0 && l.Shows(figures.worst) && figures.worst != figures.best) {
+    Label worst = LabelOf(l, figures, figures.worst);
+    PlaceLabel(plot, worst, ChartMark::Worst);
   }
-  if (showsBest) {
+  if (figures.best >= 0 && l.Shows(figures.best)) {
     Label best = LabelOf(l, figures, figures.best);
-    while (showsWorst && best.Overlaps(worst) && best.row > l.captionRow + 1) --best.row;
-    PutText(plot, best.row, best.column, best.text, ChartMark::Best);
+    PlaceLabel(plot, best, ChartMark::Best);
   }
 }
 
