@@ -16,6 +16,7 @@ TEST(CommandUsageTest, FormsThenSummariesWrappedUnderTheirFirstWord) {
       CommandUsageText("vantrell"),
       "Usage: vantrell report KIND FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n"
       "               report fleet [--from YYYY-MM] [--to YYYY-MM] DIRECTORY|FILE.VTL...\n"
+      "               chart MEASURE FILE.VTL [--from YYYY-MM] [--to YYYY-MM] [--svg]\n"
       "               export FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n"
       "               export --business-use FILE.VTL [--from YYYY-MM] [--to YYYY-MM]\n"
       "               export --vehicle FILE.VTL\n"
@@ -28,6 +29,8 @@ TEST(CommandUsageTest, FormsThenSummariesWrappedUnderTheirFirstWord) {
       "  report   writes a printed report to standard output; KIND is fuel, expense,\n"
       "           fuel-summary, expense-summary, depreciation or business-use; fleet\n"
       "           compares every vehicle file of a directory, or the files given\n"
+      "  chart    writes a chart by month, quarter or year as printed, or with --svg\n"
+      "           as an SVG picture; MEASURE is cost, cost-per-mile, mpg or miles\n"
       "  export   writes the months as CSV, with --business-use the figures of each\n"
       "           whole year the range touches, with --vehicle the background, or with\n"
       "           --fleet the fleet summary\n"
