@@ -28,27 +28,39 @@ std::string DollarMoney(std::int64_t cents) {
 }
 
 // The first category's figures carry the dollar sign; the blank before the
-// amount gives it room, so the columns still line up with the others.
-std::string MoneyCell(std::int64_t cents, int blanks, bool dollar) {
+// amount gives it room, so the columns still line up with the others. A sum
+// too wide for the mask is in whole dollars ("$1,914,083"), taking the
+// blanks before it as it needs, one kept; whole notes that.
+std::string MoneyCell(std::int64_t cents, int blanks, bool dollar, bool& whole) {
+  const std::size_t width = static_cast<std::size_t>(blanks) + kMoneyMask.size();
+  if (!FitsMask(cents, 100, kMoneyMask)) {
+    const SummaryMoney money = FitSummaryMoney(cents, kMoneyMask, static_cast<std::size_t>(blanks - 1));
+    whole = whole || money.wholeDollars;
+    return std::string(width - std::min(width, money.text.size()), ' ') + money.text;
+  }
   std::string cell(static_cast<std::size_t>(dollar ? blanks - 1 : blanks), ' ');
   cell += dollar ? DollarMoney(cents) : Money(cents);
   return cell;
 }
 
-std::string CategoryLine(const VehicleData& vehicle, const RangeTotals& totals, int k) {
+// The line after the totals when a figure is in whole dollars.
+constexpr std::string_view kWholeDollarsNote =
+    "          An amount with \"$\" and no cents is in whole dollars.";
+
+std::string CategoryLine(const VehicleData& vehicle, const RangeTotals& totals, int k, bool& whole) {
   const std::size_t position = static_cast<std::size_t>(MonthRecord::CategoryPosition(k));
   const std::int64_t sum = totals.fieldSum[position];
   const bool first = k == 1;
   std::string line(10, ' ');
   line += PadRight(vehicle.categoryNames[static_cast<std::size_t>(k - 1)].Text(), 15);
-  line += MoneyCell(sum, 8, first);
+  line += MoneyCell(sum, 8, first, whole);
   if (totals.totalSum[kTotalExpensePosition] > 0 && sum > 0) {
     line += "   ";
     line += FormatNumber(Percentage(sum, totals.totalSum[kTotalExpensePosition]), 10, kShareMask);
   } else {
     line += std::string(8, ' ');
   }
-  line += MoneyCell(totals.fieldAverage[position], 9, first);
+  line += MoneyCell(totals.fieldAverage[position], 9, first, whole);
   return line;
 }
 
@@ -71,21 +83,27 @@ bool WriteExpenseSummary(ReportWriter& out) {
   PrintLine(out, InField(kColumnHeadings, 71));
   PrintLine(out, InField(kColumnRule, 72));
   if (ReportAborted(out)) return false;
+  bool whole = false;
   for (int k = 1; k <= kCategoryCount; ++k) {
-    PrintLine(out, CategoryLine(vehicle, totals, k));
+    PrintLine(out, CategoryLine(vehicle, totals, k, whole));
     if (k == 5 || k == 10 || k == 15) PrintEmptyLine(out);
     if (k >= 2 && ReportAborted(out)) return false;
   }
   PrintLine(out, InField(kColumnRule, 72));
   std::string monthlyCost(10, ' ');
-  monthlyCost += "Total Monthly Cost      ";
-  monthlyCost += DollarMoney(totals.totalSum[kTotalExpensePosition]);
-  monthlyCost += std::string(16, ' ');
-  monthlyCost += DollarMoney(totals.totalAverage[kTotalExpensePosition]);
+  monthlyCost += "Total Monthly Cost";
+  monthlyCost += MoneyCell(totals.totalSum[kTotalExpensePosition], 7, true, whole);
+  monthlyCost += MoneyCell(totals.totalAverage[kTotalExpensePosition], 17, true, whole);
   PrintLine(out, monthlyCost);
+  const std::string costPerDay =
+      InField("Average Cost per Day:", 33) + MoneyCell(totals.averageCostPerDay, 2, true, whole);
+  if (whole) {
+    PrintLine(out, kWholeDollarsNote);
+  } else {
+    PrintEmptyLine(out);
+  }
   PrintEmptyLine(out);
-  PrintEmptyLine(out);
-  PrintLine(out, InField("Average Cost per Day: ", 34) + DollarMoney(totals.averageCostPerDay));
+  PrintLine(out, costPerDay);
   PrintEmptyLine(out);
   if (ReportAborted(out)) return false;
   PrintLine(out, MonthLine("Best Month: ", totals.bestCost, totals.bestCostMonth));

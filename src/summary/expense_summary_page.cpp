@@ -35,11 +35,21 @@ struct ListArea {
   int column;
   int width;
 };
-constexpr std::array<ListArea, 3> kListAreas = {{{4, 15}, {21, 16}, {38, 16}}};
+// The totals' area starts one column early: a sum too wide for its mask
+// grows into that blank.
+constexpr std::array<ListArea, 3> kListAreas = {{{4, 15}, {20, 17}, {38, 16}}};
 
 constexpr int kMonthlyCostRow = 19;
 constexpr int kCostPerDayRow = 21;
 constexpr int kCostPerDayColumn = 39;
+// The blank column left of the totals, which a sum too wide for its mask
+// may take; the averages and the cost per day have none.
+constexpr std::size_t kTotalRoomLeft = 1;
+// Where the page says that a figure lost its cents: left of "Average
+// Cost/Day:", in the row below the monthly cost.
+constexpr int kWholeDollarsRow = 21;
+constexpr int kWholeDollarsColumn = 4;
+constexpr std::string_view kWholeDollarsNote = "$: whole dollars";
 
 constexpr int kBoxLeft = 60;
 constexpr int kBoxRight = 76;
@@ -49,6 +59,15 @@ constexpr int kWorstAmountRow = 17;
 constexpr int kWorstMonthRow = 18;
 
 std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
+
+// A sum or average written at column on its mask, or in whole dollars
+// (FitSummaryMoney) reaching at most roomLeft columns further left.
+bool WriteSummaryMoney(Screen& screen, int row, int column, std::int64_t cents, std::string_view mask,
+                       std::size_t roomLeft) {
+  const SummaryMoney money = FitSummaryMoney(cents, mask, roomLeft);
+  WriteText(screen, row, column - static_cast<int>(money.text.size() - mask.size()), money.text);
+  return money.wholeDollars;
+}
 
 std::int64_t CategorySum(const RangeTotals& totals, int category) {
   return totals.fieldSum[static_cast<std::size_t>(MonthRecord::CategoryPosition(category))];
@@ -105,10 +124,19 @@ class ExpenseSummaryPage {
 
   void DrawFixedFields() {
     const RangeTotals& totals = app_.rangeTotals;
-    WriteText(screen_, kMonthlyCostRow, kTotalColumn, Money(totals.totalSum[kTotalExpensePosition]));
-    WriteText(screen_, kMonthlyCostRow, kAverageColumn, Money(totals.totalAverage[kTotalExpensePosition]));
-    WriteText(screen_, kCostPerDayRow, kCostPerDayColumn,
-              FormatNumber(totals.averageCostPerDay, 100, kShortMoneyMask));
+    bool whole = WriteSummaryMoney(screen_, kMonthlyCostRow, kTotalColumn,
+                                   totals.totalSum[kTotalExpensePosition], kMoneyMask, kTotalRoomLeft);
+    whole |= WriteSummaryMoney(screen_, kMonthlyCostRow, kAverageColumn,
+                               totals.totalAverage[kTotalExpensePosition], kMoneyMask, 0);
+    whole |= WriteSummaryMoney(screen_, kCostPerDayRow, kCostPerDayColumn, totals.averageCostPerDay,
+                               kShortMoneyMask, 0);
+    // The list's figures, of every category and not only those shown, so
+    // that the note stays while the list scrolls.
+    for (int category = 1; category <= kCategoryCount; ++category) {
+      whole |= !FitsMask(CategorySum(totals, category), 100, kMoneyMask) ||
+               !FitsMask(CategoryAverage(totals, category), 100, kMoneyMask);
+    }
+    if (whole) WriteText(screen_, kWholeDollarsRow, kWholeDollarsColumn, kWholeDollarsNote);
     DrawMonthBox(kBestAmountRow, kBestMonthRow, totals.bestCost, totals.bestCostMonth);
     DrawMonthBox(kWorstAmountRow, kWorstMonthRow, totals.worstCost, totals.worstCostMonth);
   }
@@ -132,7 +160,9 @@ class ExpenseSummaryPage {
     FillRect(screen_, row, kNameColumn, 1, kCategoryNameLength, KEEP_ATTR, ' ');
     WriteText(screen_, row, kNameColumn,
               app_.vehicle.categoryNames[static_cast<std::size_t>(category - 1)].Text());
-    WriteText(screen_, row, kTotalColumn, Money(sum));
+    FillRect(screen_, row, kTotalColumn - static_cast<int>(kTotalRoomLeft), 1,
+             static_cast<int>(kTotalRoomLeft), KEEP_ATTR, ' ');
+    WriteSummaryMoney(screen_, row, kTotalColumn, sum, kMoneyMask, kTotalRoomLeft);
     // Without any expense in the range there is no whole to take shares of,
     // and the column keeps what the screen holds.
     const std::int64_t whole = totals.totalSum[kTotalExpensePosition];
@@ -142,7 +172,7 @@ class ExpenseSummaryPage {
       else
         WriteText(screen_, row, kShareColumn, FormatNumber(Percentage(sum, whole), 10, kShareMask));
     }
-    WriteText(screen_, row, kAverageColumn, Money(CategoryAverage(totals, category)));
+    WriteSummaryMoney(screen_, row, kAverageColumn, CategoryAverage(totals, category), kMoneyMask, 0);
   }
 
   void ScrollList(ScrollDirection direction) {

@@ -69,6 +69,29 @@ std::string FormatNumber(std::int64_t value, int divisor, std::string_view mask)
   return result;
 }
 
+bool FitsMask(std::int64_t value, int divisor, std::string_view mask) {
+  if (value < 0) return true;
+  mask = mask.substr(0, kMaxMaskLength);
+  const std::size_t point = std::min(mask.find('.'), mask.size());
+  const auto positions = static_cast<std::size_t>(std::count(mask.begin(), mask.begin() + point, '#'));
+  return std::to_string(value / std::max(divisor, 1)).size() <= positions;
+}
+
+SummaryMoney FitSummaryMoney(std::int64_t cents, std::string_view mask, std::size_t roomLeft) {
+  if (FitsMask(cents, 100, mask)) return {FormatNumber(cents, 100, mask), false};
+  const std::int64_t dollars = (cents + 50) / 100;
+  for (std::size_t width = mask.size(); width <= mask.size() + roomLeft; ++width) {
+    // Groups of three digits from the right, one place kept for the sign.
+    std::string wholeMask(width - 1, '#');
+    for (std::size_t i = 3; i < wholeMask.size(); i += 4) wholeMask[wholeMask.size() - 1 - i] = ',';
+    if (wholeMask.front() == ',') wholeMask.front() = ' ';
+    if (!FitsMask(dollars, 1, wholeMask)) continue;
+    std::string text = " " + FormatNumber(dollars, 1, wholeMask);
+    return {AddDollarSign(text), true};
+  }
+  return {FormatNumber(cents, 100, mask), false};
+}
+
 std::string AddDollarSign(std::string_view text) {
   std::string result(text);
   const std::size_t first = result.find_first_not_of(' ');

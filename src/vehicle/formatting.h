@@ -39,6 +39,21 @@ inline constexpr std::string_view kCostPerMileMask    = "###.##";
 inline constexpr std::string_view kCostPerDayMask     = "####.##";
 // clang-format on
 
+// True when FormatNumber lays value on mask without the overflow text.
+bool FitsMask(std::int64_t value, int divisor, std::string_view mask);
+
+// A sum or average of money (cents) on a summary, which may pass what its
+// mask holds although the figure is exact: on mask when it fits; else in
+// whole dollars, rounded, as "$1,914,083" right-aligned in the mask's width,
+// or in up to roomLeft more positions (the text is then longer, and starts
+// that much further left); else the overflow text. wholeDollars tells that
+// the figure lost its cents, so the page can say so.
+struct SummaryMoney {
+  std::string text;
+  bool wholeDollars = false;
+};
+SummaryMoney FitSummaryMoney(std::int64_t cents, std::string_view mask, std::size_t roomLeft);
+
 // Puts '$' in the blank just before the first non-blank character.
 std::string AddDollarSign(std::string_view text);
 

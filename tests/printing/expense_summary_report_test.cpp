@@ -69,7 +69,16 @@ class ExpenseSummaryReportTest : public test_support::SummaryReportTest {
     lines.push_back(Laid({{9, kColumnRule}}));
     lines.push_back(
         Laid(72, {{11, "Total Monthly Cost"}, EndingAt(45, c.monthlyTotal), EndingAt(72, c.monthlyAverage)}));
-    lines.insert(lines.end(), {"", ""});
+    // A figure in whole dollars has a dollar sign and no cents; the line
+    // after the totals says so.
+    const auto whole = [](const std::string& text) {
+      return text.find('$') != std::string::npos && text.find('.') == std::string::npos;
+    };
+    bool anyWhole = whole(c.monthlyTotal) || whole(c.monthlyAverage) || whole(c.perDay);
+    for (const auto& [k, cells] : c.categories)
+      anyWhole = anyWhole || whole(cells.total) || whole(cells.average);
+    lines.push_back(anyWhole ? "          An amount with \"$\" and no cents is in whole dollars." : "");
+    lines.push_back("");
     lines.push_back(Laid(45, {{13, "Average Cost per Day:"}, EndingAt(45, c.perDay)}));
     lines.push_back("");
     lines.push_back(Laid(48, {{23, "Best Month:"}, EndingAt(45, c.best), {49, c.bestMonth}}));
@@ -109,14 +118,29 @@ const Case kCases[] = {
      {{1, {"$30,000.00", "75.0", "$30,000.00"}}, {2, {"10,000.00", "25.0", "10,000.00"}}},
      "$40,000.00", "$40,000.00", "$1,290.32",
      "$40,000.00", "January 1990", "$40,000.00", "January 1990"},
+    // Forty years with every category filled: the total passes what its
+    // mask holds and is in whole dollars, in the same width.
+    {"a forty-year vehicle with every category filled",
+     [](VehicleData& v) {
+       for (MonthRecord& month : v.months) {
+         if (&month - v.months.data() >= 480) break;
+         for (std::int32_t& expense : month.expense) expense = 19941;
+       }
+     },
+     0, 479, "January 1975 to December 2014",
+     {{1, {"$95,716.80", "5.0", "$199.41"}}, {2, {"95,716.80", "5.0", "199.41"}}, {3, {"95,716.80", "5.0", "199.41"}}, {4, {"95,716.80", "5.0", "199.41"}}, {5, {"95,716.80", "5.0", "199.41"}}, {6, {"95,716.80", "5.0", "199.41"}}, {7, {"95,716.80", "5.0", "199.41"}}, {8, {"95,716.80", "5.0", "199.41"}}, {9, {"95,716.80", "5.0", "199.41"}}, {10, {"95,716.80", "5.0", "199.41"}}, {11, {"95,716.80", "5.0", "199.41"}}, {12, {"95,716.80", "5.0", "199.41"}}, {13, {"95,716.80", "5.0", "199.41"}}, {14, {"95,716.80", "5.0", "199.41"}}, {15, {"95,716.80", "5.0", "199.41"}}, {16, {"95,716.80", "5.0", "199.41"}}, {17, {"95,716.80", "5.0", "199.41"}}, {18, {"95,716.80", "5.0", "199.41"}}, {19, {"95,716.80", "5.0", "199.41"}}, {20, {"95,716.80", "5.0", "199.41"}}},
+     "$1,914,336", "$3,988.20", "$131.02",  // 191433600 cents over 14610 days
+     "$3,988.20", "January 1975", "$3,988.20", "January 1975"},
+    // The sums and averages too wide for the mask are in whole dollars, a
+    // month's cost keeps the overflow text.
     {"amounts too wide for the mask, a share that truncates to nothing",
      [](VehicleData& v) {
        v.months[kJan1990].expense[0] = 2000000000;
        v.months[kJan1990].expense[1] = 100;
      },
      kJan1990, kJan1990 + 1, "January 1990 to February 1990",
-     {{1, {"$Overflow ", "99.9", "$Overflow "}}, {2, {"1.00", "0.0", "0.50"}}},
-     "$Overflow ", "$Overflow ", "$338,983.06",  // 2000000100 cents over 59 days
+     {{1, {"$20,000,000", "99.9", "$10,000,000"}}, {2, {"1.00", "0.0", "0.50"}}},
+     "$20,000,001", "$10,000,001", "$338,983.06",  // 2000000100 cents over 59 days
      "$Overflow ", "January 1990", "$Overflow ", "January 1990"},
 };
 // clang-format on

@@ -351,9 +351,12 @@ constexpr AreaAt kHelpMenuAreas[] = {
 };
 
 constexpr TextAt kHelpSummaryTexts[] = {
-    Text(ScreenId::HelpSummaries, 3, 3, "PgUp PgDn"), Text(ScreenId::HelpSummaries, 8, 3, "F4"),
-    Text(ScreenId::HelpSummaries, 9, 3, "F5"),        Text(ScreenId::HelpSummaries, 10, 3, "F6"),
+    Text(ScreenId::HelpSummaries, 3, 3, "PgUp PgDn"),
+    Text(ScreenId::HelpSummaries, 8, 3, "F4"),
+    Text(ScreenId::HelpSummaries, 9, 3, "F5"),
+    Text(ScreenId::HelpSummaries, 10, 3, "F6"),
     Text(ScreenId::HelpSummaries, 11, 3, "ESC F10"),
+    Text(ScreenId::HelpSummaries, 16, 3, "A sum too wide for cents shows in whole dollars"),
 };
 constexpr AreaAt kHelpSummaryAreas[] = {
     Area(ScreenId::HelpSummaries, 3, 3, 1, 9, kHelpWord),
@@ -420,7 +423,7 @@ constexpr ScreenLayout kLayouts[] = {
     {"depreciation", ScreenId::Depreciation, 80, 25, kDepreciationTexts, kDepreciationAreas},
     {"file selection help", ScreenId::HelpFileSelection, 68, 23, kHelpFileTexts, {}},
     {"menu help", ScreenId::HelpMenus, 42, 20, kHelpMenuTexts, kHelpMenuAreas},
-    {"summary help", ScreenId::HelpSummaries, 57, 16, kHelpSummaryTexts, kHelpSummaryAreas},
+    {"summary help", ScreenId::HelpSummaries, 57, 17, kHelpSummaryTexts, kHelpSummaryAreas},
     {"depreciation help", ScreenId::HelpDepreciation, 57, 21, {}, {}},
     {"business use", ScreenId::BusinessUse, 80, 25, kBusinessUseTexts, kBusinessUseAreas},
     {"business use help", ScreenId::HelpBusinessUse, 78, 22, {}, {}},

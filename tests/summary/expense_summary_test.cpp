@@ -112,6 +112,41 @@ TEST_F(ExpenseSummaryTest, ListRowsShowTotalShareAndAverage) {
   EXPECT_EQ(Text(21, 21, 17), "Average Cost/Day:");
 }
 
+// Forty years with every category filled: $1,914,336.00 passes what the
+// total's mask holds, and is shown in whole dollars in the same width, the
+// page saying so; a category's total too wide even for that grows into the
+// blank column left of it; the figures that fit keep their cents.
+TEST_F(ExpenseSummaryTest, TotalsTooWideForTheMaskAreShownInWholeDollars) {
+  for (MonthIndex m = 0; m < 480; ++m) {
+    for (int k = 1; k <= kCategoryCount; ++k) Expense(m, k) = 19941;
+  }
+  RecomputeAll(app.vehicle);
+  SetRange(0, 479);
+  EXPECT_EQ(Run({ScanCode::Esc}), ScanCode::Esc);
+  EXPECT_EQ(Text(19, 20, 11), " $1,914,336") << "the monthly cost, in the mask's width";
+  EXPECT_EQ(Text(19, 38, 10), "  3,988.20") << "its average fits with its cents";
+  EXPECT_EQ(Text(8, 20, 11), "  95,716.80") << "a total that fits keeps its cents";
+  EXPECT_EQ(Text(21, 4, 16), "$: whole dollars");
+
+  // One category that alone passes ten million dollars.
+  Expense(12, 1) = 1'000'000'000;
+  Expense(13, 1) = 1'000'000'000;
+  RecomputeAll(app.vehicle);
+  SetRange(0, 479);
+  EXPECT_EQ(Run({ScanCode::Esc}), ScanCode::Esc);
+  EXPECT_EQ(Text(19, 20, 11), "$21,913,937") << "grown one column to the left";
+  EXPECT_EQ(Text(8, 20, 11), "$20,095,318");
+  EXPECT_EQ(Text(8, 38, 10), " 41,865.24");
+  // Scrolled, the list shows the same as drawn afresh.
+  EXPECT_EQ(Run({ScanCode::Down, ScanCode::Up, ScanCode::Esc}), ScanCode::Esc);
+  EXPECT_EQ(Text(8, 20, 11), "$20,095,318");
+}
+
+TEST_F(ExpenseSummaryTest, ListRowsWithoutWholeDollarsHaveNoNote) {
+  EXPECT_EQ(Run({ScanCode::Esc}), ScanCode::Esc);
+  EXPECT_EQ(Text(21, 4, 16), std::string(16, ' '));
+}
+
 TEST_F(ExpenseSummaryTest, MonthBoxesShowCheapestAndDearestMonth) {
   Run({ScanCode::Esc});
   // February and March tie at the lowest total: the earlier one is shown.

@@ -76,6 +76,36 @@ struct TextCase {
   std::string expected;
 };
 
+// A summary's sum never hides behind the overflow text while any width it
+// may take can hold it in whole dollars.
+TEST(FitSummaryMoney, WholeDollarsInTheSameWidthThenWider) {
+  struct Case {
+    const char* name;
+    std::int64_t cents;
+    std::size_t roomLeft;
+    const char* text;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"fits the mask", 16613349, 0, "166,133.49", false},
+      {"the widest that fits", 99999999, 0, "999,999.99", false},
+      {"not entered", -1, 0, "          ", false},
+      {"one cent too many: whole dollars", 100000000, 0, "$1,000,000", true},
+      {"a forty-year vehicle", 191408287, 0, "$1,914,083", true},
+      {"rounded to the dollar", 191408249, 0, "$1,914,082", true},
+      {"the widest in the same width", 999999949, 0, "$9,999,999", true},
+      {"wider, with no room", 999999950, 0, " Overflow ", false},
+      {"wider, one place to the left", 999999950, 1, "$10,000,000", true},
+      {"wider than all the room", 1000000000000, 4, " Overflow ", false},
+      {"wider, five places", 1000000000000, 5, "$10,000,000,000", true},
+  };
+  for (const Case& c : cases) {
+    const SummaryMoney money = FitSummaryMoney(c.cents, kMoneyMask, c.roomLeft);
+    EXPECT_EQ(money.text, c.text) << c.name;
+    EXPECT_EQ(money.wholeDollars, c.whole) << c.name;
+  }
+}
+
 TEST(AddDollarSign, ReplacesTheBlankBeforeTheNumber) {
   const TextCase cases[] = {
       {"blanks in front", Blanks(2) + "1,234.56", " $1,234.56"},
