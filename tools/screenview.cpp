@@ -18,12 +18,13 @@ namespace {
 
 using vantrell::ScreenImage;
 
-const std::string kUsage = "usage: screenview N [--mono | --plain]\n"
-                          "  N        screen number 1.." +
-                          std::to_string(vantrell::kScreenCount) +
-                          "\n"
-                          "  --mono   use the monochrome attributes\n"
-                          "  --plain  print only the characters, one line per row\n";
+const std::string kUsage =
+    "usage: screenview N [--mono | --plain]\n"
+    "  N        screen number 1.." +
+    std::to_string(vantrell::kScreenCount) +
+    "\n"
+    "  --mono   use the monochrome attributes\n"
+    "  --plain  print only the characters, one line per row\n";
 
 int UsageError(const std::string& message) {
   std::cerr << "screenview: " << message << "\n" << kUsage;

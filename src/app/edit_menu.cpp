@@ -7,8 +7,8 @@
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "ui/menu_help.h"
 #include "ui/menu.h"
+#include "ui/menu_help.h"
 
 namespace vantrell {
 

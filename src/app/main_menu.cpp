@@ -69,7 +69,7 @@ bool AskBeforeLeaving(App& app) {
 
 void RunMainMenu(App& app) {
   Console& console = app.console;
-  const KeySet exitKeys{ScanCode::Enter, ScanCode::AltS, ScanCode::AltC,
+  const KeySet exitKeys{ScanCode::Enter, ScanCode::AltS,  ScanCode::AltC,
                         ScanCode::F1,    ScanCode::Right, ScanCode::F10};
   int item = kItemLoad;
   bool redraw = true;

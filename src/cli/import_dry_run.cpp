@@ -1,8 +1,8 @@
 #include "cli/import_dry_run.h"
 
-#include "vehicle/year_month.h"
 #include "system/cp437.h"
 #include "vehicle/formatting.h"
+#include "vehicle/year_month.h"
 
 namespace vantrell {
 

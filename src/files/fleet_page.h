@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "system/world.h"
 #include "storage/fleet_files.h"
+#include "system/world.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"
 

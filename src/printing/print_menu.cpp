@@ -8,8 +8,8 @@
 #include "screen/colour_scheme.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
-#include "ui/menu_help.h"
 #include "ui/menu.h"
+#include "ui/menu_help.h"
 
 namespace vantrell {
 
@@ -87,7 +87,8 @@ void PrintMenu(App& app, bool& redraw) {
         open = false;
         break;
       case ScanCode::Enter:
-        FillRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop, kDesktopShade);
+        FillRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, console.scheme.attrDesktop,
+                 kDesktopShade);
         RunReport(app, app.printMenuItem);
         DrawImage(screen, 2, 1, withMenu);
         break;

@@ -27,7 +27,7 @@ struct ImportRoute {
   std::string label;
   int records = 0;
   int category = -1;
-  bool gallons = false;  // its volume counted as fuel
+  bool gallons = false;   // its volume counted as fuel
   CategoryTarget target;  // the default category its money goes to
 };
 

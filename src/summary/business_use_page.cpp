@@ -161,7 +161,8 @@ class BusinessUsePage {
       WriteMoney(row, kStandardColumn, year.standardMileage, year.larger == LargerMethod::StandardMileage);
       WriteMoney(row, kActualColumn, year.actualExpense, year.larger == LargerMethod::ActualExpense);
     }
-    if (i == bar_) SetAttr(screen_, row, kLeftColumn, 1, kRightColumn - kLeftColumn + 1, app_.console.scheme.attrMenuBar);
+    if (i == bar_)
+      SetAttr(screen_, row, kLeftColumn, 1, kRightColumn - kLeftColumn + 1, app_.console.scheme.attrMenuBar);
   }
 
   void WriteMoney(int row, int column, std::int64_t cents, bool larger) {
@@ -172,7 +173,8 @@ class BusinessUsePage {
   // The row as the screen's art has it: blank cells between the rules, in
   // their own colours (the bar may have lit them).
   void ClearRow(int row) {
-    for (int column = kLeftColumn; column <= kRightColumn; ++column) screen_.At(row, column) = image_.At(row, column);
+    for (int column = kLeftColumn; column <= kRightColumn; ++column)
+      screen_.At(row, column) = image_.At(row, column);
   }
 
   void DrawNotes() {

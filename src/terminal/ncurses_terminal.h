@@ -104,15 +104,15 @@ class NcursesTerminal : public Terminal {
   KeyDecoder decoder_;
   Screen shown_{};
   bool presented_ = false;
-  bool framePending_ = false;                              // shown_ holds a frame the terminal has not seen
-  std::chrono::steady_clock::time_point pendingSince_{};   // when the terminal fell behind
-  Screen drawn_{};                                         // what ncurses' window holds
-  bool drawnValid_ = false;                                // false: the window holds something else
-  ScreenPlacement drawnPlacement_{0, 0, 0};                // where drawn_ went on the terminal
-  bool sizeAsked_ = false;                                 // the size requests went out
-  bool requestNamesResize_ = false;                        // the enlarge request shown names resize
-  std::optional<CursorShape> styledShape_;                 // the shape last sent by sequence
-  int visibility_ = -1;                                    // the curs_set level last set
+  bool framePending_ = false;                             // shown_ holds a frame the terminal has not seen
+  std::chrono::steady_clock::time_point pendingSince_{};  // when the terminal fell behind
+  Screen drawn_{};                                        // what ncurses' window holds
+  bool drawnValid_ = false;                               // false: the window holds something else
+  ScreenPlacement drawnPlacement_{0, 0, 0};               // where drawn_ went on the terminal
+  bool sizeAsked_ = false;                                // the size requests went out
+  bool requestNamesResize_ = false;                       // the enlarge request shown names resize
+  std::optional<CursorShape> styledShape_;                // the shape last sent by sequence
+  int visibility_ = -1;                                   // the curs_set level last set
 };
 
 }  // namespace vantrell

@@ -26,10 +26,10 @@ using namespace vantrell;
 TrackerImportRequest RequestOf(std::uint8_t bits) {
   TrackerImportRequest request;
   request.format = VANTRELL_FUZZ_FORMAT;
-  constexpr DistanceUnit kDistances[] = {DistanceUnit::kUnknown, DistanceUnit::kMiles, DistanceUnit::kKilometres,
-                                         DistanceUnit::kMiles};
-  constexpr VolumeUnit kVolumes[] = {VolumeUnit::kUnknown, VolumeUnit::kUsGallons, VolumeUnit::kImperialGallons,
-                                     VolumeUnit::kLitres};
+  constexpr DistanceUnit kDistances[] = {DistanceUnit::kUnknown, DistanceUnit::kMiles,
+                                         DistanceUnit::kKilometres, DistanceUnit::kMiles};
+  constexpr VolumeUnit kVolumes[] = {VolumeUnit::kUnknown, VolumeUnit::kUsGallons,
+                                     VolumeUnit::kImperialGallons, VolumeUnit::kLitres};
   constexpr DateOrder kDates[] = {DateOrder::kUnknown, DateOrder::kMonthDayYear, DateOrder::kDayMonthYear,
                                   DateOrder::kYearMonthDay};
   request.options.distance = kDistances[bits & 3];
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(ImportTrackerExport(files, request, vehicle->categoryNames, again, faultAgain) == ok);
   if (!ok) {
     Require(fault.file == 0 && fault.line >= 0 && fault.column >= 0 && !fault.what.empty());
-    Require(faultAgain.line == fault.line && faultAgain.column == fault.column && faultAgain.what == fault.what);
+    Require(faultAgain.line == fault.line && faultAgain.column == fault.column &&
+            faultAgain.what == fault.what);
     return 0;
   }
   Require(SameMonths(imported.months, again.months));
