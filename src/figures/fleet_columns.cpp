@@ -4,6 +4,21 @@
 
 namespace vantrell {
 
+namespace {
+
+// A money column with its leading blank. A total of many vehicles may pass
+// what the column holds: it is then shown in whole dollars, marked '$', and
+// may take the leading blank as well; only where even that cannot hold it
+// does it show the overflow text. The cost column always carries its '$'.
+void AppendMoney(std::string& text, std::int64_t cents, std::string_view mask, bool dollarSign) {
+  const SummaryMoney money = FitSummaryMoney(cents, mask, 1);
+  std::string field = money.text.size() > mask.size() ? money.text : " " + money.text;
+  if (dollarSign && !money.wholeDollars) field = AddDollarSign(field);
+  text += field;
+}
+
+}  // namespace
+
 std::string_view FleetColumnsHeading() {
   return "Months       Miles     Gallons      Total Cost $/Mile   $/Day   MPG";
 }
@@ -16,14 +31,9 @@ std::string FleetColumnsText(const FleetFigures& row) {
   text += ' ';
   text += FormatNumber(row.gallons, 1, kWideWholeMask);
   text += ' ';
-  // The blank before the amount takes the dollar sign.
-  std::string cost(1, ' ');
-  cost += FormatNumber(row.cost, 100, kWideMoneyMask);
-  text += AddDollarSign(cost);
-  text += ' ';
-  text += FormatNumber(row.costPerMile, 100, kCostPerMileMask);
-  text += ' ';
-  text += FormatNumber(row.costPerDay, 100, kCostPerDayMask);
+  AppendMoney(text, row.cost, kWideMoneyMask, true);
+  AppendMoney(text, row.costPerMile, kCostPerMileMask, false);
+  AppendMoney(text, row.costPerDay, kCostPerDayMask, false);
   text += ' ';
   text += FormatNumber(row.milesPerGallon, 10, kMilesPerGallonMask);
   return text;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "figures/fleet_columns.h"
 #include "support/month_index.h"
 #include "vehicle/recompute.h"
 
@@ -121,6 +122,27 @@ TEST(FleetSummary, AMonthWhoseExpensesPassItsCellCountsWhole) {
   RecomputeAll(*vehicle);
   const FleetFigures row = FiguresOver(SeriesOf(*vehicle), Month(2021, 6), Month(2021, 6));
   EXPECT_EQ(row.cost, std::int64_t{2'000'000'000} * kCategoryCount);
+}
+
+}  // namespace
+}  // namespace vantrell
+
+namespace vantrell {
+namespace {
+
+TEST(FleetColumns, TotalsTooWideForTheirColumnsShowInWholeDollars) {
+  FleetFigures row;
+  row.monthsWithData = 480;
+  row.miles = 60'000'000'000;      // 6,000,000,000.0 miles
+  row.gallons = 200'000'000;
+  row.cost = 300'000'000'000;      // $3,000,000,000.00
+  row.costPerMile = 50;            // $0.50
+  row.costPerDay = 40'000'000;     // $400,000.00 a day
+  row.milesPerGallon = 300;
+  const std::string text = FleetColumnsText(row);
+  EXPECT_EQ(text.size(), FleetColumnsHeading().size());
+  // The cost keeps its column; the cost per day takes the blank before it.
+  EXPECT_EQ(text, "   480  Overflow   200,000,000  $3,000,000,000   0.50$400,000  30.0") << text;
 }
 
 }  // namespace
