@@ -1,8 +1,10 @@
 #include "app/show_summaries.h"
 
 #include "printing/print_job.h"
+#include "report/chart_report.h"
 #include "report/report_kinds.h"
 #include "summary/business_use_page.h"
+#include "summary/chart_page.h"
 #include "summary/depreciation_page.h"
 #include "summary/expense_summary_page.h"
 #include "summary/fuel_summary_page.h"
@@ -24,6 +26,9 @@ void PrintExpenseFromPage(App& app) { PrintReport(app, kExpenseSummary, true); }
 void PrintDepreciationFromPage(App& app) { PrintReport(app, kDepreciationSummary, true); }
 void PrintBusinessUseFromPage(App& app) { PrintReport(app, kBusinessUseSummary, true); }
 
+// The chart of the measure the page shows.
+void PrintChartFromPage(App& app) { PrintReport(app, ChartReportKind(app.chartMeasure), true); }
+
 }  // namespace
 
 ScanCode ShowSummaries(App& app) {
@@ -32,6 +37,7 @@ ScanCode ShowSummaries(App& app) {
       [](App& a) { return ShowExpenseSummaryPage(a, PrintExpenseFromPage); },
       [](App& a) { return ShowDepreciationPage(a, PrintDepreciationFromPage); },
       [](App& a) { return ShowBusinessUsePage(a, PrintBusinessUseFromPage); },
+      [](App& a) { return ShowChartPage(a, PrintChartFromPage); },
   };
   return ShowSummaries(app, pages);
 }

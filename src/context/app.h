@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/topic.h"
+#include "figures/chart_figures.h"
 #include "figures/range_totals.h"
 #include "screen/cell.h"
 #include "system/world.h"
@@ -38,8 +39,12 @@ struct App {
   // printed summaries; each computation replaces the last.
   RangeTotals rangeTotals;
   // The summary page shown last: 1 fuel and mileage, 2 expenses,
-  // 3 depreciation, 4 business use by tax year.
+  // 3 depreciation, 4 business use by tax year, 5 charts.
   int summaryPage = 1;
+  // The charts page's measure and the first period it shows when the
+  // periods do not all fit, kept between visits.
+  ChartMeasure chartMeasure = ChartMeasure::Cost;
+  int chartFirstPeriod = 0;
   // Where printed reports go: a file given on the command line, or the
   // print spooler when empty.
   std::optional<std::string> printerFile;

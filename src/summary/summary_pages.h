@@ -12,10 +12,10 @@ namespace vantrell {
 inline constexpr KeySet kSummaryExitKeys{ScanCode::Esc, ScanCode::F4,   ScanCode::F6,
                                          ScanCode::F10, ScanCode::PgUp, ScanCode::PgDn};
 
-// The four summary pages (fuel_summary_page.h, expense_summary_page.h,
-// depreciation_page.h, business_use_page.h; page 1 mileage and fuel economy,
-// 2 expenses by category, 3 depreciation schedule, 4 business use by tax
-// year) each take the report that F5 prints.
+// The five summary pages (fuel_summary_page.h, expense_summary_page.h,
+// depreciation_page.h, business_use_page.h, chart_page.h; page 1 mileage
+// and fuel economy, 2 expenses by category, 3 depreciation schedule, 4
+// business use by tax year, 5 charts) each take the report that F5 prints.
 // Each one:
 //  - decodes its screen in console.colourMode, puts app.statusRow (the
 //    summary header line the viewer wrote) over its row 1 with
@@ -25,7 +25,8 @@ inline constexpr KeySet kSummaryExitKeys{ScanCode::Esc, ScanCode::F4,   ScanCode
 //    purchase price and date, or, for the business use page, from the
 //    whole years the summary range touches;
 //  - sets app.lastTopic to the topic of its editor (pages 1, 2 and 3 their
-//    own numbers, page 4 the fuel and mileage grid), so that F6 opens it;
+//    own numbers, page 4 the fuel and mileage grid, page 5 the grid of its
+//    measure), so that F6 opens it;
 //  - reads keys itself: F1 shows its help, F5 prints its summary report
 //    without a range prompt and leaves the page as it was, the page's own
 //    scrolling keys act, other keys are ignored;

@@ -7,12 +7,12 @@
 
 namespace vantrell {
 
-inline constexpr int kSummaryPageCount = 4;
+inline constexpr int kSummaryPageCount = 5;
 
 // One summary page as the viewer runs it: draws the page, handles its own
 // keys, returns the key that ended it (see summary_pages.h).
 using SummaryPage = std::function<ScanCode(App&)>;
-// Pages 1 to 4, in that order.
+// Pages 1 to 5, in that order.
 using SummaryPages = std::array<SummaryPage, kSummaryPageCount>;
 
 // The summary viewer over the given pages: starts on the page of lastTopic

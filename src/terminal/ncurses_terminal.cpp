@@ -378,4 +378,6 @@ std::optional<Key> NcursesTerminal::PollKey() { return TakeKey(Wait::None); }
 
 void NcursesTerminal::Bell() { beep(); }
 
+int NcursesTerminal::Lines() const { return LINES; }
+
 }  // namespace vantrell

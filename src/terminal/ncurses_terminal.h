@@ -67,6 +67,7 @@ class NcursesTerminal : public Terminal {
   Key WaitKey() override;
   std::optional<Key> PollKey() override;
   void Bell() override;
+  int Lines() const override;
 
   // Whether the terminal shows colours, for choosing the colour palettes.
   bool HasColours() const { return depth_ != ColourDepth::Mono; }

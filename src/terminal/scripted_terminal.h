@@ -27,6 +27,7 @@ class ScriptedTerminal : public Terminal {
   void Present(const Screen& screen) override;
   Key WaitKey() override;
   std::optional<Key> PollKey() override;
+  int Lines() const override { return lines; }
   void Bell() override { ++bells; }
 
   // Queues keys. Type() queues printable ASCII text with the scan codes of a

@@ -19,6 +19,9 @@ class Terminal {
   virtual std::optional<Key> PollKey() = 0;
   // Sounds one beep of the program's tone and returns without waiting.
   virtual void Bell() = 0;
+  // The lines the terminal has now, for a screen whose contents follow
+  // them; the whole screen's when the terminal cannot tell.
+  virtual int Lines() const { return Screen::kRows; }
 };
 
 }  // namespace vantrell

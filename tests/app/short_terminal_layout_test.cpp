@@ -179,6 +179,13 @@ std::vector<Scenario> Scenarios() {
              Scan(ScanCode::F10),
              Leave()}),
        {ScreenId::FuelSummary, ScreenId::ExpenseSummary, ScreenId::Depreciation, ScreenId::BusinessUse}},
+      {"charts page: its help, the measures, scrolling, the range box, printing",
+       {},
+       Keys({Text(" "), LoadSample(), Text("V"), Enter(), Scan(ScanCode::PgDn), Scan(ScanCode::F1),
+             Scan(ScanCode::PgDn), Esc(), Scan(ScanCode::Tab, 3), Scan(ScanCode::ShiftTab),
+             Scan(ScanCode::Right), Scan(ScanCode::Left), Scan(ScanCode::F4), Esc(), Scan(ScanCode::F5),
+             Text("p"), Scan(ScanCode::F10), Leave()}),
+       {ScreenId::Charts}},
       {"fleet summary over the file screen: its help, the range box, the list",
        {"nt"},
        Keys({Text("L"), Enter(), Scan(ScanCode::F6), Scan(ScanCode::F1), Esc(), Scan(ScanCode::F4), Enter(),
@@ -282,7 +289,11 @@ TEST_F(ShortTerminalLayout, NothingTheProgramWritesLandsOnASpareRow) {
     std::set<int> reached;
     for (std::size_t n = 0; n < short_.size(); ++n) {
       const Screen& frame = short_[n];
-      EXPECT_TRUE(frame.cells == full[n].cells) << "frame " << n << " differs between the heights";
+      // The charts page alone draws its plot over the rows the terminal has,
+      // so its frames are one plot row shorter on 24 lines.
+      if (frame.fullScreen != static_cast<int>(ScreenId::Charts)) {
+        EXPECT_TRUE(frame.cells == full[n].cells) << "frame " << n << " differs between the heights";
+      }
       if (frame.fullScreen == 0) continue;  // before the first screen is drawn
       reached.insert(frame.fullScreen);
       const std::string written = WrittenOnSpareRow(frame, arts);
