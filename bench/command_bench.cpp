@@ -35,6 +35,18 @@ void BM_ReportExpenseSummary(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportExpenseSummary)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Charts of the same forty years, beside the report they are held to: the
+// printed chart of yearly mpg, and the picture of yearly cost.
+void BM_ChartMpgText(benchmark::State& state) {
+  RunEachIteration(state, {VANTRELL_PROGRAM, "chart", "mpg", BenchFiles::Get().Path("FORTY.VTL")});
+}
+BENCHMARK(BM_ChartMpgText)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChartCostSvg(benchmark::State& state) {
+  RunEachIteration(state, {VANTRELL_PROGRAM, "chart", "cost", BenchFiles::Get().Path("FORTY.VTL"), "--svg"});
+}
+BENCHMARK(BM_ChartCostSvg)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // The same expenses summed by category with another tool, where it is
 // installed.
 void ToolBalance(benchmark::State& state, const char* tool) {
