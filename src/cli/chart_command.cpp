@@ -19,14 +19,16 @@ constexpr std::string_view kUsage[] = {"chart MEASURE FILE.VTL [--from YYYY-MM] 
 constexpr std::string_view kMeasureNames = "cost, cost-per-mile, mpg or miles";
 
 std::vector<CommandSummary> Summary() {
-  return {{"chart", "writes a chart by month, quarter or year as printed, or with --svg as an SVG picture; "
-                    "MEASURE is " +
-                        std::string(kMeasureNames)}};
+  return {{"chart",
+           "writes a chart by month, quarter or year as printed, or with --svg as an SVG picture; "
+           "MEASURE is " +
+               std::string(kMeasureNames)}};
 }
 
 ChartMeasure MeasureOf(const std::string& name) {
   ChartMeasure measure = ChartMeasure::Cost;
-  if (!ParseChartMeasure(name, measure)) FailUsage("unknown measure '" + name + "': " + std::string(kMeasureNames));
+  if (!ParseChartMeasure(name, measure))
+    FailUsage("unknown measure '" + name + "': " + std::string(kMeasureNames));
   return measure;
 }
 

@@ -35,7 +35,9 @@ ChartFigures ChartFiguresOf(const VehicleData& vehicle, ReportRange range, Chart
   return ComputeChartFigures(vehicle, range.first, range.last, measure, ChartPlotColumns(kChartPrintWidth));
 }
 
-const ReportKind& ChartReportKind(ChartMeasure measure) { return kChartKinds[static_cast<std::size_t>(measure)]; }
+const ReportKind& ChartReportKind(ChartMeasure measure) {
+  return kChartKinds[static_cast<std::size_t>(measure)];
+}
 
 ReportText ChartReport(const ReportRequest& request, ChartMeasure measure) {
   ReportWriter out(request);

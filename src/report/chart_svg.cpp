@@ -91,13 +91,14 @@ void AppendTexts(std::string& svg, const ChartPlot& plot) {
       }
       const int start = column;
       std::string run;
-      while (column < plot.width && plot.At(row, column).mark == mark) run += static_cast<char>(plot.At(row, column++).ch);
+      while (column < plot.width && plot.At(row, column).mark == mark)
+        run += static_cast<char>(plot.At(row, column++).ch);
       const std::size_t lead = run.find_first_not_of(' ');
       if (lead == std::string::npos) continue;
       run.erase(run.find_last_not_of(' ') + 1);
       svg += "<text x=\"" + std::to_string(X(start + static_cast<int>(lead))) + "\" y=\"" +
-             std::to_string(Y(row + 1) - 4) + "\" fill=\"" + ColourOf(mark) + "\">" + Escaped(run.substr(lead)) +
-             "</text>\n";
+             std::to_string(Y(row + 1) - 4) + "\" fill=\"" + ColourOf(mark) + "\">" +
+             Escaped(run.substr(lead)) + "</text>\n";
     }
   }
 }
@@ -111,8 +112,8 @@ std::string AxisLabelOn(const ChartPlot& plot, int row) {
 
 void AppendAxisLabel(std::string& svg, const ChartPlot& plot, int row, double y) {
   svg += "<text x=\"" + std::to_string(X(plot.layout.axisColumn) - 2) + "\" y=\"" + Px(y + 4) +
-         "\" text-anchor=\"end\" fill=\"" + std::string(kInkColour) + "\">" + Escaped(AxisLabelOn(plot, row)) +
-         "</text>\n";
+         "\" text-anchor=\"end\" fill=\"" + std::string(kInkColour) + "\">" +
+         Escaped(AxisLabelOn(plot, row)) + "</text>\n";
 }
 
 // The labels of the steps go beside their ticks, at the height of their
@@ -136,10 +137,11 @@ void AppendAxes(std::string& svg, const ChartLayout& l) {
   const int axisX = X(l.axisColumn) + kChartSvgCellWidth / 2;
   const int zeroY = Y(l.baseRow);
   svg += "<g stroke=\"" + std::string(kInkColour) + "\" stroke-width=\"1\">\n";
-  svg += "<line class=\"axis\" x1=\"" + std::to_string(axisX) + "\" y1=\"" + std::to_string(Y(l.firstBarRow)) +
-         "\" x2=\"" + std::to_string(axisX) + "\" y2=\"" + std::to_string(zeroY) + "\"/>\n";
-  svg += "<line class=\"axis\" x1=\"" + std::to_string(axisX) + "\" y1=\"" + std::to_string(zeroY) + "\" x2=\"" +
-         std::to_string(X(l.width)) + "\" y2=\"" + std::to_string(zeroY) + "\"/>\n";
+  svg += "<line class=\"axis\" x1=\"" + std::to_string(axisX) + "\" y1=\"" +
+         std::to_string(Y(l.firstBarRow)) + "\" x2=\"" + std::to_string(axisX) + "\" y2=\"" +
+         std::to_string(zeroY) + "\"/>\n";
+  svg += "<line class=\"axis\" x1=\"" + std::to_string(axisX) + "\" y1=\"" + std::to_string(zeroY) +
+         "\" x2=\"" + std::to_string(X(l.width)) + "\" y2=\"" + std::to_string(zeroY) + "\"/>\n";
   const double barArea = l.BarRows() * kChartSvgCellHeight;
   for (int s = 1; s <= l.scale.steps; ++s) {
     const double y = zeroY - barArea * s / l.scale.steps;
@@ -173,8 +175,8 @@ void AppendBars(std::string& svg, const ChartPlot& plot, const ChartFigures& fig
 void AppendAverage(std::string& svg, const ChartLayout& l, const ChartFigures& figures) {
   if (figures.average == NO_VALUE || figures.average <= 0) return;
   const std::string y = Px(Y(l.baseRow) - BarHeight(l, figures.average));
-  svg += "<line class=\"average\" x1=\"" + std::to_string(X(l.firstPlotColumn)) + "\" y1=\"" + y + "\" x2=\"" +
-         std::to_string(X(l.width)) + "\" y2=\"" + y + "\" stroke=\"" + std::string(kInkColour) +
+  svg += "<line class=\"average\" x1=\"" + std::to_string(X(l.firstPlotColumn)) + "\" y1=\"" + y +
+         "\" x2=\"" + std::to_string(X(l.width)) + "\" y2=\"" + y + "\" stroke=\"" + std::string(kInkColour) +
          "\" stroke-width=\"1.5\" stroke-dasharray=\"2 4\"/>\n";
 }
 
@@ -183,7 +185,8 @@ void AppendAverage(std::string& svg, const ChartLayout& l, const ChartFigures& f
 std::string ChartSvg(const VehicleData& vehicle, ReportRange range, ChartMeasure measure) {
   const ChartFigures figures = ChartFiguresOf(vehicle, range, measure);
   const int periods = static_cast<int>(figures.periods.size());
-  const int width = std::max(kChartPrintWidth, kChartPrintWidth - ChartPlotColumns(kChartPrintWidth) + periods);
+  const int width =
+      std::max(kChartPrintWidth, kChartPrintWidth - ChartPlotColumns(kChartPrintWidth) + periods);
   const ChartPlot plot = PlotChart(figures, width, kChartPrintHeight, 0);
   const int pixelsWide = 2 * kChartSvgMargin + plot.width * kChartSvgCellWidth;
   const int pixelsHigh = 2 * kChartSvgMargin + plot.height * kChartSvgCellHeight;
@@ -194,8 +197,8 @@ std::string ChartSvg(const VehicleData& vehicle, ReportRange range, ChartMeasure
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + std::to_string(pixelsWide) +
-         "\" height=\"" + std::to_string(pixelsHigh) + "\" viewBox=\"0 0 " + std::to_string(pixelsWide) + " " +
-         std::to_string(pixelsHigh) + "\" role=\"img\" aria-labelledby=\"chart-title chart-desc\">\n";
+         "\" height=\"" + std::to_string(pixelsHigh) + "\" viewBox=\"0 0 " + std::to_string(pixelsWide) +
+         " " + std::to_string(pixelsHigh) + "\" role=\"img\" aria-labelledby=\"chart-title chart-desc\">\n";
   svg += "<title id=\"chart-title\">" + Escaped(title) + "</title>\n";
   svg += "<desc id=\"chart-desc\">" + Escaped(Description(figures)) + "</desc>\n";
   svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(pixelsWide) + "\" height=\"" +

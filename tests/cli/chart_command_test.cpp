@@ -45,11 +45,14 @@ TEST_F(ChartCommandTest, TextAndPictureOfEachMeasureOverTheRangeAsked) {
     const auto text = commands.Run({"chart", c.measure, "@CAR.VTL"});
     EXPECT_EQ(text.status, 0) << c.measure << text.err;
     EXPECT_EQ(text.err, "");
-    EXPECT_EQ(text.out, WithLineFeeds(ChartReport({vehicle, whole, CommandHarness::kToday, {}}, c.chart).bytes))
+    EXPECT_EQ(text.out,
+              WithLineFeeds(ChartReport({vehicle, whole, CommandHarness::kToday, {}}, c.chart).bytes))
         << c.measure;
 
-    const ReportRange part{static_cast<MonthIndex>(whole.first + 1), static_cast<MonthIndex>(whole.first + 2)};
-    const auto svg = commands.Run({"chart", c.measure, "@CAR.VTL", "--svg", "--from", "1987-02", "--to", "1987-03"});
+    const ReportRange part{static_cast<MonthIndex>(whole.first + 1),
+                           static_cast<MonthIndex>(whole.first + 2)};
+    const auto svg =
+        commands.Run({"chart", c.measure, "@CAR.VTL", "--svg", "--from", "1987-02", "--to", "1987-03"});
     EXPECT_EQ(svg.status, 0) << c.measure << svg.err;
     EXPECT_EQ(svg.out, ChartSvg(vehicle, part, c.chart)) << c.measure;
   }

@@ -133,11 +133,11 @@ namespace {
 TEST(FleetColumns, TotalsTooWideForTheirColumnsShowInWholeDollars) {
   FleetFigures row;
   row.monthsWithData = 480;
-  row.miles = 60'000'000'000;      // 6,000,000,000.0 miles
+  row.miles = 60'000'000'000;  // 6,000,000,000.0 miles
   row.gallons = 200'000'000;
-  row.cost = 300'000'000'000;      // $3,000,000,000.00
-  row.costPerMile = 50;            // $0.50
-  row.costPerDay = 40'000'000;     // $400,000.00 a day
+  row.cost = 300'000'000'000;   // $3,000,000,000.00
+  row.costPerMile = 50;         // $0.50
+  row.costPerDay = 40'000'000;  // $400,000.00 a day
   row.milesPerGallon = 300;
   const std::string text = FleetColumnsText(row);
   EXPECT_EQ(text.size(), FleetColumnsHeading().size());
