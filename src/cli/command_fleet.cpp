@@ -1,6 +1,7 @@
 #include "cli/command_fleet.h"
 
 #include "cli/command_failure.h"
+#include "cli/command_vehicle.h"
 #include "system/cp437.h"
 #include "system/outside_text.h"
 #include "system/path_expansion.h"
@@ -9,14 +10,6 @@
 namespace vantrell {
 
 namespace {
-
-// A file given by its path is named as the file list names it.
-std::string NameOf(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  std::string name = path.substr(path.rfind('/') + 1);
-  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-  return Utf8ToCp437(name).value_or(name);
-}
 
 std::string WithTrailingSlash(std::string path) {
   if (path.empty() || path.back() != '/') path += '/';
@@ -47,9 +40,9 @@ CommandFleet ReadCommandFleet(const CommandArguments& args, CommandWorld& world)
   } else {
     const auto scratch = std::make_unique<VehicleData>();
     for (const std::string& path : args.operands) {
-      fleet.files.push_back(ReadFleetFile(world.io(), path, NameOf(path), *scratch));
+      fleet.files.push_back(ReadFleetFile(world.io(), path, CommandFileName(path), *scratch));
       if (!fleet.subject.empty()) fleet.subject += ", ";
-      fleet.subject += Utf8ToCp437(path).value_or(NameOf(path));
+      fleet.subject += Utf8ToCp437(path).value_or(CommandFileName(path));
     }
   }
   std::vector<const VehicleSeries*> series;

@@ -3,17 +3,16 @@
 #include "cli/command_failure.h"
 #include "storage/vehicle_file.h"
 #include "system/cp437.h"
+#include "system/io_result.h"
+#include "system/replace_file.h"
 #include "system/outside_text.h"
 #include "vehicle/recompute.h"
 #include "vehicle/year_month.h"
 
 namespace vantrell {
 
-namespace {
-
-// The report headings name a vehicle without a description by its file
-// name, as the screens know it: without directory and extension.
-std::string FileNameOf(const std::string& path) {
+std::string CommandFileName(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
   std::string name = path.substr(path.rfind('/') + 1);
   if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
   std::string cp437;
@@ -26,8 +25,6 @@ std::string FileNameOf(const std::string& path) {
   return cp437;
 }
 
-}  // namespace
-
 void LoadCommandVehicle(CommandWorld& world, const std::string& path, VehicleData& vehicle) {
   ReadCurrentMonth(vehicle, world.today());
   InitNewVehicle(vehicle);
@@ -36,7 +33,7 @@ void LoadCommandVehicle(CommandWorld& world, const std::string& path, VehicleDat
     FailData(OutsidePath(path) + ": cannot be read: " + IoResultText(read.ioResult));
   if (read.damaged) FailData(OutsidePath(path) + ": not a vehicle file, or a damaged one");
   RecomputeAll(vehicle);
-  vehicle.fileName = FileNameOf(path);
+  vehicle.fileName = CommandFileName(path);
   vehicle.fileLoaded = true;
   vehicle.fileModified = false;
 }
@@ -61,6 +58,32 @@ CommandRange ChooseCommandRange(const VehicleData& vehicle, const std::string& p
              YearMonthText(range.last) + " holds data");
   }
   return range;
+}
+
+bool OpenImportTarget(CommandWorld& world, const std::string& path, bool update, VehicleData& vehicle) {
+  ExistingFile existing;
+  const int inspected = world.io().Inspect(path, existing);
+  if (inspected != IO_OK) FailData(OutsidePath(path) + ": cannot be looked at: " + IoResultText(inspected));
+  if (existing.exists && !update) FailData(OutsidePath(path) + ": exists already; --update changes it");
+  if (existing.exists) {
+    LoadCommandVehicle(world, path, vehicle);
+  } else {
+    // As a vehicle created on the file screen starts.
+    ReadCurrentMonth(vehicle, world.today());
+    InitNewVehicle(vehicle);
+    vehicle.purchaseDate = vehicle.currentMonth;
+  }
+  return existing.exists;
+}
+
+void WriteCommandVehicle(CommandWorld& world, const std::string& path, const VehicleData& vehicle) {
+  const Replacement written = WriteVehicleFile(world.io(), path, vehicle);
+  if (written.result != IO_OK) {
+    // Only when even the old bytes could not be put back does it say where
+    // they are.
+    FailData(OutsidePath(path) + ": cannot be written: " + IoResultText(written.result) +
+             (written.keptBackup.empty() ? "" : "; the old file is kept in " + written.keptBackup));
+  }
 }
 
 }  // namespace vantrell

@@ -65,22 +65,8 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   const std::optional<std::string> backgroundPath = args.Value("vehicle");
   const bool update = args.Flag("update");
 
-  ExistingFile existing;
-  const int inspected = world.io().Inspect(vehiclePath, existing);
-  if (inspected != IO_OK)
-    FailData(OutsidePath(vehiclePath) + ": cannot be looked at: " + IoResultText(inspected));
-  if (existing.exists && !update)
-    FailData(OutsidePath(vehiclePath) + ": exists already; --update changes it");
-
   VehicleData vehicle;
-  if (existing.exists) {
-    LoadCommandVehicle(world, vehiclePath, vehicle);
-  } else {
-    // As a vehicle created on the file screen starts.
-    ReadCurrentMonth(vehicle, world.today());
-    InitNewVehicle(vehicle);
-    vehicle.purchaseDate = vehicle.currentMonth;
-  }
+  OpenImportTarget(world, vehiclePath, update, vehicle);
   CsvProblem problem;
   if (backgroundPath && !ReadBackgroundCsv(ReadCommandCsvFile(world, *backgroundPath), vehicle, problem)) {
     FailInCsv(*backgroundPath, problem);
@@ -92,13 +78,7 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   for (const CsvMonth& month : months) vehicle.months[static_cast<std::size_t>(month.month)] = month.record;
   RecomputeAll(vehicle);
 
-  const Replacement written = WriteVehicleFile(world.io(), vehiclePath, vehicle);
-  if (written.result != IO_OK) {
-    // Only when even the old bytes could not be put back does it say where
-    // they are.
-    FailData(OutsidePath(vehiclePath) + ": cannot be written: " + IoResultText(written.result) +
-             (written.keptBackup.empty() ? "" : "; the old file is kept in " + written.keptBackup));
-  }
+  WriteCommandVehicle(world, vehiclePath, vehicle);
 }
 
 }  // namespace

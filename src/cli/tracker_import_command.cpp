@@ -76,22 +76,8 @@ void TrackerImportCommand(const CommandArguments& args, CommandWorld& world) {
   const bool update = args.Flag("update");
   const bool dryRun = args.Flag("dry-run");
 
-  ExistingFile existing;
-  const int inspected = world.io().Inspect(vehiclePath, existing);
-  if (inspected != IO_OK)
-    FailData(OutsidePath(vehiclePath) + ": cannot be looked at: " + IoResultText(inspected));
-  if (existing.exists && !update)
-    FailData(OutsidePath(vehiclePath) + ": exists already; --update changes it");
-
   VehicleData vehicle;
-  if (existing.exists) {
-    LoadCommandVehicle(world, vehiclePath, vehicle);
-  } else {
-    // As a vehicle created on the file screen starts.
-    ReadCurrentMonth(vehicle, world.today());
-    InitNewVehicle(vehicle);
-    vehicle.purchaseDate = vehicle.currentMonth;
-  }
+  const bool existed = OpenImportTarget(world, vehiclePath, update, vehicle);
   std::vector<std::string> texts;
   for (const std::string& path : csvPaths) texts.push_back(ReadCommandCsvFile(world, path));
   const std::vector<std::string_view> views(texts.begin(), texts.end());
@@ -109,18 +95,14 @@ void TrackerImportCommand(const CommandArguments& args, CommandWorld& world) {
       if (month.expense[k] != NO_VALUE) record.expense[k] = month.expense[k];
     }
   }
-  if (!existing.exists) vehicle.description = DescriptionOf(imported.vehicleName);
+  if (!existed) vehicle.description = DescriptionOf(imported.vehicleName);
   RecomputeAll(vehicle);
 
   if (dryRun) {
     world.out << ImportDryRunText(imported, vehicle, csvPaths);
     return;
   }
-  const Replacement written = WriteVehicleFile(world.io(), vehiclePath, vehicle);
-  if (written.result != IO_OK) {
-    FailData(OutsidePath(vehiclePath) + ": cannot be written: " + IoResultText(written.result) +
-             (written.keptBackup.empty() ? "" : "; the old file is kept in " + written.keptBackup));
-  }
+  WriteCommandVehicle(world, vehiclePath, vehicle);
 }
 
 }  // namespace vantrell
