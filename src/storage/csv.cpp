@@ -17,6 +17,9 @@ class CsvScanner {
   // The character ahead places on, or '\0' past the end.
   char Peek(std::size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
   int line() const { return line_; }
+  std::size_t position() const { return pos_; }
+  // The text from start to here.
+  std::string_view Since(std::size_t start) const { return text_.substr(start, pos_ - start); }
   // True at the end of a record: LF, or CR LF (or a CR alone, where the
   // dialect says so).
   bool AtRecordEnd(std::size_t ahead = 0) const {
@@ -131,17 +134,20 @@ bool ReadQuoted(CsvScanner& in, const CsvDialect& dialect, std::string& text, Cs
   return true;
 }
 
-bool ReadUnquoted(CsvScanner& in, const CsvDialect& dialect, std::string& text, CsvSyntaxError& error,
+// An unquoted field is the text up to its end as it stands.
+bool ReadUnquoted(CsvScanner& in, const CsvDialect& dialect, std::string_view& text, CsvSyntaxError& error,
                   int column) {
+  const std::size_t start = in.position();
   while (true) {
-    text += in.TakePlain(true);
+    in.TakePlain(true);
     if (in.AtFieldEnd()) break;
     if (in.Peek() == '"' && !dialect.lenientQuotes) {
       error = {in.line(), column, "a quote inside a field that does not start with one"};
       return false;
     }
-    text += in.Take();  // a CR without an LF after it is text, too
+    in.Take();  // a CR without an LF after it is text, too
   }
+  text = in.Since(start);
   return true;
 }
 
@@ -178,6 +184,7 @@ CsvTable ReadCsv(std::string_view text, const CsvDialect& dialect) {
   CsvTable table;
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   CsvScanner in(text, dialect);
+  std::string unquoted;  // a quoted field's text with its quotes undone
   while (true) {
     while (in.AtRecordEnd()) in.SkipRecordEnd();
     if (in.AtEnd()) return table;
@@ -191,11 +198,19 @@ CsvTable ReadCsv(std::string_view text, const CsvDialect& dialect) {
       const int column = static_cast<int>(record.fields.size()) + 1;
       CsvSyntaxError error;
       field.quoted = in.Peek() == '"';
-      const bool ok = field.quoted ? ReadQuoted(in, dialect, field.text, error, column)
+      const std::size_t start = in.position();
+      unquoted.clear();
+      const bool ok = field.quoted ? ReadQuoted(in, dialect, unquoted, error, column)
                                    : ReadUnquoted(in, dialect, field.text, error, column);
       if (!ok) {
         table.error = std::move(error);
         return table;
+      }
+      if (field.quoted) {
+        // Most quoted fields hold just what stands between their quotes;
+        // the others keep a text of their own.
+        const std::string_view between = text.substr(start + 1, unquoted.size());
+        field.text = between == unquoted ? between : table.unquotedTexts.emplace_back(unquoted);
       }
       record.fields.push_back(std::move(field));
     } while (in.NextField());

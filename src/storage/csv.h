@@ -1,4 +1,6 @@
 #pragma once
+#include <concepts>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +36,9 @@ struct CsvSyntaxError {
 };
 
 struct CsvField {
-  std::string text;     // without its quotes
+  // Without its quotes: a part of the text read, or of the table's own copy
+  // where quotes in it were undone.
+  std::string_view text;
   int line = 0;         // where the field starts, from 1
   bool quoted = false;  // whether it was written in quotes
 };
@@ -45,10 +49,19 @@ struct CsvRecord {
 };
 
 // Every record of a text; on a fault in the CSV itself, the records before
-// it and the fault.
+// it and the fault. The fields are views into the text read, which must
+// outlive the table, and into the table itself: it moves but is not copied.
 struct CsvTable {
+  CsvTable() = default;
+  CsvTable(CsvTable&&) = default;
+  CsvTable& operator=(CsvTable&&) = default;
+
   std::vector<CsvRecord> records;
   std::optional<CsvSyntaxError> error;
+  // The texts of the quoted fields that are not the text between their
+  // quotes as it stands (a doubled quote is one). A deque, so that they
+  // stay where they are as it grows.
+  std::deque<std::string> unquotedTexts;
 };
 
 // How a text other than this program's own writes its CSV. The default is
@@ -70,5 +83,8 @@ struct CsvDialect {
 // is ignored. Reading stops at a quote that is never closed or a quote
 // where no quote may stand.
 CsvTable ReadCsv(std::string_view text, const CsvDialect& dialect = {});
+// A string that dies with the call would leave the fields viewing nothing.
+template <std::same_as<std::string> Text>
+CsvTable ReadCsv(Text&& text, const CsvDialect& dialect = {}) = delete;
 
 }  // namespace vantrell

@@ -103,7 +103,8 @@ struct ExportFaultError {
 
 // The records of one export, and what the dry run tells about them; the
 // tables the files were read into, their headers and texts the readers
-// made, which the records' values are views into.
+// made, which the records' values are views into, as they are into the
+// files' texts: those must outlive it.
 struct TrackerExport {
   std::vector<ExportRecord> records;
   std::vector<std::string> notes;  // rows skipped, sections not used

@@ -200,7 +200,7 @@ bool FailInColumn(CsvProblem& problem, const std::vector<std::string>& header, c
 std::vector<std::string> FieldTexts(const CsvRecord& record) {
   std::vector<std::string> texts;
   texts.reserve(record.fields.size());
-  for (const CsvField& field : record.fields) texts.push_back(field.text);
+  for (const CsvField& field : record.fields) texts.emplace_back(field.text);
   return texts;
 }
 
@@ -208,8 +208,8 @@ std::vector<std::string> FieldTexts(const CsvRecord& record) {
 // many fields as the header. A fault in the CSV itself is named before a
 // row of the wrong length, wherever each stands, and both before anything
 // the fields say. False, with problem filled, at the first fault.
-bool ReadTable(std::string_view text, std::vector<CsvRecord>& records, CsvProblem& problem) {
-  CsvTable table = ReadCsv(text);
+bool ReadTable(std::string_view text, CsvTable& table, CsvProblem& problem) {
+  table = ReadCsv(text);
   if (table.error) return Fail(problem, table.error->line, table.error->column, table.error->what);
   if (table.records.empty()) return Fail(problem, 1, 0, "no header row");
   const std::size_t headerFields = table.records.front().fields.size();
@@ -220,7 +220,6 @@ bool ReadTable(std::string_view text, std::vector<CsvRecord>& records, CsvProble
                       std::to_string(headerFields));
     }
   }
-  records = std::move(table.records);
   return true;
 }
 
@@ -348,8 +347,9 @@ std::string WriteBackgroundCsv(const VehicleData& vehicle) {
 bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector<CsvMonth>& months,
                   CsvProblem& problem) {
   months.clear();
-  std::vector<CsvRecord> records;
-  if (!ReadTable(text, records, problem)) return false;
+  CsvTable table;
+  if (!ReadTable(text, table, problem)) return false;
+  const std::vector<CsvRecord>& records = table.records;
   const CsvRecord& headerRow = records.front();
   std::vector<MonthColumn> columns;
   if (!MatchMonthHeader(headerRow, names, columns, problem)) return false;
@@ -389,8 +389,9 @@ bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector
 }
 
 bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& problem) {
-  std::vector<CsvRecord> records;
-  if (!ReadTable(text, records, problem)) return false;
+  CsvTable table;
+  if (!ReadTable(text, table, problem)) return false;
+  const std::vector<CsvRecord>& records = table.records;
   if (records.size() != 2) {
     return Fail(problem, records.back().line, 0,
                 "the background is a header and one row of values; this has " +

@@ -21,7 +21,7 @@ ReadBack ReadAll(std::string_view text, const CsvDialect& dialect = {}) {
   ReadBack read;
   for (const CsvRecord& record : table.records) {
     read.texts.emplace_back();
-    for (const CsvField& field : record.fields) read.texts.back().push_back(field.text);
+    for (const CsvField& field : record.fields) read.texts.back().emplace_back(field.text);
     read.lines.push_back(record.line);
   }
   read.error = table.error;
@@ -86,6 +86,23 @@ TEST(CsvTest, AFieldTellsWhetherItWasQuoted) {
   EXPECT_EQ(quoted, (std::vector<bool>{false, true, true, false, true}));
 }
 
+// The fields view the text read and the table's own texts for fields whose
+// quotes were undone, short ones among them; moving the table keeps both.
+TEST(CsvTest, FieldsStayWhereTheyWereAsTheTableMoves) {
+  const std::string text = "\"a\"\"b\",\"a long field with \"\"quotes\"\" in it\",plain,\"as it stands\"\r\n";
+  const std::vector<std::string> fields = {"a\"b", "a long field with \"quotes\" in it", "plain",
+                                           "as it stands"};
+  std::vector<CsvTable> tables;
+  for (int i = 0; i < 20; ++i) tables.push_back(ReadCsv(text));  // moved as the vector grows
+  CsvTable moved = std::move(tables.front());
+  tables.clear();
+  ASSERT_FALSE(moved.error);
+  ASSERT_EQ(moved.records.size(), 1u);
+  std::vector<std::string> read;
+  for (const CsvField& field : moved.records[0].fields) read.emplace_back(field.text);
+  EXPECT_EQ(read, fields);
+}
+
 TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
   struct Case {
     const char* name;
@@ -101,6 +118,10 @@ TEST(CsvTest, ReadingTakesEitherLineEndSkipsEmptyLinesAndAByteOrderMark) {
       {"trailing empty field", "a,\r\n", {{"a", ""}}, {1}},
       {"line break inside quotes moves the next line on", "\"x\ny\",z\nw\n", {{"x\ny", "z"}, {"w"}}, {1, 3}},
       {"lone CR is text", "a\rb,c\n", {{"a\rb", "c"}}, {1}},
+      {"quoted fields to the end of the text",
+       "a,\"b\"\r\n\"c\"\"d\",\"e\"",
+       {{"a", "b"}, {"c\"d", "e"}},
+       {1, 2}},
   };
   for (const Case& c : cases) {
     const ReadBack read = ReadAll(c.text);
