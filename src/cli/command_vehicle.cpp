@@ -31,6 +31,7 @@ void LoadCommandVehicle(CommandWorld& world, const std::string& path, VehicleDat
   const VehicleFileRead read = ReadVehicleFile(world.io(), path, vehicle);
   if (read.ioResult != IO_OK)
     FailData(OutsidePath(path) + ": cannot be read: " + IoResultText(read.ioResult));
+  if (read.unknownUnit) FailData(OutsidePath(path) + ": " + UnknownUnitText(*read.unknownUnit));
   if (read.damaged) FailData(OutsidePath(path) + ": not a vehicle file, or a damaged one");
   RecomputeAll(vehicle);
   vehicle.fileName = CommandFileName(path);

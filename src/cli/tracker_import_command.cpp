@@ -31,11 +31,11 @@ Value WordOption(const CommandArguments& args, const std::string& name,
   FailUsage("option '--" + name + "' takes " + list + ", not '" + OutsideText(*text) + "'");
 }
 
-constexpr std::pair<std::string_view, DistanceUnit> kDistanceWords[] = {{"mi", DistanceUnit::kMiles},
-                                                                        {"km", DistanceUnit::kKilometres}};
-constexpr std::pair<std::string_view, VolumeUnit> kVolumeWords[] = {{"us-gal", VolumeUnit::kUsGallons},
-                                                                    {"imp-gal", VolumeUnit::kImperialGallons},
-                                                                    {"l", VolumeUnit::kLitres}};
+constexpr std::pair<std::string_view, ExportDistanceUnit> kDistanceWords[] = {{"mi", ExportDistanceUnit::kMiles},
+                                                                        {"km", ExportDistanceUnit::kKilometres}};
+constexpr std::pair<std::string_view, ExportVolumeUnit> kVolumeWords[] = {{"us-gal", ExportVolumeUnit::kUsGallons},
+                                                                    {"imp-gal", ExportVolumeUnit::kImperialGallons},
+                                                                    {"l", ExportVolumeUnit::kLitres}};
 constexpr std::pair<std::string_view, DateOrder> kDateWords[] = {
     {"mdy", DateOrder::kMonthDayYear}, {"dmy", DateOrder::kDayMonthYear}, {"ymd", DateOrder::kYearMonthDay}};
 
@@ -48,8 +48,8 @@ TrackerImportRequest RequestOf(const CommandArguments& args) {
       FailUsage("option '--format' takes auto, " + TrackerFormatList() + ", not '" + OutsideText(format) +
                 "'");
   }
-  request.options.distance = WordOption(args, "distance", kDistanceWords, DistanceUnit::kUnknown);
-  request.options.volume = WordOption(args, "volume", kVolumeWords, VolumeUnit::kUnknown);
+  request.options.distance = WordOption(args, "distance", kDistanceWords, ExportDistanceUnit::kUnknown);
+  request.options.volume = WordOption(args, "volume", kVolumeWords, ExportVolumeUnit::kUnknown);
   request.options.dates = WordOption(args, "dates", kDateWords, DateOrder::kUnknown);
   request.options.decimalComma = args.Flag("decimal-comma");
   request.vehicleName = args.Value("name");

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "vehicle/economy.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -100,12 +101,14 @@ void ComputeRangeTotals(const VehicleData& vehicle, MonthIndex first, MonthIndex
       totals.worstCost = monthTotals.totalExpense;
       totals.worstCostMonth = static_cast<MonthIndex>(m);
     }
+    // Best is the most distance per fuel, or the least fuel per distance.
     const std::int32_t mpg = monthTotals.milesPerGallon;
-    if (mpg > totals.bestMpg) {
+    const EconomyUnit economy = vehicle.units.economy;
+    if (mpg >= 0 && (totals.bestMpg < 0 || EconomyIsBetter(mpg, totals.bestMpg, economy))) {
       totals.bestMpg = mpg;
       totals.bestMpgMonth = static_cast<MonthIndex>(m);
     }
-    if (mpg >= 0 && (totals.worstMpg < 0 || mpg < totals.worstMpg)) {
+    if (mpg >= 0 && (totals.worstMpg < 0 || EconomyIsBetter(totals.worstMpg, mpg, economy))) {
       totals.worstMpg = mpg;
       totals.worstMpgMonth = static_cast<MonthIndex>(m);
     }

@@ -39,8 +39,9 @@ bool SaveVehicleFile(Console& console, VehicleData& vehicle, FileIo& io, const s
 namespace {
 
 // Sets fileLoaded after a read; on failure closes the caller's please-wait
-// box and shows the load error.
-void EndLoad(Console& console, VehicleData& vehicle, bool loaded) {
+// box and shows the load error, which names a unit the file's units are
+// unknown for.
+void EndLoad(Console& console, VehicleData& vehicle, bool loaded, const std::optional<std::string>& unknownUnit) {
   vehicle.fileLoaded = loaded;
   if (loaded) {
     vehicle.fileModified = false;
@@ -48,14 +49,16 @@ void EndLoad(Console& console, VehicleData& vehicle, bool loaded) {
   }
   const std::uint8_t attr = console.scheme.attrMessage;
   MessageBox(console, "", "", MessageMode::Close, attr);
-  MessageBox(console, "An error occurred while loading this file", "", MessageMode::Acknowledge, attr);
+  const std::string why = unknownUnit ? Utf8ToCp437WithStandIns(UnknownUnitText(*unknownUnit)) : "";
+  MessageBox(console, "An error occurred while loading this file", why, MessageMode::Acknowledge, attr);
 }
 
 }  // namespace
 
 void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& path, FileIo& io) {
   vehicle.fileLoaded = false;
-  EndLoad(console, vehicle, ReadVehicleFile(io, FileSystemPath(path), vehicle).Loaded());
+  const VehicleFileRead read = ReadVehicleFile(io, FileSystemPath(path), vehicle);
+  EndLoad(console, vehicle, read.Loaded(), read.unknownUnit);
   if (!vehicle.fileLoaded) return;
   RememberKnownFile(vehicle, FileSystemPath(path), io);
   vehicle.ownFilePath = path;
@@ -63,7 +66,8 @@ void LoadVehicleFile(Console& console, VehicleData& vehicle, const std::string& 
 
 void LoadRecoveredVehicle(Console& console, VehicleData& vehicle, std::string_view bytes) {
   vehicle.fileLoaded = false;
-  EndLoad(console, vehicle, DecodeVehicleFile(bytes, vehicle));
+  const VehicleDecoding decoding = DecodeVehicleFile(bytes, vehicle);
+  EndLoad(console, vehicle, decoding.loaded, decoding.unknownUnit);
 }
 
 }  // namespace vantrell

@@ -23,6 +23,10 @@ FleetFile ReadFleetFile(FileIo& io, const std::string& fileSystemPath, const std
     file.problem = std::string("cannot be read: ") + IoResultText(read.ioResult);
     return file;
   }
+  if (read.unknownUnit) {
+    file.problem = UnknownUnitText(*read.unknownUnit);
+    return file;
+  }
   if (read.damaged) {
     file.problem = "not a vehicle file, or a damaged one";
     return file;

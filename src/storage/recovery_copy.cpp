@@ -54,7 +54,7 @@ std::optional<RecoveryCopy> ReadOwnCopy(FileIo& io, const std::string& path, Veh
   if (ReadRegularEntry(io, path, kMaxVehicleFileSize, copy.bytes, file) != IO_OK) return std::nullopt;
   if (file.owner != io.UserId() || (file.permissions & kOthersMayReadOrWrite) != 0) return std::nullopt;
   if (!HasVehicleSignature(ReadHeaderLines(copy.bytes))) return std::nullopt;
-  if (!DecodeVehicleFile(copy.bytes, scratch)) return std::nullopt;
+  if (!DecodeVehicleFile(copy.bytes, scratch).loaded) return std::nullopt;
   modifiedNs = file.stamp.modifiedNs;
   return copy;
 }

@@ -38,26 +38,26 @@ DateOrder OrderOfPattern(std::string_view pattern) {
   return DateOrder::kUnknown;
 }
 
-DistanceUnit DistanceOfWord(std::string_view word) {
-  if (SameWord(word, "mi") || SameWord(word, "MILE")) return DistanceUnit::kMiles;
+ExportDistanceUnit DistanceOfWord(std::string_view word) {
+  if (SameWord(word, "mi") || SameWord(word, "MILE")) return ExportDistanceUnit::kMiles;
   if (SameWord(word, "km") || SameWord(word, "KILOMETER") || SameWord(word, "KILOMETRE")) {
-    return DistanceUnit::kKilometres;
+    return ExportDistanceUnit::kKilometres;
   }
-  return DistanceUnit::kUnknown;
+  return ExportDistanceUnit::kUnknown;
 }
 
-VolumeUnit VolumeOfWord(std::string_view word) {
-  if (SameWord(word, "US_GALLON")) return VolumeUnit::kUsGallons;
-  if (SameWord(word, "IMPERIAL_GALLON") || SameWord(word, "UK_GALLON")) return VolumeUnit::kImperialGallons;
-  if (SameWord(word, "gal")) return VolumeUnit::kGallons;
-  if (SameWord(word, "L") || SameWord(word, "LITER") || SameWord(word, "LITRE")) return VolumeUnit::kLitres;
-  if (SameWord(word, "kWh")) return VolumeUnit::kKilowattHours;
-  return VolumeUnit::kUnknown;
+ExportVolumeUnit VolumeOfWord(std::string_view word) {
+  if (SameWord(word, "US_GALLON")) return ExportVolumeUnit::kUsGallons;
+  if (SameWord(word, "IMPERIAL_GALLON") || SameWord(word, "UK_GALLON")) return ExportVolumeUnit::kImperialGallons;
+  if (SameWord(word, "gal")) return ExportVolumeUnit::kGallons;
+  if (SameWord(word, "L") || SameWord(word, "LITER") || SameWord(word, "LITRE")) return ExportVolumeUnit::kLitres;
+  if (SameWord(word, "kWh")) return ExportVolumeUnit::kKilowattHours;
+  return ExportVolumeUnit::kUnknown;
 }
 
 struct VehicleUnits {
-  DistanceUnit distance = DistanceUnit::kUnknown;
-  VolumeUnit volume = VolumeUnit::kUnknown;
+  ExportDistanceUnit distance = ExportDistanceUnit::kUnknown;
+  ExportVolumeUnit volume = ExportVolumeUnit::kUnknown;
 };
 
 }  // namespace
@@ -115,7 +115,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
         r.odometer = columns.Value(record, columns.Require("Odometer Reading", file));
         const ExportValue distanceUnit = columns.Value(record, columns.Find("Distance Unit"));
         r.distance = DistanceOfWord(distanceUnit.text);
-        if (r.distance == DistanceUnit::kUnknown && !distanceUnit.text.empty()) {
+        if (r.distance == ExportDistanceUnit::kUnknown && !distanceUnit.text.empty()) {
           FailAt(
               distanceUnit, file,
               "\"" + OutsideText(distanceUnit.text) + "\" is no distance unit this program knows (mi, km)");
@@ -123,7 +123,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
         r.volume = columns.Value(record, columns.Require("Volume", file));
         const ExportValue volumeUnit = columns.Value(record, columns.Find("Volume Unit"));
         r.volumeUnit = VolumeOfWord(volumeUnit.text);
-        if (r.volumeUnit == VolumeUnit::kUnknown && !volumeUnit.text.empty()) {
+        if (r.volumeUnit == ExportVolumeUnit::kUnknown && !volumeUnit.text.empty()) {
           FailAt(
               volumeUnit, file,
               "\"" + OutsideText(volumeUnit.text) + "\" is no volume unit this program knows (gal, L, kWh)");
@@ -132,13 +132,13 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
         r.price = columns.Value(record, columns.Find("Price per Unit"));
         const auto units = vehicles.find(r.vehicle);
         if (units != vehicles.end()) {
-          if (r.distance == DistanceUnit::kUnknown) r.distance = units->second.distance;
+          if (r.distance == ExportDistanceUnit::kUnknown) r.distance = units->second.distance;
           // "gal" in a row is the vehicle's gallon.
-          if (r.volumeUnit == VolumeUnit::kGallons || r.volumeUnit == VolumeUnit::kUnknown) {
-            if (units->second.volume != VolumeUnit::kUnknown) r.volumeUnit = units->second.volume;
+          if (r.volumeUnit == ExportVolumeUnit::kGallons || r.volumeUnit == ExportVolumeUnit::kUnknown) {
+            if (units->second.volume != ExportVolumeUnit::kUnknown) r.volumeUnit = units->second.volume;
           }
         }
-        if (r.volumeUnit == VolumeUnit::kKilowattHours) r.kind = RecordKind::kCharge;
+        if (r.volumeUnit == ExportVolumeUnit::kKilowattHours) r.kind = RecordKind::kCharge;
         break;
       }
       case Section::kEvents: {
@@ -158,7 +158,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
         r.type = columns.Text(record, 6);
         if (r.type.empty()) r.type = columns.Text(record, 5);
         r.cost = columns.Value(record, 7);
-        if (r.distance == DistanceUnit::kUnknown) {
+        if (r.distance == ExportDistanceUnit::kUnknown) {
           const auto units = vehicles.find(r.vehicle);
           if (units != vehicles.end()) r.distance = units->second.distance;
         }

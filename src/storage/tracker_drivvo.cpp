@@ -19,21 +19,21 @@ bool Contains(std::string_view text, std::string_view word) {
   return false;
 }
 
-DistanceUnit DistanceOfHeader(std::string_view header) {
-  if (Contains(header, "(km)")) return DistanceUnit::kKilometres;
-  if (Contains(header, "(mi)")) return DistanceUnit::kMiles;
-  return DistanceUnit::kUnknown;
+ExportDistanceUnit DistanceOfHeader(std::string_view header) {
+  if (Contains(header, "(km)")) return ExportDistanceUnit::kKilometres;
+  if (Contains(header, "(mi)")) return ExportDistanceUnit::kMiles;
+  return ExportDistanceUnit::kUnknown;
 }
 
 // The unit after the slash of "Price / L".
-VolumeUnit VolumeOfPriceHeader(std::string_view header) {
+ExportVolumeUnit VolumeOfPriceHeader(std::string_view header) {
   const std::size_t slash = header.rfind('/');
-  if (slash == std::string_view::npos) return VolumeUnit::kUnknown;
+  if (slash == std::string_view::npos) return ExportVolumeUnit::kUnknown;
   const std::string_view unit = Trimmed(header.substr(slash + 1));
-  if (SameWord(unit, "L")) return VolumeUnit::kLitres;
-  if (SameWord(unit, "gal")) return VolumeUnit::kGallons;
-  if (SameWord(unit, "kWh")) return VolumeUnit::kKilowattHours;
-  return VolumeUnit::kUnknown;
+  if (SameWord(unit, "L")) return ExportVolumeUnit::kLitres;
+  if (SameWord(unit, "gal")) return ExportVolumeUnit::kGallons;
+  if (SameWord(unit, "kWh")) return ExportVolumeUnit::kKilowattHours;
+  return ExportVolumeUnit::kUnknown;
 }
 
 bool IsZero(std::string_view text) {
@@ -57,7 +57,7 @@ void ReadDrivvoExport(std::string_view text, std::size_t file, TrackerExport& ou
   ExportColumns columns;
   bool expectHeader = false;
   bool sawRefuelling = false;
-  DistanceUnit distance = DistanceUnit::kUnknown;
+  ExportDistanceUnit distance = ExportDistanceUnit::kUnknown;
   int reason = -1;
   int skipped = 0;
   int sections = 0;
@@ -123,7 +123,7 @@ void ReadDrivvoExport(std::string_view text, std::size_t file, TrackerExport& ou
       r.cost = columns.Value(record, at + 2);
       r.volume = columns.Value(record, at + 3);
       r.volumeUnit = VolumeOfPriceHeader(columns.Name(at + 1));
-      if (Contains(name, "electr") || r.volumeUnit == VolumeUnit::kKilowattHours) {
+      if (Contains(name, "electr") || r.volumeUnit == ExportVolumeUnit::kKilowattHours) {
         r.kind = RecordKind::kCharge;
         r.label = "charging (" + name + ")";
       }

@@ -28,9 +28,9 @@ std::string_view TrackerFormatWord(TrackerFormat format);
 std::string_view TrackerFormatTitle(TrackerFormat format);
 std::optional<TrackerFormat> TrackerFormatOfWord(std::string_view word);
 
-enum class DistanceUnit { kUnknown, kMiles, kKilometres };
+enum class ExportDistanceUnit { kUnknown, kMiles, kKilometres };
 // kGallons: gallons, but the file does not say which.
-enum class VolumeUnit { kUnknown, kUsGallons, kImperialGallons, kGallons, kLitres, kKilowattHours };
+enum class ExportVolumeUnit { kUnknown, kUsGallons, kImperialGallons, kGallons, kLitres, kKilowattHours };
 // The order of a date's day, month and year where the file writes them in
 // its machine's locale; kUnknown until the export or an option settles it.
 enum class DateOrder { kUnknown, kMonthDayYear, kDayMonthYear, kYearMonthDay };
@@ -65,9 +65,9 @@ struct ExportRecord {
   ExportValue date;  // the date, with or without a time after it
   DateOrder dateOrder = DateOrder::kUnknown;
   ExportValue odometer;
-  DistanceUnit distance = DistanceUnit::kUnknown;
+  ExportDistanceUnit distance = ExportDistanceUnit::kUnknown;
   ExportValue volume;
-  VolumeUnit volumeUnit = VolumeUnit::kUnknown;
+  ExportVolumeUnit volumeUnit = ExportVolumeUnit::kUnknown;
   ExportValue cost;   // the total of the record
   ExportValue price;  // per unit of volume, where the file gives no total
   NumberStyle numbers = NumberStyle::kPlain;

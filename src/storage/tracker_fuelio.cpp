@@ -26,25 +26,25 @@ std::string_view UnitInHeader(std::string_view header) {
   return Trimmed(header.substr(open + 1, close - open - 1));
 }
 
-DistanceUnit DistanceOfHeader(std::string_view header, std::string_view code) {
+ExportDistanceUnit DistanceOfHeader(std::string_view header, std::string_view code) {
   const std::string_view unit = UnitInHeader(header);
-  if (SameWord(unit, "mi")) return DistanceUnit::kMiles;
-  if (SameWord(unit, "km")) return DistanceUnit::kKilometres;
-  if (code == "1") return DistanceUnit::kMiles;
-  if (code == "0") return DistanceUnit::kKilometres;
-  return DistanceUnit::kUnknown;
+  if (SameWord(unit, "mi")) return ExportDistanceUnit::kMiles;
+  if (SameWord(unit, "km")) return ExportDistanceUnit::kKilometres;
+  if (code == "1") return ExportDistanceUnit::kMiles;
+  if (code == "0") return ExportDistanceUnit::kKilometres;
+  return ExportDistanceUnit::kUnknown;
 }
 
-VolumeUnit VolumeOfHeader(std::string_view header, std::string_view code) {
+ExportVolumeUnit VolumeOfHeader(std::string_view header, std::string_view code) {
   const std::string_view unit = UnitInHeader(header);
-  if (SameWord(unit, "litres") || SameWord(unit, "liters") || SameWord(unit, "l")) return VolumeUnit::kLitres;
-  if (SameWord(unit, "us gallons") || SameWord(unit, "gallons (us)")) return VolumeUnit::kUsGallons;
-  if (SameWord(unit, "imp gallons") || SameWord(unit, "uk gallons")) return VolumeUnit::kImperialGallons;
-  if (SameWord(unit, "kwh")) return VolumeUnit::kKilowattHours;
-  if (code == "0") return VolumeUnit::kLitres;
-  if (code == "1") return VolumeUnit::kUsGallons;
-  if (code == "2") return VolumeUnit::kImperialGallons;
-  return VolumeUnit::kUnknown;
+  if (SameWord(unit, "litres") || SameWord(unit, "liters") || SameWord(unit, "l")) return ExportVolumeUnit::kLitres;
+  if (SameWord(unit, "us gallons") || SameWord(unit, "gallons (us)")) return ExportVolumeUnit::kUsGallons;
+  if (SameWord(unit, "imp gallons") || SameWord(unit, "uk gallons")) return ExportVolumeUnit::kImperialGallons;
+  if (SameWord(unit, "kwh")) return ExportVolumeUnit::kKilowattHours;
+  if (code == "0") return ExportVolumeUnit::kLitres;
+  if (code == "1") return ExportVolumeUnit::kUsGallons;
+  if (code == "2") return ExportVolumeUnit::kImperialGallons;
+  return ExportVolumeUnit::kUnknown;
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
       r.volumeUnit = VolumeOfHeader(columns.Name(volume), volumeCode);
       r.cost = columns.Value(record, columns.FindStartingWith("Price"));
       r.price = columns.Value(record, columns.Find("VolumePrice"));
-      if (r.volumeUnit == VolumeUnit::kKilowattHours) r.kind = RecordKind::kCharge;
+      if (r.volumeUnit == ExportVolumeUnit::kKilowattHours) r.kind = RecordKind::kCharge;
     } else if (section == "CostCategories") {
       categories[columns.Text(record, columns.Require("CostTypeID", file))] =
           columns.Text(record, columns.Require("Name", file));

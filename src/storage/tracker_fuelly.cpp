@@ -16,16 +16,16 @@ void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& ou
   const int date = columns.Require("fuelup_date", file);
   const int price = columns.Require("price", file);
   int volume = columns.Find("gallons");
-  VolumeUnit unit = VolumeUnit::kGallons;
+  ExportVolumeUnit unit = ExportVolumeUnit::kGallons;
   if (volume < 0) {
     volume = columns.Find("litres");
     if (volume < 0) volume = columns.Find("liters");
-    unit = VolumeUnit::kLitres;
+    unit = ExportVolumeUnit::kLitres;
   }
   if (volume < 0) FailInFile(file, columns.line(), "the header has no column \"gallons\" or \"litres\"");
-  DistanceUnit distance = DistanceUnit::kUnknown;
-  if (columns.Find("miles") >= 0) distance = DistanceUnit::kMiles;
-  if (columns.Find("km") >= 0) distance = DistanceUnit::kKilometres;
+  ExportDistanceUnit distance = ExportDistanceUnit::kUnknown;
+  if (columns.Find("miles") >= 0) distance = ExportDistanceUnit::kMiles;
+  if (columns.Find("km") >= 0) distance = ExportDistanceUnit::kKilometres;
   while (rows.Next(row)) {
     const CsvRecord& record = *row;
     ExportRecord& r = out.records.emplace_back();

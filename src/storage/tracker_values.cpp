@@ -326,8 +326,8 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
     const DecimalMark mark = settled.mark;
     // The odometer.
     if (!r.odometer.text.empty()) {
-      DistanceUnit distance = r.distance != DistanceUnit::kUnknown ? r.distance : options.distance;
-      if (distance == DistanceUnit::kUnknown) {
+      ExportDistanceUnit distance = r.distance != ExportDistanceUnit::kUnknown ? r.distance : options.distance;
+      if (distance == ExportDistanceUnit::kUnknown) {
         FailInFile(r.file, 0,
                    "the export does not say whether its odometer is in miles or km: give --distance mi or "
                    "--distance km");
@@ -339,7 +339,7 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
       if (micro < 0)
         FailAt(r.odometer, r.file, "the odometer reading " + Quoted(r.odometer.text) + " is below zero");
       const ExactVolume tenths =
-          distance == DistanceUnit::kMiles
+          distance == ExportDistanceUnit::kMiles
               ? (static_cast<ExactVolume>(micro) + kMicroMilesPerTenth / 2) / kMicroMilesPerTenth
               : (static_cast<ExactVolume>(micro) * 20 + kMicroKmPerMile) / (2 * kMicroKmPerMile);
       if (tenths > kClampedValue)
@@ -350,16 +350,16 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
     std::int64_t volumeMicro = 0;
     if (r.kind == RecordKind::kFuel) {
       if (r.volume.text.empty()) FailAt(r.volume, r.file, "the fill-up has no volume");
-      VolumeUnit unit = r.volumeUnit;
-      if ((unit == VolumeUnit::kUnknown || unit == VolumeUnit::kGallons) &&
-          options.volume != VolumeUnit::kUnknown) {
+      ExportVolumeUnit unit = r.volumeUnit;
+      if ((unit == ExportVolumeUnit::kUnknown || unit == ExportVolumeUnit::kGallons) &&
+          options.volume != ExportVolumeUnit::kUnknown) {
         unit = options.volume;
       }
-      if (unit == VolumeUnit::kGallons) {
+      if (unit == ExportVolumeUnit::kGallons) {
         FailInFile(r.file, 0,
                    "the export says gallons but not which: give --volume us-gal or --volume imp-gal");
       }
-      if (unit == VolumeUnit::kUnknown) {
+      if (unit == ExportVolumeUnit::kUnknown) {
         FailInFile(
             r.file, 0,
             "the export does not say its volume unit: give --volume us-gal, --volume imp-gal or --volume l");
@@ -368,10 +368,10 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
       if (!ReadExportNumber(r.volume.text, r.numbers, mark, volumeMicro, ignored, what))
         FailAt(r.volume, r.file, what);
       if (volumeMicro < 0) FailAt(r.volume, r.file, "the volume " + Quoted(r.volume.text) + " is below zero");
-      const ExactVolume per = unit == VolumeUnit::kUsGallons         ? kFemtolitresPerMicroUsGallon
-                              : unit == VolumeUnit::kImperialGallons ? kFemtolitresPerMicroImperialGallon
+      const ExactVolume per = unit == ExportVolumeUnit::kUsGallons         ? kFemtolitresPerMicroUsGallon
+                              : unit == ExportVolumeUnit::kImperialGallons ? kFemtolitresPerMicroImperialGallon
                                                                      : kFemtolitresPerMicroLitre;
-      if (unit != VolumeUnit::kKilowattHours) t.volume = static_cast<ExactVolume>(volumeMicro) * per;
+      if (unit != ExportVolumeUnit::kKilowattHours) t.volume = static_cast<ExactVolume>(volumeMicro) * per;
     }
     // The money: the total where the file gives one, else volume times price.
     std::string symbol;

@@ -11,8 +11,8 @@ namespace vantrell {
 // What the user says of an export that does not say it itself. kUnknown:
 // not said.
 struct ExportOptions {
-  DistanceUnit distance = DistanceUnit::kUnknown;
-  VolumeUnit volume = VolumeUnit::kUnknown;
+  ExportDistanceUnit distance = ExportDistanceUnit::kUnknown;
+  ExportVolumeUnit volume = ExportVolumeUnit::kUnknown;
   DateOrder dates = DateOrder::kUnknown;
   bool decimalComma = false;
 };

@@ -4,6 +4,7 @@
 #include "system/cp437.h"
 #include "system/file_stamp.h"
 #include "system/io_result.h"
+#include "system/outside_text.h"
 #include "system/replace_file.h"
 #include "system/whole_file.h"
 
@@ -19,13 +20,21 @@ Replacement WriteVehicleFile(FileIo& io, const std::string& fileSystemPath, cons
   return ReplaceFile(io, fileSystemPath, EncodeVehicleFile(vehicle));
 }
 
+std::string UnknownUnitText(const std::string& word) {
+  if (word.empty()) return "its units stop short of the four it must name";
+  return "it names the unit \"" + OutsideCp437Text(word) + "\", which this program does not know";
+}
+
 VehicleFileRead ReadVehicleFile(FileIo& io, const std::string& fileSystemPath, VehicleData& vehicle) {
   VehicleFileRead read;
   std::string bytes;
   // The file is read once, whole, and both its text header and its binary
   // part are taken from those bytes.
   read.ioResult = ReadRegularFile(io, fileSystemPath, kMaxVehicleFileSize, bytes);
-  if (read.ioResult == IO_OK) read.damaged = !DecodeVehicleFile(bytes, vehicle);
+  if (read.ioResult != IO_OK) return read;
+  VehicleDecoding decoding = DecodeVehicleFile(bytes, vehicle);
+  read.unknownUnit = std::move(decoding.unknownUnit);
+  read.damaged = !decoding.loaded && !read.unknownUnit;
   return read;
 }
 

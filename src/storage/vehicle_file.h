@@ -28,8 +28,15 @@ Replacement WriteVehicleFile(FileIo& io, const std::string& fileSystemPath, cons
 struct VehicleFileRead {
   int ioResult = IO_OK;  // the file could not be read
   bool damaged = false;  // it was read, but its contents do not hold together
-  bool Loaded() const { return ioResult == IO_OK && !damaged; }
+  // It names units this program does not know: the word (vehicle_file_format.h).
+  std::optional<std::string> unknownUnit;
+  bool Loaded() const { return ioResult == IO_OK && !damaged && !unknownUnit; }
 };
+
+// What is wrong with a file whose units are unknown, for a message: its
+// program line's word quoted ("it names the unit \"furlong\", which this
+// program does not know"), UTF-8.
+std::string UnknownUnitText(const std::string& word);
 
 // Reads the file at the file system path (UTF-8) over vehicle, which the
 // caller has just reset with InitNewVehicle. Touches neither the file state

@@ -142,54 +142,9 @@ bool ReadRecords(ByteReader& reader, VehicleData& vehicle, int first, int count)
   return true;
 }
 
-}  // namespace
-
-std::string EncodeVehicleFile(const VehicleData& vehicle) {
-  // The reader refuses a purchase date outside the month table, so the
-  // file never gets one.
-  const int purchaseDate = std::clamp<int>(vehicle.purchaseDate, 0, kLastMonth);
-  const std::vector<Run> runs = FindRuns(vehicle);
-  const int lastMonth = runs.empty() ? 0 : runs.back().first + runs.back().count - 1;
-  const VehicleFileVersion& version = VersionHolding(std::max(lastMonth, purchaseDate));
-
-  int monthCount = 0;
-  for (const Run& run : runs) monthCount += run.count;
-
-  std::string out = BuildFileHeader(version.programLine, vehicle.description);
-  // The size is known before the first byte; reserving it spares the copies
-  // of a growing string (a full hundred years is 125 KB).
-  out.reserve(kEmptyVehicleFileSize + 4 * runs.size() +
-              static_cast<std::size_t>(monthCount) * kMonthRecordSize);
-  PutInt32(out, vehicle.purchasePrice);
-  PutInt16(out, purchaseDate);
-  PutInt32(out, vehicle.purchaseOdometer);
-  for (const CategoryName& name : vehicle.categoryNames) {
-    const std::size_t length = std::min<std::size_t>(name.length, kCategoryNameLength);
-    out += static_cast<char>(length);
-    // Only the name's characters are significant; the rest of the slot is
-    // written as zeros so that a renamed category leaves nothing behind.
-    for (std::size_t i = 0; i < kCategoryNameLength; ++i) {
-      out += i < length ? static_cast<char>(name.chars[i]) : '\0';
-    }
-  }
-  PutInt16(out, monthCount);
-  PutInt16(out, static_cast<int>(runs.size()));
-  for (const Run& run : runs) {
-    PutInt16(out, run.count);
-    PutInt16(out, run.first);
-    for (int m = run.first; m < run.first + run.count; ++m) {
-      PutMonthRecord(out, vehicle.months[static_cast<std::size_t>(m)]);
-    }
-  }
-  return out;
-}
-
-bool DecodeVehicleFile(std::string_view bytes, VehicleData& vehicle) {
-  const FileHeaderLines lines = ReadHeaderLines(bytes);
-  vehicle.description = lines.description;
-  // A V1.0 file cannot hold a later month, so one that claims to is damaged.
-  const int monthLimit = VersionToRead(lines.programLine).monthCount;
-
+// Everything after the header: purchase information, category names and
+// the runs of months, which must lie in the first monthLimit months.
+bool DecodeContents(std::string_view bytes, int monthLimit, VehicleData& vehicle) {
   ByteReader reader(bytes);
   if (!reader.Skip(kFileHeaderSize)) return false;
   const auto price = reader.Int32();
@@ -221,6 +176,60 @@ bool DecodeVehicleFile(std::string_view bytes, VehicleData& vehicle) {
     if (!ReadRecords(reader, vehicle, *first, *count)) return false;
   }
   return remaining == 0;
+}
+
+}  // namespace
+
+std::string EncodeVehicleFile(const VehicleData& vehicle) {
+  // The reader refuses a purchase date outside the month table, so the
+  // file never gets one.
+  const int purchaseDate = std::clamp<int>(vehicle.purchaseDate, 0, kLastMonth);
+  const std::vector<Run> runs = FindRuns(vehicle);
+  const int lastMonth = runs.empty() ? 0 : runs.back().first + runs.back().count - 1;
+  const VehicleFileVersion& version = VersionHolding(std::max(lastMonth, purchaseDate), vehicle.units);
+
+  int monthCount = 0;
+  for (const Run& run : runs) monthCount += run.count;
+
+  std::string out = BuildFileHeader(ProgramLineFor(version, vehicle.units), vehicle.description);
+  // The size is known before the first byte; reserving it spares the copies
+  // of a growing string (a full hundred years is 125 KB).
+  out.reserve(kEmptyVehicleFileSize + 4 * runs.size() +
+              static_cast<std::size_t>(monthCount) * kMonthRecordSize);
+  PutInt32(out, vehicle.purchasePrice);
+  PutInt16(out, purchaseDate);
+  PutInt32(out, vehicle.purchaseOdometer);
+  for (const CategoryName& name : vehicle.categoryNames) {
+    const std::size_t length = std::min<std::size_t>(name.length, kCategoryNameLength);
+    out += static_cast<char>(length);
+    // Only the name's characters are significant; the rest of the slot is
+    // written as zeros so that a renamed category leaves nothing behind.
+    for (std::size_t i = 0; i < kCategoryNameLength; ++i) {
+      out += i < length ? static_cast<char>(name.chars[i]) : '\0';
+    }
+  }
+  PutInt16(out, monthCount);
+  PutInt16(out, static_cast<int>(runs.size()));
+  for (const Run& run : runs) {
+    PutInt16(out, run.count);
+    PutInt16(out, run.first);
+    for (int m = run.first; m < run.first + run.count; ++m) {
+      PutMonthRecord(out, vehicle.months[static_cast<std::size_t>(m)]);
+    }
+  }
+  return out;
+}
+
+VehicleDecoding DecodeVehicleFile(std::string_view bytes, VehicleData& vehicle) {
+  const FileHeaderLines lines = ReadHeaderLines(bytes);
+  vehicle.description = lines.description;
+  // Values in units this program does not know would be read as something
+  // they are not, so such a file is not read at all.
+  UnitsReading units = UnitsOfProgramLine(lines.programLine);
+  if (!units.units) return VehicleDecoding{false, std::move(units.unknownWord)};
+  vehicle.units = *units.units;
+  // A V1.0 file cannot hold a later month, so one that claims to is damaged.
+  return VehicleDecoding{DecodeContents(bytes, VersionToRead(lines.programLine).monthCount, vehicle), {}};
 }
 
 }  // namespace vantrell

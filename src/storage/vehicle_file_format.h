@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,21 @@ inline constexpr std::size_t kMaxVehicleFileSize = 16u * 1024u * 1024u;
 // holds every month with data and the purchase date.
 std::string EncodeVehicleFile(const VehicleData& vehicle);
 
-// Reads a whole file into vehicle: description, purchase information,
-// category names and the months of its runs, over what vehicle holds. False
-// when the file is damaged (too short for its counts, counts that do not
+// How decoding a file ended. unknownUnit is set when its program line names
+// units this program does not know: the first such word (empty when the
+// words stop short); nothing past the description is read then.
+struct VehicleDecoding {
+  bool loaded = false;
+  std::optional<std::string> unknownUnit;
+};
+
+// Reads a whole file into vehicle: description, units, purchase information,
+// category names and the months of its runs, over what vehicle holds. Not
+// loaded when its units are unknown or the file is damaged (too short for its counts, counts that do not
 // agree, a run or purchase date outside the months of the file's version,
 // which its program line names); what was read
 // before the fault stays in vehicle. Never reads outside bytes, whatever
 // they hold. Does not touch the file state or the derived totals.
-bool DecodeVehicleFile(std::string_view bytes, VehicleData& vehicle);
+VehicleDecoding DecodeVehicleFile(std::string_view bytes, VehicleData& vehicle);
 
 }  // namespace vantrell

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "vehicle/economy.h"
+
 namespace vantrell {
 
 namespace {
@@ -87,6 +89,7 @@ void InitNewVehicle(VehicleData& vehicle) {
   vehicle.purchaseOdometer = 0;
   vehicle.purchasePrice = NO_VALUE;
   vehicle.purchaseDate = 0;
+  vehicle.units = VehicleUnits{};
   vehicle.categoryNames = CategoryNames{};
   for (std::size_t k = 0; k < kDefaultCategoryNames.size(); ++k) {
     vehicle.categoryNames[k].Set(std::string(kDefaultCategoryNames[k]));
@@ -154,7 +157,7 @@ void RecomputeMonth(VehicleData& vehicle, MonthIndex m, std::int32_t& previousRe
   totals.costPerDay = fitted(costs.costPerDay);
   totals.costPerMile = fitted(costs.costPerMile);
 
-  totals.milesPerGallon = milesValid && record.gallons > 0 ? totals.milesDriven / record.gallons : NO_VALUE;
+  totals.milesPerGallon = milesValid ? EconomyTenths(totals.milesDriven, record.gallons, vehicle.units) : NO_VALUE;
 
   // The next month is measured from this reading even when it gave no miles.
   if (record.odometer >= 0) previousReading = record.odometer;

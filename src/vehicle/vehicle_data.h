@@ -6,6 +6,7 @@
 #include <string>
 
 #include "system/file_stamp.h"
+#include "vehicle/vehicle_units.h"
 
 namespace vantrell {
 
@@ -36,7 +37,10 @@ inline constexpr int kCategoryCount = 20;
 inline constexpr int kClassCount = 4;
 inline constexpr int kCategoryNameLength = 15;
 
-// One month of entered values, in the order the file stores them.
+// One month of entered values, in the order the file stores them, in the
+// vehicle's own units: odometer and classMiles in tenths of its distance
+// unit, gallons in whole units of its fuel, expenses in hundredths of its
+// currency.
 struct MonthRecord {
   std::int32_t odometer = NO_VALUE;
   std::array<std::int32_t, kClassCount> classMiles{NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
@@ -95,7 +99,10 @@ static_assert(sizeof(MonthRecord) == sizeof(MonthValues));
 inline MonthValues ValuesOf(const MonthRecord& record) { return std::bit_cast<MonthValues>(record); }
 inline MonthRecord RecordOf(const MonthValues& values) { return std::bit_cast<MonthRecord>(values); }
 
-// Figures derived from one month; never stored.
+// Figures derived from one month; never stored. Distances, fuel and economy
+// are in the vehicle's own units (vehicle_units.h): milesDriven is the
+// distance driven, costPerMile the cost per unit of distance, milesPerGallon
+// the economy in tenths of the unit it is shown in.
 struct MonthTotals {
   std::int32_t totalExpense = NO_VALUE;
   std::int32_t milesDriven = NO_VALUE;
@@ -145,6 +152,7 @@ struct VehicleData {
   MonthIndex gridCursorMonth = 0;
   MonthIndex currentMonth = 0;
 
+  VehicleUnits units;
   std::string description;    // code page 437, at most 50 characters
   std::string dataDirectory;  // ends with '/' once set
   std::string fileName;       // at most 8 characters, no extension

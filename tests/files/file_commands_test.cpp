@@ -362,7 +362,7 @@ TEST_F(FileCommandsTest, LoadingOffersTheRecoveredChanges) {
   EXPECT_FALSE(app.vehicle.fileModified);
   EXPECT_EQ(scratch.Names(), std::set<std::string>{"CAR.VTL"});
   auto saved = test_support::NewVehicle();
-  ASSERT_TRUE(DecodeVehicleFile(test_support::ReadBytes(scratch.path() / "CAR.VTL"), *saved));
+  ASSERT_TRUE(DecodeVehicleFile(test_support::ReadBytes(scratch.path() / "CAR.VTL"), *saved).loaded);
   EXPECT_EQ(saved->description, "recovered");
 }
 

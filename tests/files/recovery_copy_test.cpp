@@ -118,7 +118,7 @@ TEST_F(RecoveryCopyTest, EachNameHasItsOwnCopies) {
   }
   EXPECT_EQ(scratch.Names(), (std::set<std::string>{"LONGNAMA.VTL.recovered", "LONGNAMB.VTL.recovered"}));
   auto back = test_support::NewVehicle();
-  ASSERT_TRUE(DecodeVehicleFile(test_support::ReadBytes(scratch.path() / "LONGNAMA.VTL.recovered"), *back));
+  ASSERT_TRUE(DecodeVehicleFile(test_support::ReadBytes(scratch.path() / "LONGNAMA.VTL.recovered"), *back).loaded);
   EXPECT_EQ(back->description, "LONGNAMA");
 }
 
@@ -235,7 +235,7 @@ TEST_F(RecoveryCopyTest, OnlyTheUsersOwnPrivateVehicleCopiesAreOffered) {
     const auto offered = NewestRecoveryCopy(files, FilePath(), ListedCopies(files));
     ASSERT_TRUE(offered.has_value()) << c.name;
     auto back = test_support::NewVehicle();
-    ASSERT_TRUE(DecodeVehicleFile(offered->bytes, *back)) << c.name;
+    ASSERT_TRUE(DecodeVehicleFile(offered->bytes, *back).loaded) << c.name;
     EXPECT_EQ(back->description, c.taken ? "planted" : "own") << c.name;
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(planted)))
         << c.name << ": left alone";

@@ -91,7 +91,7 @@ TEST(DamagedVehicleFile, CountsRunsAndDatesThatDoNotAgree) {
     std::string file = GoodFile();
     c.damage(file);
     auto vehicle = NewVehicle();
-    EXPECT_EQ(DecodeVehicleFile(file, *vehicle), c.loads) << c.name;
+    EXPECT_EQ(DecodeVehicleFile(file, *vehicle).loaded, c.loads) << c.name;
     EXPECT_GE(vehicle->purchaseDate, 0) << c.name;
     EXPECT_LT(vehicle->purchaseDate, kMonthCount) << c.name;
   }
@@ -103,7 +103,7 @@ TEST(DamagedVehicleFile, TruncatedAtEveryByte) {
   ASSERT_EQ(file.size(), 782u);
   for (std::size_t length = 0; length < file.size(); ++length) {
     auto vehicle = NewVehicle();
-    ASSERT_FALSE(DecodeVehicleFile(std::string_view(file).substr(0, length), *vehicle))
+    ASSERT_FALSE(DecodeVehicleFile(std::string_view(file).substr(0, length), *vehicle).loaded)
         << "cut at " << length;
     if (length >= 132) {
       ASSERT_EQ(vehicle->purchasePrice, 1234567) << "cut at " << length;

@@ -91,7 +91,7 @@ TEST(VehicleFileFormat, RunsOfMonthsAndRoundTrip) {
     }
 
     auto loaded = NewVehicle();
-    ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded)) << c.name;
+    ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded).loaded) << c.name;
     EXPECT_EQ(loaded->description, vehicle->description) << c.name;
     EXPECT_EQ(loaded->purchasePrice, vehicle->purchasePrice) << c.name;
     EXPECT_EQ(loaded->purchaseDate, vehicle->purchaseDate) << c.name;
@@ -162,7 +162,7 @@ TEST(VehicleFileFormat, MonthsWithoutPositiveValuesAreNotWritten) {
   EXPECT_EQ(Int16At(bytes, kFirstRunOffset + 2), 22);
 
   auto loaded = NewVehicle();
-  ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded));
+  ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded).loaded);
   for (int p = 0; p < MonthRecord::kValueCount; ++p) {
     EXPECT_EQ(loaded->months[20].Value(p), NO_VALUE) << "value " << p;
     EXPECT_EQ(loaded->months[21].Value(p), NO_VALUE) << "value " << p;
@@ -201,7 +201,7 @@ TEST(VehicleFileFormat, ReadsWhatOtherWritersMayProduce) {
   // clang-format on
   for (const Case& c : cases) {
     auto loaded = NewVehicle();
-    ASSERT_TRUE(DecodeVehicleFile(c.header + body, *loaded)) << c.name;
+    ASSERT_TRUE(DecodeVehicleFile(c.header + body, *loaded).loaded) << c.name;
     EXPECT_EQ(loaded->description, c.description) << c.name;
     EXPECT_EQ(loaded->months[3].odometer, 3001) << c.name;
   }
@@ -224,7 +224,7 @@ TEST(VehicleFileFormat, CategorySlotsKeepTheirLengthByteUpToFifteen) {
                             "Fifteen chars!!",
                             16));
   auto loaded = NewVehicle();
-  ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded));
+  ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded).loaded);
   EXPECT_EQ(loaded->categoryNames[0].length, 4);
   EXPECT_EQ(loaded->categoryNames[0].Text(), "Fuel");
   EXPECT_EQ(loaded->categoryNames[1].length, 15);
@@ -252,7 +252,7 @@ TEST(VehicleFileFormat, OverlappingRunsAndTrailingBytes) {
   test_support::SetInt16At(bytes, kMonthCountOffset, 3);
   test_support::SetInt16At(bytes, kRunCountOffset, 2);
   auto loaded = NewVehicle();
-  ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded));
+  ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded).loaded);
   EXPECT_EQ(loaded->months[5].odometer, 5001);
   EXPECT_EQ(loaded->months[6].odometer, 777);
 }
@@ -277,7 +277,7 @@ TEST(VehicleFileFormat, HandMadeFileLoadsAndIsWrittenBackUnchanged) {
   const std::string file = test_support::ReadBytes(VANTRELL_FIXTURES "/vehicle/three_months.vtl");
   ASSERT_EQ(file.size(), 782u);
   auto vehicle = NewVehicle();
-  ASSERT_TRUE(DecodeVehicleFile(file, *vehicle));
+  ASSERT_TRUE(DecodeVehicleFile(file, *vehicle).loaded);
   EXPECT_EQ(vehicle->description, "1974 Plymouth Valiant");
   EXPECT_EQ(vehicle->purchasePrice, 350000);
   EXPECT_EQ(vehicle->purchaseDate, 11);

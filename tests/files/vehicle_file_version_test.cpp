@@ -60,7 +60,7 @@ TEST(VehicleFileVersion, TheLastMonthAndThePurchaseDateChooseTheVersion) {
     const std::string bytes = EncodeVehicleFile(*vehicle);
     EXPECT_EQ(ProgramLine(bytes), c.programLine) << c.name;
     auto loaded = NewVehicle();
-    ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded)) << c.name;
+    ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded).loaded) << c.name;
     EXPECT_EQ(loaded->purchaseDate, c.purchaseDate) << c.name;
     for (int m : c.months) EXPECT_EQ(loaded->months[m].odometer, 1000 * m + 1) << c.name << ", month " << m;
   }
@@ -72,7 +72,7 @@ TEST(VehicleFileVersion, AMonthIn2015MakesV11AndTakingItAwayGivesTheV10FileBack)
   const std::string file = test_support::ReadBytes(VANTRELL_FIXTURES "/vehicle/three_months.vtl");
   ASSERT_EQ(ProgramLine(file), "Vantrell V1.0");
   auto vehicle = NewVehicle();
-  ASSERT_TRUE(DecodeVehicleFile(file, *vehicle));
+  ASSERT_TRUE(DecodeVehicleFile(file, *vehicle).loaded);
 
   vehicle->months[kJan2015].expense[0] = 4500;
   const std::string later = EncodeVehicleFile(*vehicle);
@@ -84,7 +84,7 @@ TEST(VehicleFileVersion, AMonthIn2015MakesV11AndTakingItAwayGivesTheV10FileBack)
   EXPECT_EQ(later.substr(kFileHeaderSize, kMonthCountOffset - kFileHeaderSize),
             file.substr(kFileHeaderSize, kMonthCountOffset - kFileHeaderSize));
   auto reloaded = NewVehicle();
-  ASSERT_TRUE(DecodeVehicleFile(later, *reloaded));
+  ASSERT_TRUE(DecodeVehicleFile(later, *reloaded).loaded);
   EXPECT_EQ(reloaded->months[kJan2015].expense[0], 4500);
 
   reloaded->months[kJan2015].expense[0] = NO_VALUE;
@@ -117,7 +117,7 @@ TEST(VehicleFileVersion, TheLargestFilesOfV11) {
     EXPECT_EQ(Int16At(bytes, kMonthCountOffset), c.monthCount) << c.name;
     EXPECT_EQ(Int16At(bytes, kRunCountOffset), c.runCount) << c.name;
     auto loaded = NewVehicle();
-    ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded)) << c.name;
+    ASSERT_TRUE(DecodeVehicleFile(bytes, *loaded).loaded) << c.name;
     for (int m = 0; m <= kDec2074; ++m) {
       ASSERT_EQ(loaded->months[m].odometer, vehicle->months[m].odometer) << c.name << ", month " << m;
     }
@@ -199,7 +199,7 @@ TEST(VehicleFileVersion, MonthsAndDatesPastTheVersionsRangeAreDamage) {
   // clang-format on
   for (const Case& c : cases) {
     auto vehicle = NewVehicle();
-    EXPECT_EQ(DecodeVehicleFile(c.file(), *vehicle), c.loads) << c.name;
+    EXPECT_EQ(DecodeVehicleFile(c.file(), *vehicle).loaded, c.loads) << c.name;
   }
 }
 
@@ -214,6 +214,10 @@ TEST(VehicleFileVersion, ProgramLinesOfTheVersions) {
       {"Vantrell V1.0", true, 480},      {"Vantrell V1.1", true, 1200},
       {"Vantrell V1.2", false, 480},     {"vantrell v1.1", false, 480},
       {"Vantrell V1.1 ", false, 480},    {"", false, 480},
+      // Units words make a V1.1 line; the file is listed whatever they say.
+      {"Vantrell V1.1 km L L/100km EUR", true, 1200},
+      {"Vantrell V1.1 furlongs", true, 1200},
+      {"Vantrell V1.0 km L L/100km EUR", false, 480},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -222,6 +226,73 @@ TEST(VehicleFileVersion, ProgramLinesOfTheVersions) {
   }
   EXPECT_EQ(kVehicleFileV10.maxRunCount, 240);
   EXPECT_EQ(kVehicleFileV11.maxRunCount, 600);
+}
+
+}  // namespace
+}  // namespace vantrell
+
+namespace vantrell {
+namespace {
+
+using test_support::NewVehicle;
+using test_support::VehicleWithMonths;
+
+// Each set of units is written in the program line (V1.1 whatever the
+// months), read back as it was, and written again byte for byte.
+TEST(VehicleFileUnits, EachSetOfUnitsRoundTripsThroughTheFile) {
+  struct Case {
+    VehicleUnits units;
+    const char* programLine;
+  };
+  const Case cases[] = {
+      {VehicleUnits{}, "Vantrell V1.0"},
+      {{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
+       "Vantrell V1.1 km L L/100km EUR"},
+      {{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, "SEK"}, "Vantrell V1.1 km L km/L SEK"},
+      {{DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
+       "Vantrell V1.1 mi impgal MPG GBP"},
+      {{DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::MilesPerGallon, "CAD"}, "Vantrell V1.1 mi gal MPG CAD"},
+      {{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, ""}, "Vantrell V1.1 km L L/100km $"},
+  };
+  for (const Case& c : cases) {
+    auto vehicle = VehicleWithMonths({12, 13, 200});
+    vehicle->units = c.units;
+    const std::string bytes = EncodeVehicleFile(*vehicle);
+    EXPECT_EQ(ProgramLine(bytes), c.programLine);
+    auto loaded = NewVehicle();
+    const VehicleDecoding decoding = DecodeVehicleFile(bytes, *loaded);
+    ASSERT_TRUE(decoding.loaded) << c.programLine;
+    EXPECT_FALSE(decoding.unknownUnit) << c.programLine;
+    EXPECT_EQ(loaded->units, c.units) << c.programLine;
+    EXPECT_EQ(loaded->months[200].odometer, vehicle->months[200].odometer) << c.programLine;
+    EXPECT_EQ(EncodeVehicleFile(*loaded), bytes) << c.programLine;
+  }
+}
+
+TEST(VehicleFileUnits, AFileInUnknownUnitsDoesNotLoadAndNamesTheWord) {
+  auto vehicle = VehicleWithMonths({12});
+  vehicle->units = {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
+  const std::string bytes = EncodeVehicleFile(*vehicle);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Vantrell V1.1 km L L/100km euro", "euro"},
+      {"Vantrell V1.1 leagues L L/100km EUR", "leagues"},
+      {"Vantrell V1.1 km L", ""},
+  };
+  for (const auto& [line, word] : cases) {
+    auto loaded = NewVehicle();
+    loaded->months[12].odometer = 77;
+    const VehicleDecoding decoding = DecodeVehicleFile(WithProgramLine(bytes, line), *loaded);
+    EXPECT_FALSE(decoding.loaded) << line;
+    ASSERT_TRUE(decoding.unknownUnit) << line;
+    EXPECT_EQ(*decoding.unknownUnit, word) << line;
+    // Nothing of the months was read as if it were in known units.
+    EXPECT_EQ(loaded->months[12].odometer, 77) << line;
+  }
+  // A file without units words is in miles, US gallons and dollars.
+  auto plain = NewVehicle();
+  plain->units = vehicle->units;
+  ASSERT_TRUE(DecodeVehicleFile(WithProgramLine(bytes, "Vantrell V1.1"), *plain).loaded);
+  EXPECT_TRUE(plain->units.IsDefault());
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ using namespace vantrell;
 TrackerImportRequest RequestOf(std::uint8_t bits) {
   TrackerImportRequest request;
   request.format = VANTRELL_FUZZ_FORMAT;
-  constexpr DistanceUnit kDistances[] = {DistanceUnit::kUnknown, DistanceUnit::kMiles,
-                                         DistanceUnit::kKilometres, DistanceUnit::kMiles};
-  constexpr VolumeUnit kVolumes[] = {VolumeUnit::kUnknown, VolumeUnit::kUsGallons,
-                                     VolumeUnit::kImperialGallons, VolumeUnit::kLitres};
+  constexpr ExportDistanceUnit kDistances[] = {ExportDistanceUnit::kUnknown, ExportDistanceUnit::kMiles,
+                                         ExportDistanceUnit::kKilometres, ExportDistanceUnit::kMiles};
+  constexpr ExportVolumeUnit kVolumes[] = {ExportVolumeUnit::kUnknown, ExportVolumeUnit::kUsGallons,
+                                     ExportVolumeUnit::kImperialGallons, ExportVolumeUnit::kLitres};
   constexpr DateOrder kDates[] = {DateOrder::kUnknown, DateOrder::kMonthDayYear, DateOrder::kDayMonthYear,
                                   DateOrder::kYearMonthDay};
   request.options.distance = kDistances[bits & 3];

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto vehicle = std::make_unique<VehicleData>();
   InitNewVehicle(*vehicle);
-  const bool loaded = DecodeVehicleFile(bytes, *vehicle);
+  const bool loaded = DecodeVehicleFile(bytes, *vehicle).loaded;
 
   Require(vehicle->description.size() <= kMaxDescriptionLength);
   Require(vehicle->purchaseDate >= 0 && vehicle->purchaseDate < kMonthCount);
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto again = std::make_unique<VehicleData>();
   InitNewVehicle(*again);
-  Require(DecodeVehicleFile(written, *again));
+  Require(DecodeVehicleFile(written, *again).loaded);
   Require(again->description == vehicle->description);
   Require(EncodeVehicleFile(*again) == written);
   return 0;

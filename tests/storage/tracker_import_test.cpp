@@ -63,7 +63,7 @@ ImportRun Import(const std::vector<std::string>& texts, const TrackerImportReque
   return run;
 }
 
-TrackerImportRequest Units(DistanceUnit distance, VolumeUnit volume) {
+TrackerImportRequest Units(ExportDistanceUnit distance, ExportVolumeUnit volume) {
   TrackerImportRequest request;
   request.options.distance = distance;
   request.options.volume = volume;
@@ -106,7 +106,7 @@ const MonthIndex kMay = Month(2024, 5);
 // The fill-ups of the examples in miles and US gallons: 28.992, 21.08 and
 // 21.26 gallons, rounded as a running total 29, 50 and 71.
 TEST(TrackerImportTest, ExamplesInMilesImportIntoTheMonthsWorkedOutByHand) {
-  const TrackerImportRequest milesAndGallons = Units(DistanceUnit::kMiles, VolumeUnit::kUsGallons);
+  const TrackerImportRequest milesAndGallons = Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUsGallons);
   TrackerImportRequest ranger = milesAndGallons;
   ranger.vehicleName = "Ranger";
   struct Case {
@@ -197,7 +197,7 @@ TEST(TrackerImportTest, ExamplesInLitresAndKilometresImportIntoTheMonthsWorkedOu
       // Decimal commas, the money in euros as written.
       {"spritmonitor",
        {"spritmonitor-fuelings.csv", "spritmonitor-costs.csv"},
-       Units(DistanceUnit::kKilometres, VolumeUnit::kLitres),
+       Units(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres),
        {{kMarch, 418699, 29, {{kFuel, 19744}, {kOil, 4995}, {kInsurance, 11850}, {kRegistration, 8600}}},
         {kApril, 425018, 21, {{kFuel, 14356}, {kMiscService, 120410}}},
         {kMay, 431499, 21, {{kFuel, 14477}, {kCleaning, 1200}, {kMiscService, 3500}}}}},
@@ -212,12 +212,12 @@ TEST(TrackerImportTest, ExamplesInLitresAndKilometresImportIntoTheMonthsWorkedOu
 TEST(TrackerImportTest, WhatTheExportSettlesIsToldAndNamedVehiclesAreTaken) {
   const ImportRun spritmonitor =
       Import({Example("spritmonitor-fuelings.csv"), Example("spritmonitor-costs.csv")},
-             Units(DistanceUnit::kKilometres, VolumeUnit::kLitres));
+             Units(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres));
   ASSERT_TRUE(spritmonitor.ok) << spritmonitor.fault.what;
   EXPECT_EQ(spritmonitor.result.settled.mark, DecimalMark::kComma);
   EXPECT_EQ(spritmonitor.result.months.currencies, std::vector<std::string>{"EUR"});
   const ImportRun lubelogger =
-      Import({Example("lubelogger-fuel.csv")}, Units(DistanceUnit::kMiles, VolumeUnit::kUsGallons));
+      Import({Example("lubelogger-fuel.csv")}, Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUsGallons));
   ASSERT_TRUE(lubelogger.ok);
   EXPECT_EQ(lubelogger.result.settled.dates, DateOrder::kMonthDayYear);
   EXPECT_EQ(lubelogger.result.settled.datesBy.shownBy, "3/16/2024");
@@ -240,7 +240,7 @@ TEST(TrackerImportTest, WhatTheExportSettlesIsToldAndNamedVehiclesAreTaken) {
 
 // Fuelly holds a second car, which must be asked for by name.
 TEST(TrackerImportTest, AnExportOfTwoVehiclesNeedsTheNameOfOne) {
-  TrackerImportRequest request = Units(DistanceUnit::kMiles, VolumeUnit::kUsGallons);
+  TrackerImportRequest request = Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUsGallons);
   const ImportRun both = Import({Example("fuelly.csv")}, request);
   ASSERT_FALSE(both.ok);
   EXPECT_NE(both.fault.what.find("\"Ranger\", \"Civic\""), std::string::npos) << both.fault.what;
@@ -324,8 +324,8 @@ TEST(TrackerImportTest, BadRowsAreFaultsNamingLineColumnAndWhat) {
       "\"V\",\"F2\",\"T3\",\"P3\",\"C3\",\"V3\",\"F3\",\"E\"\n";
   const std::string drivvoGood =
       "\"66385.0\",\"2024-03-02 07:45:00\",\"Gasoline\",\"0.895\",\"40.12\",\"44.83\"\n";
-  const TrackerImportRequest miles = Units(DistanceUnit::kMiles, VolumeUnit::kUsGallons);
-  const TrackerImportRequest km = Units(DistanceUnit::kKilometres, VolumeUnit::kLitres);
+  const TrackerImportRequest miles = Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUsGallons);
+  const TrackerImportRequest km = Units(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres);
   struct Case {
     const char* name;
     std::string text;
@@ -340,9 +340,9 @@ TEST(TrackerImportTest, BadRowsAreFaultsNamingLineColumnAndWhat) {
        "no day 32"},
       {"lubelogger amount", lubeHeader + lubeGood + "3/16/2024,41561,1,4O.13,0,True,False,,\n", miles, 3, 4,
        "\"4O.13\" is not a number"},
-      {"lubelogger volume unit", lubeHeader + lubeGood, Units(DistanceUnit::kMiles, VolumeUnit::kUnknown), 0,
+      {"lubelogger volume unit", lubeHeader + lubeGood, Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUnknown), 0,
        0, "--volume"},
-      {"lubelogger distance unit", lubeHeader + lubeGood, Units(DistanceUnit::kUnknown, VolumeUnit::kLitres),
+      {"lubelogger distance unit", lubeHeader + lubeGood, Units(ExportDistanceUnit::kUnknown, ExportVolumeUnit::kLitres),
        0, 0, "--distance"},
       {"lubelogger backwards", lubeHeader + lubeGood + "3/17/2024,41000,1,1,0,True,False,,\n", miles, 3, 2,
        "runs backwards: 41,000.0 miles after 41,250.0 on line 2"},
@@ -358,7 +358,7 @@ TEST(TrackerImportTest, BadRowsAreFaultsNamingLineColumnAndWhat) {
       {"fuelly amount",
        fuellyHeader + fuellyGood + "Ranger,F,0,41561,0,1,$3.49,50,03/17/2024 0:00,,,,0,0,,,\n", miles, 3, 7,
        "\"$3.49\" is not a number"},
-      {"fuelly which gallon", fuellyHeader + fuellyGood, Units(DistanceUnit::kMiles, VolumeUnit::kUnknown), 0,
+      {"fuelly which gallon", fuellyHeader + fuellyGood, Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUnknown), 0,
        0, "--volume us-gal or --volume imp-gal"},
       {"fuelly backwards",
        fuellyHeader + fuellyGood + "Ranger,F,0,41249,0,1,1,50,04/16/2024 0:00,,,,0,0,,,\n", miles, 3, 4,
@@ -489,7 +489,7 @@ TEST(TrackerImportTest, BadRowsAreFaultsNamingLineColumnAndWhat) {
       {"simply auto amount",
        simplyHeader + simplyGood + "2,R,41561.0,1,0,0,1.2.3,0,0,87,,,,3,3,2024,,0,0,0,Fuel\n", miles, 3, 7,
        "\"1.2.3\" is not a number"},
-      {"simply auto unit", simplyHeader + simplyGood, Units(DistanceUnit::kMiles, VolumeUnit::kUnknown), 0, 0,
+      {"simply auto unit", simplyHeader + simplyGood, Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUnknown), 0, 0,
        "--volume us-gal, --volume imp-gal or --volume l"},
       {"simply auto backwards",
        simplyHeader + simplyGood + "2,R,41000.0,1,0,0,1,0,0,87,,,,3,4,2024,,0,0,0,Fuel\n", miles, 3, 3,
@@ -516,7 +516,7 @@ TEST(TrackerImportTest, GallonsAreRoundedAsARunningTotalAndChargingIsNoFuel) {
       "01.04.2024;200;;10,4;30,00;\"USD\";1;;;;7;\"\";;;;;;;;;;\n"
       "02.04.2024;210;;55,0;12,50;\"USD\";1;;;;19;\"\";;;;;;;;;;\n"
       "01.05.2024;300;;10,4;30,00;\"USD\";1;;;;7;\"\";;;;;;;;;;\n";
-  const ImportRun run = Import({text}, Units(DistanceUnit::kMiles, VolumeUnit::kUsGallons));
+  const ImportRun run = Import({text}, Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUsGallons));
   ExpectMonths(run,
                {{kMarch, 1000, 10, {{kFuel, 3000}}},
                 {kApril, 2100, 11, {{kFuel, 4250}}},
@@ -577,7 +577,7 @@ TEST(TrackerImportTest, OptionsSettleWhatTheRowsLeaveOpen) {
   const std::string text =
       "Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,Notes,Tags\n"
       "09.03.2024,41250,\"11,842\",\"40,13\",0,True,False,,\n";
-  TrackerImportRequest request = Units(DistanceUnit::kMiles, VolumeUnit::kUsGallons);
+  TrackerImportRequest request = Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUsGallons);
   ImportRun run = Import({text}, request);
   ASSERT_FALSE(run.ok);
   EXPECT_NE(run.fault.what.find("--dates mdy or --dates dmy"), std::string::npos) << run.fault.what;
