@@ -9,6 +9,7 @@
 #include "screen/screen_library.h"
 #include "ui/menu.h"
 #include "ui/menu_help.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -36,7 +37,7 @@ void EditTopics(App& app, bool showMenu, ScanCode& key) {
     int current = static_cast<int>(app.lastTopic);
     if (showMenu) {
       ScreenImage submenu;
-      DecodeScreen(ScreenId::EditMenu, console.colourMode, submenu);
+      DecodeScreen(console, ScreenId::EditMenu, submenu);
       if (!firstPass) DrawMainMenuScreen(app, false);
       // The blinking line tells which main-menu item the submenu belongs to.
       SetAttr(console.screen, kEditItemRow, kMainMenuColumn, 1, kMainMenuWidth,

@@ -4,6 +4,7 @@
 #include "context/status_line.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -18,7 +19,7 @@ constexpr int kTargetColumn = 37;
 void DrawMainMenuScreen(App& app, bool freshStatusLine) {
   Console& console = app.console;
   ScreenImage image;
-  DecodeScreen(ScreenId::MainMenu, console.colourMode, image);
+  DecodeScreen(console, ScreenId::MainMenu, image);
   if (!freshStatusLine) CopyStatusRow(app.statusRow, image);
   DrawImage(console.screen, 1, 1, image);
   if (freshStatusLine) DrawStatusLine(app);

@@ -20,7 +20,10 @@ using StatusRow = std::array<Cell, 80>;
 // The program's whole state. main owns one; a test builds as many as it
 // likes. Routines take the narrowest part they need.
 struct App {
-  App(Terminal& terminal, const World& w) : console(terminal), world(w) {}
+  App(Terminal& terminal, const World& w) : console(terminal), world(w) { console.units = &vehicle.units; }
+  // The console points into the vehicle.
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
   Console console;
   // The files, directories, clock and printer, reached only through here.

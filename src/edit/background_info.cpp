@@ -12,6 +12,7 @@
 #include "ui/number_field.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -57,7 +58,7 @@ void ShowFieldTexts(Console& console, Field field) {
   FillRect(screen, kPromptRow, kPromptLeft, 1, kPromptRight - kPromptLeft + 1, KEEP_ATTR, ' ');
   WriteCentred(screen, kPromptRow, kPromptLeft, kPromptRight, KEEP_ATTR, text.prompt);
   ScreenImage note;
-  DecodeScreen(text.noteScreen, console.colourMode, note);
+  DecodeScreen(console, text.noteScreen, note);
   DrawImage(screen, kNoteRow, kNoteColumn, note);
 }
 
@@ -109,7 +110,7 @@ Field PreviousField(Field field) {
 void DrawForm(App& app) {
   Console& console = app.console;
   ScreenImage form;
-  DecodeScreen(ScreenId::BackgroundInfo, console.colourMode, form);
+  DecodeScreen(console, ScreenId::BackgroundInfo, form);
   CopyStatusRow(app.statusRow, form);
   DrawImage(console.screen, 1, 1, form);
   // The price is written by its field, which always opens first.

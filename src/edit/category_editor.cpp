@@ -11,6 +11,7 @@
 #include "terminal/key.h"
 #include "ui/message_box.h"
 #include "ui/text_field.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -125,7 +126,7 @@ ScanCode CategoryEditor(App& app) {
   }
 
   ScreenImage image;
-  DecodeScreen(ScreenId::CategoryEditor, console.colourMode, image);
+  DecodeScreen(console, ScreenId::CategoryEditor, image);
   CopyStatusRow(app.statusRow, image);
   DrawImage(screen, 1, 1, image);
   ListImages images;

@@ -17,6 +17,7 @@
 #include "ui/number_field.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -100,7 +101,7 @@ class ExpenseGridScreen {
 };
 
 void ExpenseGridScreen::DrawScreen() {
-  DecodeScreen(ScreenId::ExpenseGrid, console_.colourMode, gridImage_);
+  DecodeScreen(console_, ScreenId::ExpenseGrid, gridImage_);
   CopyStatusRow(app_.statusRow, gridImage_);
   DrawImage(screen(), 1, 1, gridImage_);
 }

@@ -13,6 +13,7 @@
 #include "vehicle/class_labels.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -78,10 +79,10 @@ void ShowFillBox(Console& console, ScreenId boxScreen, std::string_view rowLabel
                  MonthIndex to) {
   Screen& screen = console.screen;
   ScreenImage box;
-  DecodeScreen(boxScreen, console.colourMode, box);
+  DecodeScreen(console, boxScreen, box);
   DrawImage(screen, kBoxRow, kBoxColumn, box);
   ScreenImage hint;
-  DecodeScreen(ScreenId::FillHint, console.colourMode, hint);
+  DecodeScreen(console, ScreenId::FillHint, hint);
   DrawImage(screen, kHintRow, 1, hint);
   WriteText(screen, kRowLabelRow, kTextColumn, rowLabel);
   WriteText(screen, kMonthsRow, kTextColumn, ShortMonthText(from));

@@ -18,6 +18,7 @@
 #include "ui/number_field.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -132,7 +133,7 @@ class FuelGridScreen {
 };
 
 void FuelGridScreen::DrawScreen() {
-  DecodeScreen(ScreenId::FuelGrid, console_.colourMode, gridImage_);
+  DecodeScreen(console_, ScreenId::FuelGrid, gridImage_);
   CopyStatusRow(app_.statusRow, gridImage_);
   DrawImage(screen(), 1, 1, gridImage_);
 }

@@ -5,6 +5,7 @@
 #include "screen/screen_library.h"
 #include "ui/text_field.h"
 #include "vehicle/formatting.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -42,7 +43,7 @@ ScanCode DescriptionScreen(App& app) {
   app.lastTopic = Topic::Description;
 
   ScreenImage image;
-  DecodeScreen(ScreenId::Description, console.colourMode, image);
+  DecodeScreen(console, ScreenId::Description, image);
   DrawImage(console.screen, 1, 1, image);
   const std::string sentence = FileSentence(vehicle);
   const int column = (Screen::kColumns - static_cast<int>(sentence.size())) / 2 + 1;

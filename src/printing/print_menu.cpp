@@ -10,6 +10,7 @@
 #include "screen/screen_library.h"
 #include "ui/menu.h"
 #include "ui/menu_help.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -60,7 +61,7 @@ void PrintMenu(App& app, bool& redraw) {
   SaveRect(screen, kBlockTop, 1, kBlockHeight, kBlockLeft - 1, leftOfBlock);
   DrawImage(screen, kBlockTop, 1, mainBlock);
   ScreenImage menuImage;
-  DecodeScreen(ScreenId::PrintMenu, console.colourMode, menuImage);
+  DecodeScreen(console, ScreenId::PrintMenu, menuImage);
   DrawImage(screen, kMenuTop, kMenuLeft, menuImage);
   ScreenImage withMenu;
   SaveRect(screen, 2, 1, Screen::kRows - 2, Screen::kColumns, withMenu);

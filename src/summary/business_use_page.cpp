@@ -14,6 +14,7 @@
 #include "summary/summary_pages.h"
 #include "ui/help_pager.h"
 #include "vehicle/formatting.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -102,7 +103,7 @@ class BusinessUsePage {
         use_(ComputeBusinessUse(app.vehicle, app.vehicle.summaryFirstMonth, app.vehicle.summaryLastMonth)) {}
 
   void Draw() {
-    DecodeScreen(ScreenId::BusinessUse, app_.console.colourMode, image_);
+    DecodeScreen(app_.console, ScreenId::BusinessUse, image_);
     CopyStatusRow(app_.statusRow, image_);
     DrawImage(screen_, 1, 1, image_);
     WriteCentred(screen_, kYearsRow, kLeftColumn, kRightColumn, KEEP_ATTR, YearsText(use_));

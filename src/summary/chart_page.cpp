@@ -10,6 +10,7 @@
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "summary/summary_pages.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -43,7 +44,7 @@ class ChartPage {
 
   void Draw() {
     ScreenImage image;
-    DecodeScreen(ScreenId::Charts, app_.console.colourMode, image);
+    DecodeScreen(app_.console, ScreenId::Charts, image);
     CopyStatusRow(app_.statusRow, image);
     DrawImage(app_.console.screen, 1, 1, image);
     const VehicleData& vehicle = app_.vehicle;

@@ -12,6 +12,7 @@
 #include "summary/summary_pages.h"
 #include "ui/help_pager.h"
 #include "vehicle/formatting.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -36,7 +37,7 @@ std::string Money(std::int32_t cents) { return FormatNumber(cents, 100, kMoneyMa
 void DrawDepreciation(App& app) {
   Screen& screen = app.console.screen;
   ScreenImage image;
-  DecodeScreen(ScreenId::Depreciation, app.console.colourMode, image);
+  DecodeScreen(app.console, ScreenId::Depreciation, image);
   CopyStatusRow(app.statusRow, image);
   DrawImage(screen, 1, 1, image);
 

@@ -12,6 +12,7 @@
 #include "summary/summary_pages.h"
 #include "terminal/key.h"
 #include "vehicle/formatting.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -83,7 +84,7 @@ class ExpenseSummaryPage {
 
   void Draw() {
     ScreenImage image;
-    DecodeScreen(ScreenId::ExpenseSummary, app_.console.colourMode, image);
+    DecodeScreen(app_.console, ScreenId::ExpenseSummary, image);
     CopyStatusRow(app_.statusRow, image);
     DrawImage(screen_, 1, 1, image);
     DrawFixedFields();

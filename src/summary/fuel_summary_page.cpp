@@ -10,6 +10,7 @@
 #include "screen/screen_library.h"
 #include "summary/summary_pages.h"
 #include "vehicle/formatting.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -50,7 +51,7 @@ void DrawFuelSummary(App& app) {
   Screen& screen = app.console.screen;
   const RangeTotals& totals = app.rangeTotals;
   ScreenImage image;
-  DecodeScreen(ScreenId::FuelSummary, app.console.colourMode, image);
+  DecodeScreen(app.console, ScreenId::FuelSummary, image);
   CopyStatusRow(app.statusRow, image);
   DrawImage(screen, 1, 1, image);
 

@@ -5,6 +5,7 @@
 #include "screen/screen.h"
 #include "screen/screen_image.h"
 #include "terminal/terminal.h"
+#include "vehicle/vehicle_units.h"
 
 namespace vantrell {
 
@@ -37,6 +38,9 @@ struct Console {
   bool colourMode = true;
   bool soundOn = true;
   bool insertMode = false;
+  // The units of the vehicle being worked on, whose words the fixed texts
+  // of the screens are shown in (library_screen.h); none: the program's own.
+  const VehicleUnits* units = nullptr;
   MessageBoxState messageBox;
   RowNoticeState rowNotice;
 };

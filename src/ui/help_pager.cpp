@@ -7,6 +7,7 @@
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
 #include "ui/keyboard.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -83,7 +84,7 @@ class HelpPager {
   void Enter() {
     Screen& screen = console_.screen;
     SaveRect(screen, 1, 1, kPageRows, Screen::kColumns, savedRows_);
-    DecodeScreen(ScreenId::HelpHint, console_.colourMode, hintLine_);
+    DecodeScreen(console_, ScreenId::HelpHint, hintLine_);
     // The hint line's buffer now holds the caller's row 25.
     SwapImage(screen, kHintRow, 1, hintLine_);
     cursor_ = CursorOf(screen);
@@ -115,7 +116,7 @@ class HelpPager {
   void ShowPage() {
     Screen& screen = console_.screen;
     const HelpPage& descriptor = pages_[page_ - 1];
-    DecodeScreen(descriptor.screen, console_.colourMode, pageImage_);
+    DecodeScreen(console_, descriptor.screen, pageImage_);
     const int w = pageImage_.width;
     const int h = pageImage_.height;
     Rect rect{descriptor.row != 0 ? descriptor.row : CentredTop(h),

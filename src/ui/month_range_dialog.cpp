@@ -7,6 +7,7 @@
 #include "terminal/key.h"
 #include "ui/month_year_field.h"
 #include "vehicle/formatting.h"
+#include "ui/library_screen.h"
 
 namespace vantrell {
 
@@ -36,9 +37,9 @@ void SelectMonthRange(Console& console, int top, int left, std::string_view prom
                       MonthIndex& last, ScanCode& key, MonthIndex currentMonth) {
   Screen& screen = console.screen;
   ScreenImage image;
-  DecodeScreen(ScreenId::RangeBox, console.colourMode, image);
+  DecodeScreen(console, ScreenId::RangeBox, image);
   DrawImage(screen, top, left, image);
-  DecodeScreen(ScreenId::RangeHint, console.colourMode, image);
+  DecodeScreen(console, ScreenId::RangeHint, image);
   DrawImage(screen, kHintRow, 1, image);
   WriteCentred(screen, top + 1, left, left + kPromptRightOffset, KEEP_ATTR, prompt);
 

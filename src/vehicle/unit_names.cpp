@@ -1,0 +1,129 @@
+#include "vehicle/unit_names.h"
+
+#include <algorithm>
+
+namespace vantrell {
+
+namespace {
+
+constexpr UnitNames kMiles{"Miles", "Miles", "miles", "Mile", "mi", "", "", "", "", "", ""};
+constexpr UnitNames kKilometres{"Kilometres", "Km", "km", "Km", "km", "", "", "", "", "", ""};
+
+struct FuelNames {
+  std::string_view fuel, fuelLower, fuelSymbol, single, singleLower;
+};
+constexpr FuelNames kUsGallons{"Gallons", "gallons", "gal", "Gallon", "gallon"};
+constexpr FuelNames kImperialGallons{"Gallons", "gallons", "gal", "Gallon", "gallon"};
+constexpr FuelNames kLitres{"Litres", "litres", "L", "Litre", "litre"};
+
+struct EconomyNames {
+  std::string_view economy, economyLong, economyShort;
+};
+constexpr EconomyNames kMilesPerGallon{"Miles/Gallon", "Miles per Gallon", "MPG"};
+constexpr EconomyNames kLitresPer100Km{"L/100 km", "Litres per 100 km", "L/100km"};
+constexpr EconomyNames kKmPerLitre{"Km/Litre", "Km per Litre", "km/L"};
+
+const FuelNames& FuelNamesOf(FuelUnit unit) {
+  switch (unit) {
+    case FuelUnit::UsGallons: return kUsGallons;
+    case FuelUnit::ImperialGallons: return kImperialGallons;
+    case FuelUnit::Litres: break;
+  }
+  return kLitres;
+}
+
+const EconomyNames& EconomyNamesOf(EconomyUnit unit) {
+  switch (unit) {
+    case EconomyUnit::MilesPerGallon: return kMilesPerGallon;
+    case EconomyUnit::LitresPer100Km: return kLitresPer100Km;
+    case EconomyUnit::KmPerLitre: break;
+  }
+  return kKmPerLitre;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool IsWordChar(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte >= 0x80;
+}
+
+}  // namespace
+
+UnitNames NamesOf(const VehicleUnits& units) {
+  UnitNames names = units.distance == DistanceUnit::Miles ? kMiles : kKilometres;
+  const FuelNames& fuel = FuelNamesOf(units.fuel);
+  names.fuel = fuel.fuel;
+  names.fuelLower = fuel.fuelLower;
+  names.fuelSymbol = fuel.fuelSymbol;
+  const EconomyNames& economy = EconomyNamesOf(units.economy);
+  names.economy = economy.economy;
+  names.economyLong = economy.economyLong;
+  names.economyShort = economy.economyShort;
+  return names;
+}
+
+std::string CurrencyLabel(const VehicleUnits& units) { return units.HasDollarSign() ? "$" : units.currency; }
+
+Wording UnitWording(const VehicleUnits& units) {
+  const UnitNames names = NamesOf(units);
+  const UnitNames us = NamesOf(VehicleUnits{});
+  const FuelNames& fuel = FuelNamesOf(units.fuel);
+  const std::string perDistance(names.perDistance);
+  const std::string distance(names.distanceShort);
+  Wording wording = {
+      {std::string(us.economyLong), std::string(names.economyLong)},
+      {Lower(us.economyLong), Lower(names.economyLong)},
+      {"Miles Per Gallon", std::string(names.economyLong)},
+      {std::string(us.economy), std::string(names.economy)},
+      {std::string(us.economyShort), std::string(names.economyShort)},
+      {"Cost Per Mile", "Cost Per " + perDistance},
+      {"Cost per Mile", "Cost per " + perDistance},
+      {"cost per mile", "cost per " + Lower(perDistance)},
+      {"Miles Driven", distance + " Driven"},
+      {"miles driven", std::string(names.distanceLower) + " driven"},
+      {"Gallons Used", std::string(names.fuel) + " Used"},
+      {"Miles", distance},
+      {"miles", std::string(names.distanceLower)},
+      {"Mile", perDistance},
+      {"mile", Lower(perDistance)},
+      {"Gallons", std::string(names.fuel)},
+      {"gallons", std::string(names.fuelLower)},
+      {"Gallon", std::string(fuel.single)},
+      {"gallon", std::string(fuel.singleLower)},
+  };
+  // A phrase that stays as it is still stands in the list, so that a
+  // shorter one does not change part of it ("Miles per Gallon" of a vehicle
+  // in kilometres and imperial gallons is not "Km per Gallon").
+  if (std::all_of(wording.begin(), wording.end(), [](const auto& pair) { return pair.first == pair.second; })) {
+    wording.clear();
+  }
+  return wording;
+}
+
+std::string Reworded(std::string_view text, const Wording& wording) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const bool wordStarts = pos == 0 || !IsWordChar(text[pos - 1]);
+    const auto match = !wordStarts ? wording.end() : std::find_if(wording.begin(), wording.end(), [&](const auto& pair) {
+      const std::size_t end = pos + pair.first.size();
+      return text.substr(pos, pair.first.size()) == pair.first && (end == text.size() || !IsWordChar(text[end]));
+    });
+    if (match == wording.end()) {
+      out += text[pos++];
+    } else {
+      out += match->second;
+      pos += match->first.size();
+    }
+  }
+  return out;
+}
+
+}  // namespace vantrell
