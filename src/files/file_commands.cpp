@@ -113,6 +113,7 @@ void CreateFile(App& app) {
   Console& console = app.console;
   VehicleData& vehicle = app.vehicle;
   InitNewVehicle(vehicle);
+  vehicle.units = NewVehicleUnits(app.world.locale);
   vehicle.purchaseDate = vehicle.currentMonth;
   vehicle.description.clear();
   vehicle.fileLoaded = true;

@@ -32,6 +32,17 @@ std::string_view NextWord(std::string_view text, std::size_t& pos) {
 
 }  // namespace
 
+VehicleUnits NewVehicleUnits(const LocaleUnits& locale) {
+  VehicleUnits units;
+  if (locale.metric) {
+    units.distance = DistanceUnit::Kilometres;
+    units.fuel = FuelUnit::Litres;
+    units.economy = EconomyUnit::LitresPer100Km;
+  }
+  if (IsCurrencyCode(locale.currency) && locale.currency != "USD") units.currency = locale.currency;
+  return units;
+}
+
 bool EconomyFitsFuel(EconomyUnit economy, FuelUnit fuel) {
   return economy != EconomyUnit::MilesPerGallon || fuel != FuelUnit::Litres;
 }

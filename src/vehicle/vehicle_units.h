@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/locale_units.h"
+
 namespace vantrell {
 
 // The units a vehicle's values are kept in. The stored numbers keep their
@@ -32,6 +34,11 @@ struct VehicleUnits {
   bool HasDollarSign() const { return currency.empty(); }
   bool InGallons() const { return fuel != FuelUnit::Litres; }
 };
+
+// The units a new vehicle starts with: kilometres, litres and litres per
+// 100 km where the locale measures in metric, its currency where it names
+// one other than the US dollar; otherwise the default units.
+VehicleUnits NewVehicleUnits(const LocaleUnits& locale);
 
 // True when the pair can stand together (miles per gallon needs gallons).
 bool EconomyFitsFuel(EconomyUnit economy, FuelUnit fuel);

@@ -181,3 +181,25 @@ TEST(ChangeVehicleUnits, OnlyDistancesAndFuelCountAsValuesToConvert) {
 
 }  // namespace
 }  // namespace vantrell
+
+namespace vantrell {
+namespace {
+
+TEST(NewVehicleUnits, FollowTheLocaleWhereItSaysMetricOrACurrency) {
+  struct Case {
+    LocaleUnits locale;
+    VehicleUnits units;
+  };
+  const Case cases[] = {
+      {{false, ""}, VehicleUnits{}},
+      {{false, "USD"}, VehicleUnits{}},
+      {{true, "EUR"}, kMetric},
+      {{true, ""}, Units(DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km)},
+      {{false, "GBP"}, Units(DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::MilesPerGallon, "GBP")},
+      {{false, "eu"}, VehicleUnits{}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NewVehicleUnits(c.locale), c.units) << c.locale.currency;
+}
+
+}  // namespace
+}  // namespace vantrell
