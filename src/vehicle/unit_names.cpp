@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vehicle/formatting.h"
+
 namespace vantrell {
 
 namespace {
@@ -71,6 +73,16 @@ UnitNames NamesOf(const VehicleUnits& units) {
 
 std::string CurrencyLabel(const VehicleUnits& units) { return units.HasDollarSign() ? "$" : units.currency; }
 
+std::string WithCurrencySign(std::string_view amount, const VehicleUnits& units) {
+  return units.HasDollarSign() ? AddDollarSign(amount) : std::string(amount);
+}
+
+std::string WithCurrency(std::string_view heading, const VehicleUnits& units) {
+  std::string text(heading);
+  if (!units.HasDollarSign()) text += " (" + units.currency + ")";
+  return text;
+}
+
 Wording UnitWording(const VehicleUnits& units) {
   const UnitNames names = NamesOf(units);
   const UnitNames us = NamesOf(VehicleUnits{});
@@ -80,7 +92,6 @@ Wording UnitWording(const VehicleUnits& units) {
   Wording wording = {
       {std::string(us.economyLong), std::string(names.economyLong)},
       {Lower(us.economyLong), Lower(names.economyLong)},
-      {"Miles Per Gallon", std::string(names.economyLong)},
       {std::string(us.economy), std::string(names.economy)},
       {std::string(us.economyShort), std::string(names.economyShort)},
       {"Cost Per Mile", "Cost Per " + perDistance},

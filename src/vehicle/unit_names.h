@@ -31,6 +31,16 @@ UnitNames NamesOf(const VehicleUnits& units);
 // sign, else the code ("EUR").
 std::string CurrencyLabel(const VehicleUnits& units);
 
+// An amount as the vehicle shows it: with '$' in the blank before its first
+// digit for the dollar sign (AddDollarSign), as it is for a currency code,
+// which stands in the heading instead (WithCurrency).
+std::string WithCurrencySign(std::string_view amount, const VehicleUnits& units);
+
+// A heading or a column header that names money, with the currency code
+// after it in brackets ("Total Expenses (EUR)"); as it is for the dollar
+// sign, which stands at the amounts.
+std::string WithCurrency(std::string_view heading, const VehicleUnits& units);
+
 // The replacements that turn the program's own wording of miles, gallons
 // and miles per gallon into the vehicle's units, longest phrase first, each
 // to be matched as whole words ("Miles Driven" -> "Km Driven", "MPG" ->

@@ -11,6 +11,7 @@
 #include "vehicle/economy.h"
 #include "vehicle/recompute.h"
 #include "vehicle/unit_conversion.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 namespace {
@@ -199,6 +200,31 @@ TEST(NewVehicleUnits, FollowTheLocaleWhereItSaysMetricOrACurrency) {
       {{false, "eu"}, VehicleUnits{}},
   };
   for (const Case& c : cases) EXPECT_EQ(NewVehicleUnits(c.locale), c.units) << c.locale.currency;
+}
+
+}  // namespace
+}  // namespace vantrell
+
+namespace vantrell {
+namespace {
+
+TEST(UnitNames, MoneyShowsTheDollarSignAtTheAmountAndACodeInTheHeading) {
+  const VehicleUnits dollars{};
+  EXPECT_EQ(WithCurrencySign("   12.50", dollars), "  $12.50");
+  EXPECT_EQ(WithCurrencySign("   12.50", kMetric), "   12.50");
+  EXPECT_EQ(WithCurrency("Total Expenses", dollars), "Total Expenses");
+  EXPECT_EQ(WithCurrency("Total Expenses", kMetric), "Total Expenses (EUR)");
+}
+
+TEST(UnitNames, ReportTextsAreRewordedAsWholeWords) {
+  const Wording wording = UnitWording(kMetric);
+  EXPECT_EQ(Reworded("Miles Driven, Gallons Used, Miles/Gallon, Cost Per Mile", wording),
+            "Km Driven, Litres Used, L/100 km, Cost Per Km");
+  EXPECT_EQ(Reworded("Best MPG in the miles of Smiles", wording), "Best L/100km in the km of Smiles");
+  EXPECT_TRUE(UnitWording(VehicleUnits{}).empty());
+  // In kilometres and imperial gallons, miles per gallon stays whole.
+  const VehicleUnits kmImperial{DistanceUnit::Kilometres, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, ""};
+  EXPECT_EQ(Reworded("Miles per Gallon: 40 miles", UnitWording(kmImperial)), "Miles per Gallon: 40 km");
 }
 
 }  // namespace
