@@ -21,6 +21,11 @@ class CommandStatusTest : public ::testing::Test {
     auto empty = test_support::NewVehicle();
     commands.WriteVehicle("EMPTY.VTL", *empty);
     commands.Write("DAMAGED.VTL", commands.Read("CAR.VTL").substr(0, 500));
+    // The same file in units this program does not know.
+    std::string furlongs = commands.Read("CAR.VTL");
+    const std::string line = "Vantrell V1.0";
+    furlongs.replace(furlongs.find(line), line.size(), "Vantrell V1.1 furlong L L/100km");
+    commands.Write("FURLONG.VTL", furlongs);
     commands.Write("bad.csv", "Month,Odometer\r\n1987-01,-1\r\n");
     commands.Write("good.csv", "Month,Odometer\r\n1987-01,1\r\n");
   }
@@ -84,6 +89,8 @@ TEST_F(CommandStatusTest, DataProblemsGiveStatusOneAndOneLineNamingTheFile) {
       {{"export", "@EMPTY.VTL"}, "EMPTY.VTL", ": no month holds data"},
       {{"chart", "cost", "@MISSING.VTL", "--svg"}, "MISSING.VTL", ": cannot be read: no such file"},
       {{"chart", "mpg", "@DAMAGED.VTL"}, "DAMAGED.VTL", ": not a vehicle file, or a damaged one"},
+      {{"report", "fuel", "@FURLONG.VTL"}, "FURLONG.VTL",
+       ": it names the unit \"furlong\", which this program does not know"},
       {{"chart", "miles", "@EMPTY.VTL"}, "EMPTY.VTL", ": no month holds data"},
       {{"chart", "cost-per-mile", "@CAR.VTL", "--from", "1990-01"}, "CAR.VTL", ": no month from 1990-01 on holds data"},
       {{"report", "fuel", "@CAR.VTL", "--from", "1987-03", "--to", "1987-03"}, "CAR.VTL",
@@ -109,7 +116,7 @@ TEST_F(CommandStatusTest, DataProblemsGiveStatusOneAndOneLineNamingTheFile) {
   }
   // Nothing was made on the way.
   EXPECT_EQ(commands.directory.Names(),
-            (std::set<std::string>{"CAR.VTL", "EMPTY.VTL", "DAMAGED.VTL", "bad.csv", "good.csv"}));
+            (std::set<std::string>{"CAR.VTL", "EMPTY.VTL", "DAMAGED.VTL", "FURLONG.VTL", "bad.csv", "good.csv"}));
 }
 
 TEST_F(CommandStatusTest, FromAfterToIsADataProblem) {

@@ -176,6 +176,18 @@ TEST_F(LoadVehicleFileTest, EveryTruncationOfAFileOnDiskIsAnError) {
   }
 }
 
+TEST_F(LoadVehicleFileTest, AFileInUnknownUnitsIsAnErrorThatNamesTheWord) {
+  std::string file = GoodFile();
+  const std::string line = "Vantrell V1.0";
+  file.replace(file.find(line), line.size(), "Vantrell V1.1 km L L/100km euro");
+  test_support::WriteBytes(scratch.path() / "EURO.VTL", file);
+  Load(PathOf("EURO.VTL"));
+  ASSERT_FALSE(terminal.frames.empty());
+  EXPECT_TRUE(test_support::RowContains(terminal.frames.back(), 13,
+                                        "it names the unit \"euro\", which this program does not know"));
+  ExpectFailure("unknown currency word");
+}
+
 TEST_F(LoadVehicleFileTest, WhatIsNotARegularFileIsAnErrorAndNeverWaits) {
   ASSERT_EQ(::mkfifo((scratch.path() / "PIPE.VTL").c_str(), 0600), 0);
   std::filesystem::create_directory(scratch.path() / "DIR.VTL");

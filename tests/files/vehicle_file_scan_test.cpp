@@ -45,6 +45,8 @@ TEST(VehicleFileScanTest, SignatureDecidesAndOtherEntriesAreLeftAlone) {
   test_support::WriteFile(scratch.path() / "OTHER.VTL", "PLW (c)Tresselby, Inc.\r\nAnother program\r\n\r\n");
   test_support::WriteFile(scratch.path() / "FIRST.VTL", "PLW (c)Tresselby, Inc. \r\nVantrell V1.0\r\n\r\n");
   test_support::WriteFile(scratch.path() / "SHORT.VTL", "PLW (c)Tresselby, Inc.\r\nVantrell V1.0");
+  // Listed whatever its units; loading it says what is wrong.
+  test_support::WriteFile(scratch.path() / "UNITS.VTL", "PLW (c)Tresselby, Inc.\r\nVantrell V1.1 furlong\r\nodd\r\n");
   ASSERT_EQ(::mkfifo((scratch.path() / "FIFO.VTL").c_str(), 0600), 0);
   std::filesystem::create_directory(scratch.path() / "FOLDER.VTL");
   std::filesystem::create_symlink(scratch.path() / "GOOD.VTL", scratch.path() / "LINK.VTL");
@@ -55,7 +57,7 @@ TEST(VehicleFileScanTest, SignatureDecidesAndOtherEntriesAreLeftAlone) {
   std::vector<FileEntry> entries;
   ASSERT_TRUE(ScanVehicleFiles(scratch.DataDirectory(), io, directories, entries));
   // A file that ends after the second line still has an (empty) third.
-  EXPECT_EQ(Names(entries), (std::vector<std::string>{"GOOD", "LINK", "SHORT"}));
+  EXPECT_EQ(Names(entries), (std::vector<std::string>{"GOOD", "LINK", "SHORT", "UNITS"}));
   EXPECT_EQ(entries.at(0).description, "listed");
   EXPECT_EQ(entries.at(2).description, "");
 }
