@@ -18,6 +18,9 @@ bool IsBlank(const Cell& cell) { return cell.ch == ' '; }
 // Box drawing, shades and the like end a run of text; so does a gap.
 bool IsTextChar(std::uint8_t ch) { return ch >= 0x20 && ch < 0x7F; }
 
+// The single and the double horizontal line.
+bool IsHorizontalLine(std::uint8_t ch) { return ch == 0xC4 || ch == 0xCD; }
+
 bool MatchesAt(const std::vector<Cell>& row, std::size_t pos, const std::string& phrase) {
   if (pos + phrase.size() > row.size()) return false;
   for (std::size_t i = 0; i < phrase.size(); ++i) {
@@ -51,6 +54,10 @@ std::size_t Replace(std::vector<Cell>& row, std::size_t pos, std::size_t oldLeng
   if (moved.size() > room) moved.resize(room);
   const std::size_t clearEnd = std::max(runEnd, pos + moved.size());
   for (std::size_t i = pos; i < clearEnd; ++i) row[i].ch = ' ';
+  // A title in a frame's top line closes up with the line itself.
+  if (blanksAfter == 0 && runEnd < row.size() && IsHorizontalLine(row[runEnd].ch)) {
+    for (std::size_t i = pos + moved.size(); i < runEnd; ++i) row[i] = row[runEnd];
+  }
   for (std::size_t i = 0; i < moved.size(); ++i) row[pos + i] = moved[i];
   return pos + std::min(text.size(), moved.size());
 }

@@ -15,7 +15,8 @@ void DecodeScreen(const Console& console, ScreenId id, ScreenImage& image);
 // as whole words. The text after a changed phrase, up to the next gap of two
 // blanks, a frame or the row's end, moves with it, so that a sentence stays
 // together and columns stay where they are; a longer phrase takes blanks
-// from after that text, leaving one. The cells keep their attributes, the
+// from after that text, leaving one; a title in a frame line closes up with
+// the line. The cells keep their attributes, the
 // new phrase taking those of the first cell of the old one. A text that
 // finds no room is cut at the room there is.
 void ApplyWording(ScreenImage& image, const Wording& wording);

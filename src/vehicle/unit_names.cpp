@@ -18,12 +18,14 @@ constexpr FuelNames kUsGallons{"Gallons", "gallons", "gal", "Gallon", "gallon"};
 constexpr FuelNames kImperialGallons{"Gallons", "gallons", "gal", "Gallon", "gallon"};
 constexpr FuelNames kLitres{"Litres", "litres", "L", "Litre", "litre"};
 
+// How the economy is worked out, said in a sentence ("the Miles Driven
+// per gallon used") for each unit, with the distance's name in it.
 struct EconomyNames {
-  std::string_view economy, economyLong, economyShort;
+  std::string_view economy, economyLong, economyShort, howBefore, howAfter;
 };
-constexpr EconomyNames kMilesPerGallon{"Miles/Gallon", "Miles per Gallon", "MPG"};
-constexpr EconomyNames kLitresPer100Km{"L/100 km", "Litres per 100 km", "L/100km"};
-constexpr EconomyNames kKmPerLitre{"Km/Litre", "Km per Litre", "km/L"};
+constexpr EconomyNames kMilesPerGallon{"Miles/Gallon", "Miles per Gallon", "MPG", "the ", " Driven per gallon used"};
+constexpr EconomyNames kLitresPer100Km{"L/100 km", "Litres per 100 km", "L/100km", "the litres used per 100 ", " driven"};
+constexpr EconomyNames kKmPerLitre{"Km/Litre", "Km per Litre", "km/L", "the ", " Driven per litre used"};
 
 const FuelNames& FuelNamesOf(FuelUnit unit) {
   switch (unit) {
@@ -89,7 +91,12 @@ Wording UnitWording(const VehicleUnits& units) {
   const FuelNames& fuel = FuelNamesOf(units.fuel);
   const std::string perDistance(names.perDistance);
   const std::string distance(names.distanceShort);
+  const EconomyNames& economy = EconomyNamesOf(units.economy);
+  const std::string_view howDistance =
+      units.economy == EconomyUnit::LitresPer100Km ? names.distanceLower : names.distanceShort;
   Wording wording = {
+      {"the Miles Driven per gallon used",
+       std::string(economy.howBefore) + std::string(howDistance) + std::string(economy.howAfter)},
       {std::string(us.economyLong), std::string(names.economyLong)},
       {Lower(us.economyLong), Lower(names.economyLong)},
       {std::string(us.economy), std::string(names.economy)},

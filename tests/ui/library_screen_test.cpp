@@ -19,10 +19,12 @@ std::string RowText(const ScreenImage& image, int row) {
   return text;
 }
 
-// The words of a text with single blanks between them.
+// The words of a text with single blanks between them; horizontal frame
+// lines count as blanks, as a title closes up with its line.
 std::string Words(const std::string& text) {
   std::string words;
   for (char c : text) {
+    if (c == '\xCD' || c == '\xC4') c = ' ';
     if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
     words += c;
   }
@@ -64,6 +66,7 @@ TEST(ScreenWording, ThePhraseTakesItsTextAlongAndLeavesColumnsAndFramesInPlace) 
   const Wording wording = {{"Miles per Gallon", "Miles per Gallon"},
                            {"Miles Driven", "Km Driven"},
                            {"MPG", "L/100km"},
+                           {"Gallons Used", "Litres Used"},
                            {"miles", "km"}};
   struct Case {
     const char* name;
@@ -75,6 +78,7 @@ TEST(ScreenWording, ThePhraseTakesItsTextAlongAndLeavesColumnsAndFramesInPlace) 
       {"a sentence closes up", "| the miles you drove.  x |", "| the km you drove.     x |"},
       {"a longer phrase takes blanks, leaving one", "| Best MPG     |", "| Best L/100km |"},
       {"and is cut where there is no more room", "|Best MPG   x|", "|Best L/100 x|"},
+      {"a title closes up with its frame line", "\xCD\xCD Gallons Used \xCD\xCD", "\xCD\xCD Litres Used \xCD\xCD\xCD"},
       {"whole words only", "| Smiles milestone |", "| Smiles milestone |"},
       {"a phrase kept as it is is not split", "| Miles per Gallon |", "| Miles per Gallon |"},
   };
