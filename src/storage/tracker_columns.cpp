@@ -5,7 +5,10 @@
 namespace vantrell {
 
 ExportRows::ExportRows(std::string_view text, std::size_t file, TrackerExport& out, const CsvDialect& dialect)
-    : table_(out.tables.emplace_back(ReadCsv(text, dialect))), file_(file) {}
+    : table_(ReadCsv(text, dialect)), file_(file) {
+  // Swapped, the texts stay where the fields view them.
+  out.unquotedTexts.emplace_back().swap(table_.unquotedTexts);
+}
 
 bool ExportRows::Next(const CsvRecord*& record) {
   if (next_ < table_.records.size()) {

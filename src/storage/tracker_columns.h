@@ -10,8 +10,9 @@
 namespace vantrell {
 
 // The rows of one export file, read with its dialect: a fault in the CSV
-// itself is an export fault of that file. The table is kept in out, so
-// that the records' values can be views into it.
+// itself is an export fault of that file. The texts of its quoted fields
+// whose quotes were undone are kept in out, so that the records' values can
+// be views into them; the rows themselves go with the reader.
 class ExportRows {
  public:
   ExportRows(std::string_view text, std::size_t file, TrackerExport& out, const CsvDialect& dialect = {});
@@ -22,7 +23,7 @@ class ExportRows {
   std::size_t size() const { return table_.records.size(); }
 
  private:
-  const CsvTable& table_;
+  CsvTable table_;
   std::size_t next_ = 0;  // the record Next gives
   std::size_t file_;
 };

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/csv.h"
-
 namespace vantrell {
 
 // The CSV exports of other vehicle trackers that the import command reads.
@@ -102,13 +100,13 @@ struct ExportFaultError {
 [[noreturn]] void FailInFile(std::size_t file, int line, const std::string& what);
 
 // The records of one export, and what the dry run tells about them; the
-// tables the files were read into, their headers and texts the readers
-// made, which the records' values are views into, as they are into the
-// files' texts: those must outlive it.
+// texts of the files' quoted fields whose quotes were undone, their headers
+// and texts the readers made, which the records' values are views into, as
+// they are into the files' texts: those must outlive it.
 struct TrackerExport {
   std::vector<ExportRecord> records;
   std::vector<std::string> notes;  // rows skipped, sections not used
-  std::deque<CsvTable> tables;
+  std::deque<std::deque<std::string>> unquotedTexts;
   std::deque<std::vector<std::string>> headers;
   std::deque<std::string> texts;
 

@@ -441,6 +441,12 @@ TEST(TrackerImportTest, BadRowsAreFaultsNamingLineColumnAndWhat) {
        4,
        5,
        "\"-\" is not a number"},
+      {"drivvo amount with its quotes undone",
+       drivvoHead + drivvoGood + "\"66886.0\",\"2024-03-16 18:10:00\",\"Gasoline\",\"1\",\"1\"\"2\",\"1\"\n",
+       {},
+       4,
+       5,
+       "\"1\"2\" is not a number"},
       {"drivvo unit",
        "##Refuelling\n\"Odometer\",\"Date\",\"Fuel\",\"Price\",\"Total "
        "cost\",\"Volume\",\"F\",\"S\",\"P\",\"T\",\"V\","
