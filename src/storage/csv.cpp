@@ -1,5 +1,7 @@
 #include "storage/csv.h"
 
+#include <array>
+
 namespace vantrell {
 
 namespace {
@@ -11,7 +13,10 @@ bool NeedsQuotes(std::string_view text) { return text.find_first_of(",\"\r\n") !
 // Reads text one character at a time, counting lines.
 class CsvScanner {
  public:
-  CsvScanner(std::string_view text, const CsvDialect& dialect) : text_(text), dialect_(dialect) {}
+  CsvScanner(std::string_view text, const CsvDialect& dialect) : text_(text), dialect_(dialect) {
+    for (const char c : {'"', '\n', '\r', '\\'}) quotedStops_[Byte(c)] = unquotedStops_[Byte(c)] = true;
+    unquotedStops_[Byte(dialect.delimiter)] = true;
+  }
 
   bool AtEnd() const { return pos_ >= text_.size(); }
   // The character ahead places on, or '\0' past the end.
@@ -52,12 +57,9 @@ class CsvScanner {
   // since an export of many thousand rows is read a character at a time
   // otherwise.
   std::string_view TakePlain(bool toDelimiter) {
+    const std::array<bool, 256>& stops = toDelimiter ? unquotedStops_ : quotedStops_;
     const std::size_t start = pos_;
-    while (pos_ < text_.size()) {
-      const char c = text_[pos_];
-      if (c == '"' || c == '\n' || c == '\r' || c == '\\' || (toDelimiter && c == dialect_.delimiter)) break;
-      ++pos_;
-    }
+    while (pos_ < text_.size() && !stops[Byte(text_[pos_])]) ++pos_;
     return text_.substr(start, pos_ - start);
   }
   char Take() {
@@ -77,8 +79,13 @@ class CsvScanner {
   }
 
  private:
+  static std::size_t Byte(char c) { return static_cast<unsigned char>(c); }
+
   std::string_view text_;
   const CsvDialect& dialect_;
+  // The characters where TakePlain stops, inside quotes and outside.
+  std::array<bool, 256> quotedStops_{};
+  std::array<bool, 256> unquotedStops_{};
   std::size_t pos_ = 0;
   int line_ = 1;
 };
