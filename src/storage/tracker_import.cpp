@@ -58,9 +58,12 @@ bool ImportTrackerExport(std::span<const std::string_view> files, const TrackerI
     TrackerExport exported;
     // A record a line, near enough: the records are made in place and never
     // moved, which for an export of thousands of rows is much of its cost.
+    // Found a line at a time, the line breaks take a fraction of counting
+    // every character.
     std::size_t lines = 0;
-    for (const std::string_view text : files)
-      lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    for (const std::string_view text : files) {
+      for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+    }
     exported.records.reserve(lines);
     for (std::size_t file = 0; file < files.size(); ++file) {
       std::optional<TrackerFormat> format = request.format;
