@@ -63,7 +63,7 @@ ExportValue ExportColumns::Value(const CsvRecord& row, int column) const {
   value.line = row.line;
   if (column < 0) return value;
   value.column = column + 1;
-  if (static_cast<std::size_t>(column) < size()) value.columnName = Name(column);
+  if (static_cast<std::size_t>(column) < size()) value.columnName = &Name(column);
   if (static_cast<std::size_t>(column) < row.fields.size()) {
     const CsvField& field = row.fields[static_cast<std::size_t>(column)];
     value.text = Trimmed(field.text);

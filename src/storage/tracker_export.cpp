@@ -41,7 +41,8 @@ std::optional<TrackerFormat> TrackerFormatOfWord(std::string_view word) {
 }
 
 void FailAt(const ExportValue& value, std::size_t file, const std::string& what) {
-  throw ExportFaultError{{file, value.line, value.column, std::string(value.columnName), what}};
+  throw ExportFaultError{{file, value.line, value.column,
+                          value.columnName != nullptr ? *value.columnName : std::string(), what}};
 }
 
 void FailInFile(std::size_t file, int line, const std::string& what) {

@@ -47,13 +47,14 @@ enum class RecordKind {
 };
 
 // A value as the file wrote it and where: line from 1, column (the field)
-// from 1 with its header's name. An empty text is a value not given. Both
-// are views into what the export keeps (TrackerExport).
+// from 1 with its header's name, if the header has one. An empty text is a
+// value not given. Both are in what the export keeps (TrackerExport); the
+// name by its address, since an export holds thousands of values.
 struct ExportValue {
   std::string_view text;
   int line = 0;
   int column = 0;
-  std::string_view columnName;
+  const std::string* columnName = nullptr;
 };
 
 struct ExportRecord {
