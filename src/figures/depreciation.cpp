@@ -4,10 +4,13 @@
 
 #include "figures/macrs_limits.h"
 #include "vehicle/formatting.h"
+#include "vehicle/us_law.h"
 
 namespace vantrell {
 
-DepreciationRows DepreciationSchedule(std::int32_t purchasePrice, MonthIndex purchaseDate) {
+namespace {
+
+DepreciationRows Schedule(std::int32_t purchasePrice, MonthIndex purchaseDate, bool limitsApply) {
   const std::int32_t yearly = purchasePrice / 5;
   std::int32_t remaining = purchasePrice;
   const int yearPlacedInService = purchaseDate / 12 + kFirstYear;
@@ -26,12 +29,23 @@ DepreciationRows DepreciationSchedule(std::int32_t purchasePrice, MonthIndex pur
       row.amount = yearly;
     remaining -= row.amount;
     row.adjusted = remaining;
-    const std::optional<std::int32_t> limit = MacrsLimit(yearPlacedInService, i + 1);
+    const std::optional<std::int32_t> limit =
+        limitsApply ? MacrsLimit(yearPlacedInService, i + 1) : std::nullopt;
     row.limit = limit.value_or(0);
     row.overLimit = limit.has_value() && *limit < row.amount;
     row.year = yearPlacedInService + i;
   }
   return rows;
+}
+
+}  // namespace
+
+DepreciationRows DepreciationSchedule(std::int32_t purchasePrice, MonthIndex purchaseDate) {
+  return Schedule(purchasePrice, purchaseDate, true);
+}
+
+DepreciationRows DepreciationSchedule(const VehicleData& vehicle) {
+  return Schedule(vehicle.purchasePrice, vehicle.purchaseDate, UsesUsDollars(vehicle.units));
 }
 
 std::string MacrsLimitText(std::int32_t limit) {

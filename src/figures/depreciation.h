@@ -27,6 +27,10 @@ using DepreciationRows = std::array<DepreciationYear, kDepreciationYears>;
 // show nothing when the price is not above zero.
 DepreciationRows DepreciationSchedule(std::int32_t purchasePrice, MonthIndex purchaseDate);
 
+// The schedule of the vehicle's purchase. The limits are US dollars, so a
+// vehicle in another currency is held against none and no year is over.
+DepreciationRows DepreciationSchedule(const VehicleData& vehicle);
+
 // "MACRS limit is $19,800": the comment of a year over its limit, on the page
 // and in the printed summary alike, in whole dollars.
 std::string MacrsLimitText(std::int32_t limit);

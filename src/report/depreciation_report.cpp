@@ -41,7 +41,7 @@ ReportText DepreciationSummary(const ReportRequest& request) {
   PrintLine(out, std::string(48, ' ') + LongMonthText(vehicle.purchaseDate));
   PrintEmptyLine(out);
   bool anyFlagged = false;
-  const auto schedule = DepreciationSchedule(vehicle.purchasePrice, vehicle.purchaseDate);
+  const auto schedule = DepreciationSchedule(vehicle);
   for (std::size_t i = 0; i < schedule.size(); ++i) {
     const auto& row = schedule[i];
     std::string line = InField(ZeroPad(row.year, 4), 7);

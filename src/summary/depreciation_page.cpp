@@ -51,7 +51,7 @@ void DrawDepreciation(App& app) {
   WriteText(screen, kOriginalRow, kPriceColumn, Money(price));
   WriteText(screen, kOriginalRow, kPurchaseMonthColumn, ShortMonthText(purchased));
 
-  const DepreciationRows rows = DepreciationSchedule(price, purchased);
+  const DepreciationRows rows = DepreciationSchedule(app.vehicle);
   for (int i = 0; i < kDepreciationYears; ++i) {
     const DepreciationYear& row = rows[static_cast<std::size_t>(i)];
     const int screenRow = kFirstYearRow + 2 * i;

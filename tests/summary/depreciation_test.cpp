@@ -277,6 +277,29 @@ TEST_F(DepreciationPageTest, CommentsNameTheLimitOfTheYearPlacedInService) {
   }
 }
 
+// The limits are US dollars: a vehicle in another currency has its schedule
+// and no year marked.
+TEST_F(DepreciationPageTest, TheLimitsAreMarkedOnlyForAVehicleInDollars) {
+  struct Case {
+    const char* name;
+    std::string currency;
+    const char* comment;  // of 1992, the third year
+  };
+  const Case cases[] = {{"the dollar sign", "", "MACRS limit is $2,550"},
+                        {"USD", "USD", "MACRS limit is $2,550"},
+                        {"EUR", "EUR", ""}};
+  app.vehicle.purchasePrice = 2000000;
+  app.vehicle.purchaseDate = Month(1990, 3);
+  for (const Case& c : cases) {
+    app.vehicle.units.currency = c.currency;
+    Run({ScanCode::Esc});
+    EXPECT_EQ(Text(14, 14, 10), "  4,000.00") << c.name;
+    const std::string comment = Text(14, 47, 31);
+    EXPECT_EQ(comment.substr(0, comment.find_last_not_of(' ') + 1), c.comment) << c.name;
+    EXPECT_EQ(ScreenContains(app.console.screen, "MACRS"), *c.comment != '\0') << c.name;
+  }
+}
+
 TEST_F(DepreciationPageTest, APurchaseIn2070ShowsItsYearsOnThePage) {
   app.vehicle.purchasePrice = 3000000;
   app.vehicle.purchaseDate = Month(2070, 6);
