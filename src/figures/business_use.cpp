@@ -7,6 +7,7 @@
 #include "figures/depreciation.h"
 #include "figures/mileage_rates.h"
 #include "system/ascii_case.h"
+#include "vehicle/us_law.h"
 
 namespace vantrell {
 
@@ -87,7 +88,7 @@ void AddMileageParts(const VehicleData& vehicle, MonthIndex january, BusinessUse
 // schedule's years.
 void SetDepreciation(const VehicleData& vehicle, BusinessUseYear& year) {
   if (vehicle.purchasePrice <= 0) return;
-  for (const DepreciationYear& row : DepreciationSchedule(vehicle.purchasePrice, vehicle.purchaseDate)) {
+  for (const DepreciationYear& row : DepreciationSchedule(vehicle)) {
     if (row.year != year.year) continue;
     year.depreciationLimited = row.overLimit;
     year.depreciation = row.overLimit ? row.limit : row.amount;
@@ -124,6 +125,7 @@ BusinessUseYear ComputeYear(const VehicleData& vehicle, int calendarYear, const 
   year.hasShare = classMiles > 0;
   if (!year.hasShare) return year;
   year.shareTenths = Percentage(year.businessMiles, year.totalMiles);
+  if (!use.methods) return year;
 
   AddMileageParts(vehicle, january, year);
   year.addedShare = ShareOf(year.addedExpenses, year.businessMiles, year.totalMiles);
@@ -156,6 +158,7 @@ std::int64_t MileageAmount(std::int64_t miles, std::int32_t rate) {
 
 BusinessUse ComputeBusinessUse(const VehicleData& vehicle, MonthIndex first, MonthIndex last) {
   BusinessUse use;
+  use.methods = UsesUsLaw(vehicle.units);
   use.excludedCategories = CategoriesNamed(vehicle.categoryNames, kExcludedCategoryNames);
   use.addedCategories = CategoriesNamed(vehicle.categoryNames, kAddedCategoryNames);
   if (first < 0 || first > last || last > kLastMonth) return use;

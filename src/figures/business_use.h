@@ -28,8 +28,8 @@ struct RatePart {
 enum class LargerMethod { Neither, StandardMileage, ActualExpense };
 
 // One calendar year, January to December, as Form 4562 (Part V, Section B)
-// and the choice between the two methods want it. Miles are in tenths,
-// money in cents.
+// and the choice between the two methods want it. Miles are in tenths (of
+// the vehicle's distance unit), money in cents.
 struct BusinessUseYear {
   int year = 0;
 
@@ -71,7 +71,17 @@ struct BusinessUseYear {
   LargerMethod larger = LargerMethod::Neither;
 };
 
+// What stands instead of the methods' figures for a vehicle in other units:
+// the rates are per mile and the amounts in US dollars, so neither is ever
+// put to kilometres or another currency.
+inline constexpr std::string_view kMethodsNeedUsUnitsText =
+    "The deduction methods are for US vehicles in miles and dollars.";
+
 struct BusinessUse {
+  // The vehicle is in miles and US dollars (UsesUsLaw): the two methods are
+  // worked out. Otherwise every year has its distance lines and its share,
+  // in the vehicle's units, and no method.
+  bool methods = false;
   // One per calendar year that the range touches, the first to the last.
   std::vector<BusinessUseYear> years;
   // The categories (1..20) whose names the methods treat apart.

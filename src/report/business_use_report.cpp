@@ -10,6 +10,7 @@
 #include "report/report_writer.h"
 #include "report/summary_reports.h"
 #include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -45,7 +46,8 @@ std::string FigureLine(std::string_view label, const std::string& figure, std::s
   return Indented(PadRight(label, kLabelWidth) + figure + std::string(after));
 }
 
-std::string Miles(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
+// Tenths of the vehicle's distance unit.
+std::string Distance(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
 std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
 
 std::string MonthSpan(const RatePart& part) {
@@ -68,14 +70,16 @@ bool Tiered(const BusinessUseYear& year) {
   return false;
 }
 
-void PrintMileageLines(ReportWriter& out, const BusinessUseYear& year) {
+// The lines in the vehicle's distance unit ("Business miles", "Business km").
+void PrintMileageLines(ReportWriter& out, const BusinessUseYear& year, std::string_view distance) {
+  const std::string unit = " " + std::string(distance);
   PrintLine(out, Indented("Form 4562, Part V, Section B"));
-  PrintLine(out, FigureLine("  Line 30  Business miles", Miles(year.businessMiles)));
-  PrintLine(out, FigureLine("  Line 31  Commuting miles", Miles(year.commutingMiles)));
-  PrintLine(out, FigureLine("  Line 32  Other personal miles", Miles(year.otherMiles)));
+  PrintLine(out, FigureLine("  Line 30  Business" + unit, Distance(year.businessMiles)));
+  PrintLine(out, FigureLine("  Line 31  Commuting" + unit, Distance(year.commutingMiles)));
+  PrintLine(out, FigureLine("  Line 32  Other personal" + unit, Distance(year.otherMiles)));
   if (year.unclassifiedMiles > 0)
-    PrintLine(out, FigureLine("             of them in no mileage class", Miles(year.unclassifiedMiles)));
-  PrintLine(out, FigureLine("  Line 33  Total miles", Miles(year.totalMiles)));
+    PrintLine(out, FigureLine("             of them in no mileage class", Distance(year.unclassifiedMiles)));
+  PrintLine(out, FigureLine("  Line 33  Total" + unit, Distance(year.totalMiles)));
 }
 
 std::string_view LargerMark(const BusinessUseYear& year, LargerMethod method) {
@@ -120,18 +124,26 @@ std::string LargerSentence(const BusinessUseYear& year) {
   }
 }
 
-void PrintYear(ReportWriter& out, const BusinessUseYear& year) {
+// A vehicle in other units has its lines and its share, and in the place of
+// the methods the sentence that says why there are none.
+void PrintYear(ReportWriter& out, const BusinessUseYear& year, bool methods, std::string_view distance) {
   const std::string title = "Tax year " + std::to_string(year.year) + ", January to December";
   PrintLine(out, Indented(title));
   PrintLine(out, Indented(std::string(title.size(), '-')));
-  PrintMileageLines(out, year);
+  PrintMileageLines(out, year, distance);
   if (!year.hasShare) {
-    PrintLine(out, Indented("No mileage class holds any of this year's miles: nothing tells the"));
-    PrintLine(out, Indented("business miles from the rest, so there is no share and no method."));
+    PrintLine(out, Indented("No mileage class holds any of this year's " + std::string(distance) +
+                            ": nothing tells the"));
+    PrintLine(out, Indented("business " + std::string(distance) + " from the rest, so there is no share" +
+                            (methods ? " and no method." : ".")));
     return;
   }
   PrintLine(out, FigureLine("Business-use share", "    " + FormatNumber(year.shareTenths, 10, "###.#"), "%"));
   PrintEmptyLine(out);
+  if (!methods) {
+    PrintLine(out, Indented(kMethodsNeedUsUnitsText));
+    return;
+  }
   PrintStandardMileage(out, year);
   PrintActualExpense(out, year);
   PrintLine(out, Indented(LargerSentence(year)));
@@ -171,18 +183,25 @@ ReportText BusinessUseSummary(const ReportRequest& request) {
   const VehicleData& vehicle = request.vehicle;
   const ReportRange range = request.range;
   const BusinessUse use = ComputeBusinessUse(vehicle, range.first, range.last);
+  const std::string_view distance = NamesOf(vehicle.units).distanceLower;
   const int years = static_cast<int>(use.years.size());
   const int pages = years == 0 ? 1 : (years + kYearsPerPage - 1) / kYearsPerPage;
   for (int page = 1; page <= pages; ++page) {
     PrintPageHeading(out, page, pages, kBusinessUseSummaryTitle, range.first, range.last);
     for (int i = (page - 1) * kYearsPerPage; i < std::min(years, page * kYearsPerPage); ++i) {
       if (i % kYearsPerPage != 0) PrintEmptyLine(out);
-      PrintYear(out, use.years[static_cast<std::size_t>(i)]);
+      PrintYear(out, use.years[static_cast<std::size_t>(i)], use.methods, distance);
       if (ReportAborted(out)) return std::move(out).Text();
     }
-    if (page == pages) {
+    // The lists and the notice are about the methods, which a vehicle in
+    // other units has none of: each year says so, or without a year the
+    // page.
+    if (page == pages && (use.methods || years == 0)) {
       PrintEmptyLine(out);
-      PrintNotes(out, use, vehicle);
+      if (use.methods)
+        PrintNotes(out, use, vehicle);
+      else
+        PrintLine(out, Indented(kMethodsNeedUsUnitsText));
     }
     PrintFormFeed(out);
     if (ReportAborted(out)) return std::move(out).Text();

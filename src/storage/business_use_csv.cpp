@@ -6,6 +6,7 @@
 #include "figures/mileage_rates.h"
 #include "storage/csv.h"
 #include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -23,6 +24,11 @@ constexpr std::string_view kColumns[] = {
     "Larger Method",
 };
 // clang-format on
+
+// The columns that hold the lines and the share; the methods' follow.
+constexpr std::size_t kShareColumns = 7;
+// For a vehicle in other units, in the place of the methods' columns.
+constexpr std::string_view kMethodsColumn = "Deduction Methods";
 
 // value / 10^decimals in full: "1234.5", "12.50". The year's sums are
 // held in 64 bits.
@@ -62,16 +68,22 @@ std::string_view LargerText(LargerMethod larger) {
   }
 }
 
-void WriteYear(CsvWriter& csv, const BusinessUseYear& year) {
+void WriteYear(CsvWriter& csv, const BusinessUseYear& year, bool methods) {
   csv.Field(std::to_string(year.year));
   csv.Field(Miles(year.businessMiles));
   csv.Field(Miles(year.commutingMiles));
   csv.Field(Miles(year.otherMiles));
   csv.Field(Miles(year.unclassifiedMiles));
   csv.Field(Miles(year.totalMiles));
+  if (!methods) {
+    csv.Field(year.hasShare ? Fixed(year.shareTenths, 1) : "");
+    csv.Field(kMethodsNeedUsUnitsText);
+    csv.EndRecord();
+    return;
+  }
   if (!year.hasShare) {
     // Nothing tells this year's business miles from the rest.
-    for (std::size_t c = 6; c < std::size(kColumns); ++c) csv.Field("");
+    for (std::size_t c = kShareColumns - 1; c < std::size(kColumns); ++c) csv.Field("");
     csv.EndRecord();
     return;
   }
@@ -93,10 +105,14 @@ void WriteYear(CsvWriter& csv, const BusinessUseYear& year) {
 }  // namespace
 
 std::string WriteBusinessUseCsv(const VehicleData& vehicle, MonthIndex first, MonthIndex last) {
+  const BusinessUse use = ComputeBusinessUse(vehicle, first, last);
+  const Wording wording = UnitWording(vehicle.units);
   CsvWriter csv;
-  for (std::string_view column : kColumns) csv.Field(column);
+  const std::size_t columns = use.methods ? std::size(kColumns) : kShareColumns;
+  for (std::size_t c = 0; c < columns; ++c) csv.Field(Reworded(kColumns[c], wording));
+  if (!use.methods) csv.Field(kMethodsColumn);
   csv.EndRecord();
-  for (const BusinessUseYear& year : ComputeBusinessUse(vehicle, first, last).years) WriteYear(csv, year);
+  for (const BusinessUseYear& year : use.years) WriteYear(csv, year, use.methods);
   return csv.Take();
 }
 

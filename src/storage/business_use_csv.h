@@ -15,6 +15,9 @@ namespace vantrell {
 // method's rates, mileage amount, share of the added categories and total;
 // the actual-expense method's expenses, their share, depreciation (held to
 // the year's limit, and whether it was), its share and total; the larger.
+// For a vehicle not in miles and US dollars the columns stop after the
+// share, with the distances named in its unit ("Line 30 Business Km"), and a
+// last column, Deduction Methods, says in each row why there are none.
 std::string WriteBusinessUseCsv(const VehicleData& vehicle, MonthIndex first, MonthIndex last);
 
 }  // namespace vantrell

@@ -13,8 +13,9 @@
 #include "screen/screen_library.h"
 #include "summary/summary_pages.h"
 #include "ui/help_pager.h"
-#include "vehicle/formatting.h"
 #include "ui/library_screen.h"
+#include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -46,7 +47,8 @@ constexpr std::array<HelpPage, 3> kBusinessUseHelp{HelpPage{ScreenId::HelpBusine
                                                    HelpPage{ScreenId::HelpBusinessMethods, 0, 0, 1},
                                                    kSummaryHelp[0]};
 
-std::string Miles(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
+// Tenths of the vehicle's distance unit.
+std::string Distance(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
 
 std::string MonthSpan(MonthIndex first, MonthIndex last) {
   std::string text(ShortMonthName(first % 12));
@@ -59,7 +61,7 @@ std::string RatesText(const BusinessUseYear& year) {
   std::string text;
   for (const RatePart& part : year.rateParts) {
     if (!text.empty()) text += ", ";
-    text += TrimLeft(Miles(part.miles)) + " mi at " + RateText(part.rate) + static_cast<char>(kCent);
+    text += TrimLeft(Distance(part.miles)) + " mi at " + RateText(part.rate) + static_cast<char>(kCent);
     if (part.beyondTier) text += " over 15,000";
     text += " " + MonthSpan(part.firstMonth, part.lastMonth);
   }
@@ -156,9 +158,10 @@ class BusinessUsePage {
     WriteText(screen_, row, kYearColumn, ZeroPad(year.year, 4));
     const std::array<std::int64_t, 4> lines = {year.businessMiles, year.commutingMiles, year.otherMiles,
                                                year.totalMiles};
-    for (std::size_t l = 0; l < lines.size(); ++l) WriteText(screen_, row, kLineColumns[l], Miles(lines[l]));
-    if (year.hasShare) {
-      WriteText(screen_, row, kShareColumn, FormatNumber(year.shareTenths, 10, kShareMask));
+    for (std::size_t l = 0; l < lines.size(); ++l)
+      WriteText(screen_, row, kLineColumns[l], Distance(lines[l]));
+    if (year.hasShare) WriteText(screen_, row, kShareColumn, FormatNumber(year.shareTenths, 10, kShareMask));
+    if (year.hasShare && use_.methods) {
       WriteMoney(row, kStandardColumn, year.standardMileage, year.larger == LargerMethod::StandardMileage);
       WriteMoney(row, kActualColumn, year.actualExpense, year.larger == LargerMethod::ActualExpense);
     }
@@ -178,13 +181,24 @@ class BusinessUsePage {
       screen_.At(row, column) = image_.At(row, column);
   }
 
+  // For a vehicle in other units the first line says why no method is
+  // shown, and the lists of categories, which only the methods use, are
+  // left out.
   void DrawNotes() {
     FillRect(screen_, kNotesRow, kNoteColumn, 4, kNoteWidth, KEEP_ATTR, ' ');
+    if (!use_.methods) WriteNote(0, std::string(kMethodsNeedUsUnitsText));
     if (use_.years.empty()) return;
     const BusinessUseYear& year = use_.years[static_cast<std::size_t>(bar_)];
-    WriteNote(0, YearNote(year));
+    const UnitNames names = NamesOf(app_.vehicle.units);
+    if (use_.methods)
+      WriteNote(0, YearNote(year));
+    else if (!year.hasShare)
+      WriteNote(
+          2, std::to_string(year.year) + ": no class " + std::string(names.distanceLower) + ", so no share.");
     if (year.unclassifiedMiles > 0)
-      WriteNote(1, "Miles in no class, counted on line 32: " + TrimLeft(Miles(year.unclassifiedMiles)));
+      WriteNote(1, std::string(names.distanceShort) +
+                       " in no class, counted on line 32: " + TrimLeft(Distance(year.unclassifiedMiles)));
+    if (!use_.methods) return;
     WriteNote(2, "Added to the standard mileage: " + CategoryList(app_.vehicle, use_.addedCategories));
     WriteNote(3, "Left out of the actual expense: " + CategoryList(app_.vehicle, use_.excludedCategories));
   }

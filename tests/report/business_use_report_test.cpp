@@ -10,6 +10,7 @@
 
 #include "report/summary_reports.h"
 #include "support/month_index.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -114,6 +115,76 @@ TEST_F(BusinessUseReportTest, ADepreciationHeldToItsLimitAndAYearAfterTheTable) 
   EXPECT_TRUE(Holds(lines, "     Added to the standard mileage: Parking Fees"));
   EXPECT_TRUE(Holds(lines, "     This summary compares the two methods; it is not tax advice."));
   for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
+}
+
+// A vehicle not in miles and US dollars: each year's lines in its distance
+// unit and its share, and in the place of the methods the sentence that
+// says why there are none; the lists and the notice, which are about the
+// methods, are left out.
+TEST_F(BusinessUseReportTest, AVehicleInOtherUnitsHasItsLinesAndShareButNoMethod) {
+  struct Case {
+    const char* name;
+    VehicleUnits units;
+    std::vector<std::string> lines;  // each held by the report
+    bool kilometres;
+  };
+  const std::string sentence = "The deduction methods are for US vehicles in miles and dollars.";
+  const std::vector<Case> cases = {
+      {"km and EUR",
+       {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
+       {"       Line 30  Business km                              1,000.0 ",
+        "       Line 32  Other personal km                        1,000.0 ",
+        "       Line 33  Total km                                 2,000.0 ",
+        "     No mileage class holds any of this year's km: nothing tells the",
+        "     business km from the rest, so there is no share."},
+       true},
+      {"miles and GBP",
+       {DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
+       {"       Line 30  Business miles                           1,000.0 ",
+        "       Line 33  Total miles                              2,000.0 ",
+        "     No mileage class holds any of this year's miles: nothing tells the",
+        "     business miles from the rest, so there is no share."},
+       false},
+  };
+  for (const Case& c : cases) {
+    vehicle->units = c.units;
+    const auto lines = Report(Month(2019, 1), Month(2020, 12));  // 2019 has no class miles
+    for (const std::string& line : c.lines) EXPECT_TRUE(Holds(lines, line)) << c.name << ": " << line;
+    EXPECT_TRUE(Holds(lines, "     Business-use share                                     50.0%")) << c.name;
+    int sentences = 0;
+    for (const std::string& line : lines) {
+      if (line == "     " + sentence) {
+        ++sentences;
+        continue;
+      }
+      EXPECT_EQ(line.find("method"), std::string::npos) << c.name << ": " << line;
+      EXPECT_EQ(line.find("Left out"), std::string::npos) << c.name << ": " << line;
+      EXPECT_EQ(line.find("Added to"), std::string::npos) << c.name << ": " << line;
+      EXPECT_EQ(line.find("tax advice"), std::string::npos) << c.name << ": " << line;
+      if (c.kilometres) {
+        EXPECT_EQ(test_support::UsUnitWords(line), std::vector<std::string>{}) << c.name << ": " << line;
+      }
+    }
+    EXPECT_EQ(sentences, 1) << c.name << ": in 2020, which has a share";
+  }
+}
+
+// The same car's depreciation summary: its years over the US limits are
+// marked in dollars, and in another currency none is.
+TEST_F(BusinessUseReportTest, TheDepreciationSummaryMarksTheLimitsOnlyInDollars) {
+  struct Case {
+    const char* name;
+    std::string currency;
+    bool marked;
+  };
+  const Case cases[] = {{"the dollar sign", "", true}, {"USD", "USD", true}, {"EUR", "EUR", false}};
+  for (const Case& c : cases) {
+    vehicle->units.currency = c.currency;
+    const std::string bytes = DepreciationSummary({*vehicle, {NO_MONTH, NO_MONTH}, kToday, {}}).bytes;
+    EXPECT_EQ(bytes.find("MACRS limit is $9,600") != std::string::npos, c.marked) << c.name;
+    EXPECT_EQ(bytes.find("(*)") != std::string::npos, c.marked) << c.name;
+    EXPECT_NE(bytes.find("12,000.00"), std::string::npos) << c.name << ": the third year's amount";
+  }
 }
 
 TEST_F(BusinessUseReportTest, AStopEndsItAtTheNextYear) {

@@ -47,6 +47,48 @@ TEST(BusinessUseCsvTest, OneRowPerWholeYearInNaturalUnits) {
                      "1991,0.0,0.0,0.0,0.0,0.0,,,,,,,,,,,,\r\n");
 }
 
+// A vehicle not in miles and US dollars: the lines named in its distance
+// unit and the share, then in the place of the methods' columns one that
+// says why there are none. 1990 has a share of 25.0 (1,000.0 business of
+// 4,000.0); 1991 has no class at all.
+TEST(BusinessUseCsvTest, AVehicleInOtherUnitsHasTheLinesAndTheShareButNoMethod) {
+  struct Case {
+    const char* name;
+    VehicleUnits units;
+    const char* header;
+  };
+  const Case cases[] = {
+      {"km and EUR",
+       {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
+       "Year,Line 30 Business Km,Line 31 Commuting Km,Line 32 Other Personal Km,Km In No Class,"
+       "Line 33 Total Km,Business Use %,Deduction Methods\r\n"},
+      {"miles and GBP",
+       {DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
+       "Year,Line 30 Business Miles,Line 31 Commuting Miles,Line 32 Other Personal Miles,Miles In No Class,"
+       "Line 33 Total Miles,Business Use %,Deduction Methods\r\n"},
+  };
+  for (const Case& c : cases) {
+    auto vehicle = std::make_unique<VehicleData>();
+    InitNewVehicle(*vehicle);
+    vehicle->units = c.units;
+    vehicle->purchasePrice = 6000000;
+    vehicle->purchaseDate = Month(1988, 5);
+    MonthRecord& march = vehicle->months[static_cast<std::size_t>(Month(1990, 3))];
+    march.odometer = 40000;
+    march.classMiles[1] = 10000;
+    march.classMiles[3] = 20000;
+    march.expense[11] = 10000;  // Parking Fees
+    RecomputeAll(*vehicle);
+    EXPECT_EQ(
+        WriteBusinessUseCsv(*vehicle, Month(1990, 1), Month(1991, 12)),
+        std::string(c.header) +
+            "1990,1000.0,0.0,3000.0,1000.0,4000.0,25.0,"
+            "The deduction methods are for US vehicles in miles and dollars.\r\n"
+            "1991,0.0,0.0,0.0,0.0,0.0,,The deduction methods are for US vehicles in miles and dollars.\r\n")
+        << c.name;
+  }
+}
+
 TEST(BusinessUseCsvTest, ARangeOfNoMonthIsTheHeaderAlone) {
   auto vehicle = std::make_unique<VehicleData>();
   InitNewVehicle(*vehicle);

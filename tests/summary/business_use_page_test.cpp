@@ -11,6 +11,7 @@
 #include "support/app_harness.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -154,6 +155,67 @@ TEST_F(BusinessUsePageTest, HelpPrintAndTheExitKeys) {
   EXPECT_EQ(RowText(frames[4], kFirstYearRow, 3, 6), "2020");  // the page back as it was
   EXPECT_EQ(prints, 1);
   EXPECT_EQ(app.lastTopic, Topic::FuelAndMileage);
+}
+
+// Drawn for a vehicle not in miles and US dollars: the lines in its own
+// distance unit and the share, and no method (the rates are per mile and in
+// dollars); the sentence says why, and the categories the methods use are
+// not listed.
+TEST_F(BusinessUsePageTest, AVehicleInOtherUnitsHasItsLinesAndShareButNoMethod) {
+  struct Case {
+    const char* name;
+    VehicleUnits units;
+    const char* unclassified;  // the second note line of 2023
+    const char* noClass;       // its third
+    bool kilometres;
+  };
+  const Case cases[] = {
+      {"km and EUR",
+       {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
+       "Km in no class, counted on line 32: 5,000.0",
+       "2023: no class km, so no share.",
+       true},
+      {"miles and GBP",
+       {DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
+       "Miles in no class, counted on line 32: 5,000.0",
+       "2023: no class miles, so no share.",
+       false},
+  };
+  const std::string sentence = "The deduction methods are for US vehicles in miles and dollars.";
+  for (const Case& c : cases) {
+    app.vehicle.units = c.units;
+    const std::size_t first = terminal.keyFrames.size();
+    EXPECT_EQ(Run({ScanCode::Down, ScanCode::Down, ScanCode::Down, ScanCode::Esc}), ScanCode::Esc) << c.name;
+    ASSERT_EQ(terminal.keyFrames.size(), first + 4) << c.name;
+    const Screen& entry = terminal.keyFrames[first];
+    const Screen& year2023 = terminal.keyFrames[first + 3];
+    struct Row {
+      int row;
+      const char* text;  // columns 3 to 76
+    };
+    const Row rows[] = {
+        {9, "2020│  1,000.0│  1,000.0│      0.0│  2,000.0│ 50.0│           │           "},
+        {11, "2022│ 12,001.2│      0.0│      0.0│ 12,001.2│100.0│           │           "},
+        {12, "2023│      0.0│      0.0│  5,000.0│  5,000.0│     │           │           "},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Text(entry, r.row, 3, 74), r.text) << c.name << ", row " << r.row;
+    EXPECT_EQ(Note(entry, 0), sentence) << c.name;
+    for (int line = 1; line < 4; ++line) EXPECT_EQ(Note(entry, line), "") << c.name << ", line " << line;
+    EXPECT_EQ(Note(year2023, 0), sentence) << c.name;
+    EXPECT_EQ(Note(year2023, 1), c.unclassified) << c.name;
+    EXPECT_EQ(Note(year2023, 2), c.noClass) << c.name;
+    EXPECT_EQ(Note(year2023, 3), "") << c.name;
+    if (!c.kilometres) continue;
+    // Nothing but the sentence names miles.
+    for (const Screen* frame : {&entry, &year2023}) {
+      for (int row = 1; row <= Screen::kRows; ++row) {
+        std::string text = RowText(*frame, row);
+        if (const std::size_t at = text.find(sentence); at != std::string::npos)
+          text.erase(at, sentence.size());
+        EXPECT_EQ(test_support::UsUnitWords(text), std::vector<std::string>{}) << c.name << ", row " << row;
+      }
+    }
+  }
 }
 
 TEST_F(BusinessUsePageTest, ARangeOfNoMonthShowsNoYear) {
