@@ -191,13 +191,16 @@ TEST(NewVehicleUnits, FollowTheLocaleWhereItSaysMetricOrACurrency) {
     LocaleUnits locale;
     VehicleUnits units;
   };
+  // Made by a call, not as nested braces, which GCC 12's optimiser takes
+  // for an uninitialised string and fails the Release build on.
+  const auto Locale = [](bool metric, std::string currency) { return LocaleUnits{metric, std::move(currency)}; };
   const Case cases[] = {
-      {{false, ""}, VehicleUnits{}},
-      {{false, "USD"}, VehicleUnits{}},
-      {{true, "EUR"}, kMetric},
-      {{true, ""}, Units(DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km)},
-      {{false, "GBP"}, Units(DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::MilesPerGallon, "GBP")},
-      {{false, "eu"}, VehicleUnits{}},
+      {Locale(false, ""), VehicleUnits{}},
+      {Locale(false, "USD"), VehicleUnits{}},
+      {Locale(true, "EUR"), kMetric},
+      {Locale(true, ""), Units(DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km)},
+      {Locale(false, "GBP"), Units(DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::MilesPerGallon, "GBP")},
+      {Locale(false, "eu"), VehicleUnits{}},
   };
   for (const Case& c : cases) EXPECT_EQ(NewVehicleUnits(c.locale), c.units) << c.locale.currency;
 }
