@@ -8,6 +8,7 @@
 #include "report/report_writer.h"
 #include "report/summary_reports.h"
 #include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -22,7 +23,11 @@ constexpr std::string_view kFootnote[] = {
     "     for more information.",
 };
 
-std::string DollarAmount(std::int64_t cents) { return AddDollarSign(FormatNumber(cents, 100, kDollarMask)); }
+// The purchase price and the first year carry the dollar sign; a currency
+// code stands in the title instead.
+std::string SignedAmount(std::int64_t cents, const VehicleUnits& units) {
+  return WithCurrencySign(FormatNumber(cents, 100, kDollarMask), units);
+}
 
 }  // namespace
 
@@ -31,12 +36,13 @@ bool HasPurchasePrice(const VehicleData& vehicle) { return vehicle.purchasePrice
 ReportText DepreciationSummary(const ReportRequest& request) {
   ReportWriter out(request);
   const VehicleData& vehicle = request.vehicle;
-  PrintPageHeading(out, 1, 1, kDepreciationSummaryTitle, NO_MONTH, NO_MONTH);
+  const VehicleUnits& units = vehicle.units;
+  PrintPageHeading(out, 1, 1, WithCurrency(kDepreciationSummaryTitle, units), NO_MONTH, NO_MONTH);
   PrintEmptyLine(out);
   PrintLine(out, InField(kColumnHeadings, 45));
   PrintLine(out, InField(kColumnRule, 46));
   PrintEmptyLine(out);
-  PrintLine(out, InField(DollarAmount(vehicle.purchasePrice), 43) + std::string(5, ' ') +
+  PrintLine(out, InField(SignedAmount(vehicle.purchasePrice, units), 43) + std::string(5, ' ') +
                      "Original purchase price.");
   PrintLine(out, std::string(48, ' ') + LongMonthText(vehicle.purchaseDate));
   PrintEmptyLine(out);
@@ -45,7 +51,7 @@ ReportText DepreciationSummary(const ReportRequest& request) {
   for (std::size_t i = 0; i < schedule.size(); ++i) {
     const auto& row = schedule[i];
     std::string line = InField(ZeroPad(row.year, 4), 7);
-    line += InField(i == 0 ? DollarAmount(row.amount) : FormatNumber(row.amount, 100, kMoneyMask), 19);
+    line += InField(i == 0 ? SignedAmount(row.amount, units) : FormatNumber(row.amount, 100, kMoneyMask), 19);
     line += InField(FormatNumber(row.adjusted, 100, kMoneyMask), 17);
     if (row.overLimit) {
       line += "     (*) " + MacrsLimitText(row.limit);

@@ -5,6 +5,7 @@
 #include "report/monthly_report.h"
 #include "report/monthly_reports.h"
 #include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -19,9 +20,12 @@ std::vector<MonthLine> ExpenseLines(const VehicleData& vehicle, const RangeTotal
     if (k % 5 == 0 && k < kCategoryCount) lines.push_back(LineOf(Empty));
     lines.push_back(LineOf(StopCheck));
   }
-  const auto totalsRow = [](std::string_view label, int position, int divisor, std::string_view mask,
-                            RowTotal total, bool dollar) {
-    return RowOf(std::string(label), ValueSource::Totals, position, divisor, mask, total, dollar);
+  // The categories' names are the user's; only the program's own labels
+  // are in the vehicle's units.
+  const Wording wording = UnitWording(vehicle.units);
+  const auto totalsRow = [&wording](std::string_view label, int position, int divisor, std::string_view mask,
+                                    RowTotal total, bool dollar) {
+    return RowOf(Reworded(label, wording), ValueSource::Totals, position, divisor, mask, total, dollar);
   };
   lines.push_back(LineOf(Rule));
   lines.push_back(

@@ -6,6 +6,7 @@
 
 #include "figures/compute_range_totals.h"
 #include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -38,6 +39,7 @@ void PrintMonthHeader(ReportWriter& out, std::string_view title, MonthIndex firs
 }
 
 void PrintMonthRow(ReportWriter& out, const MonthRowSpec& row, MonthIndex firstMonth, MonthIndex last) {
+  const VehicleUnits& units = out.request->vehicle.units;
   std::string line(1, ' ');
   line += PadRight(row.label, 16);
   for (int m = firstMonth; m < firstMonth + kMonthsPerPage; ++m) {
@@ -48,13 +50,13 @@ void PrintMonthRow(ReportWriter& out, const MonthRowSpec& row, MonthIndex firstM
     std::string cell(2, ' ');
     cell += FormatNumber(MonthValue(out.request->vehicle, row, m), row.divisor, row.mask);
     if (cell.size() > kCellLimit) cell.resize(kCellLimit);
-    line += row.dollar ? AddDollarSign(cell) : cell;
+    line += row.dollar ? WithCurrencySign(cell, units) : cell;
   }
   if (row.showTotal) {
     std::string total(1, ' ');
     total += FormatNumber(row.total, row.divisor, row.mask);
     line += "  ";
-    line += row.dollar ? AddDollarSign(total) : total;
+    line += row.dollar ? WithCurrencySign(total, units) : total;
   }
   PrintLine(out, line);
 }
@@ -79,7 +81,8 @@ bool PrintMonthPage(ReportWriter& out, const MonthReport& report, const std::vec
   const MonthIndex last = out.request->range.last;
   const bool withTotals = IsLastMonthPage(firstMonth, last);
 
-  PrintPageHeading(out, page, pages, report.title, first, last);
+  // A currency code stands in the title, as its amounts carry no sign.
+  PrintPageHeading(out, page, pages, WithCurrency(report.title, out.request->vehicle.units), first, last);
   PrintMonthHeader(out, report.labelTitle, firstMonth, last);
   PrintEmptyLine(out);
   for (const MonthLine& line : lines) {

@@ -27,7 +27,7 @@ struct MonthRowSpec {
   std::string_view mask;
   std::int64_t total = NO_VALUE;
   bool showTotal = false;
-  bool dollar = false;
+  bool dollar = false;  // money: the dollar sign at each amount, where the vehicle has it
 };
 
 // The rule, the title and the names of months firstMonth..firstMonth+3 (blank
@@ -89,7 +89,8 @@ inline MonthLine RowOf(std::string label, ValueSource source, int position, int 
 
 // A monthly report: its title, the title over its labels, and the table of
 // lines each page prints below the month header, which may hang on the
-// vehicle and the totals of the range.
+// vehicle and the totals of the range. Labels naming a unit are in the
+// vehicle's units; the title gets its currency code where it has one.
 struct MonthReport {
   std::string_view title;
   std::string_view labelTitle;
