@@ -203,5 +203,27 @@ TEST(ReportUnitsTest, ACurrencyCodeOnlyTakesTheDollarSignsPlaces) {
   }
 }
 
+// The depreciation limits are US dollars: a year over its limit is marked,
+// and the footnote printed, only for a vehicle whose money is in dollars.
+TEST(ReportUnitsTest, TheDepreciationLimitsAreWarnedOfOnlyInDollars) {
+  const struct {
+    VehicleUnits units;
+    bool warned;
+  } cases[] = {
+      {VehicleUnits{}, true},
+      {VehicleUnits{DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::MilesPerGallon, "USD"}, true},
+      {kMetric, false},
+      {kBritish, false},
+  };
+  for (const auto& c : cases) {
+    VehicleData vehicle;
+    FillVehicle(vehicle, c.units);
+    vehicle.purchasePrice = 5000000;  // 5,000.00 in its first year, over the limit of 1990
+    const std::string text = Report(vehicle, "depreciation");
+    EXPECT_EQ(text.find("(*) MACRS limit is") != std::string::npos, c.warned) << UnitsWords(c.units);
+    EXPECT_EQ(text.find("Modified Accelerated Cost") != std::string::npos, c.warned) << UnitsWords(c.units);
+  }
+}
+
 }  // namespace
 }  // namespace vantrell
