@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cli/command_harness.h"
 #include "figures/compute_range_totals.h"
 #include "printing/print_harness.h"
 #include "printing/print_job.h"
+#include "support/us_unit_words.h"
+#include "vehicle/recompute.h"
 
 namespace vantrell {
 namespace {
@@ -54,21 +57,38 @@ class ReportCommandTest : public ::testing::Test {
   CommandHarness commands;
 };
 
+// In the default units and in others: the printer and the command read
+// the units from the same vehicle, the command from its file.
 TEST_F(ReportCommandTest, EachReportIsThePrintersTextWithLineFeeds) {
-  const std::string file = SaveVehicle();
-  for (const ReportCase& c : kReports) {
-    PrintHarness h(CommandHarness::kToday);
-    h.app.vehicle.purchasePrice = printer.app.vehicle.purchasePrice;
-    h.app.vehicle.purchaseDate = printer.app.vehicle.purchaseDate;
-    h.terminal.Type(c.keys);
-    PrintReport(h.app, *FindReportKind(c.kind), false);
-    const std::string printed = h.Printed();
-    ASSERT_FALSE(printed.empty()) << c.kind;
-    const test_support::CommandRun run = commands.Run({"report", c.kind, file});
-    EXPECT_EQ(run.status, 0) << c.kind << ": " << run.err;
-    EXPECT_EQ(run.err, "") << c.kind;
-    EXPECT_EQ(run.out, WithLineFeeds(printed)) << c.kind;
-    EXPECT_EQ(run.out.find('\r'), std::string::npos) << c.kind;
+  const VehicleUnits kUnitSets[] = {
+      VehicleUnits{},
+      VehicleUnits{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
+  };
+  for (const VehicleUnits& units : kUnitSets) {
+    printer.app.vehicle.units = units;
+    RecomputeAll(printer.app.vehicle);  // the economy in the measure
+    const std::string file = SaveVehicle();
+    for (const ReportCase& c : kReports) {
+      SCOPED_TRACE(UnitsWords(units));
+      PrintHarness h(CommandHarness::kToday);
+      h.app.vehicle.purchasePrice = printer.app.vehicle.purchasePrice;
+      h.app.vehicle.purchaseDate = printer.app.vehicle.purchaseDate;
+      h.app.vehicle.units = units;
+      RecomputeAll(h.app.vehicle);
+      h.terminal.Type(c.keys);
+      PrintReport(h.app, *FindReportKind(c.kind), false);
+      const std::string printed = h.Printed();
+      ASSERT_FALSE(printed.empty()) << c.kind;
+      const test_support::CommandRun run = commands.Run({"report", c.kind, file});
+      EXPECT_EQ(run.status, 0) << c.kind << ": " << run.err;
+      EXPECT_EQ(run.err, "") << c.kind;
+      EXPECT_EQ(run.out, WithLineFeeds(printed)) << c.kind;
+      EXPECT_EQ(run.out.find('\r'), std::string::npos) << c.kind;
+      if (!units.IsDefault()) {
+        EXPECT_EQ(test_support::UsUnitWords(run.out), std::vector<std::string>{}) << c.kind;
+        EXPECT_NE(run.out.find(" (EUR)\n"), std::string::npos) << c.kind << ": the code in the heading";
+      }
+    }
   }
 }
 
