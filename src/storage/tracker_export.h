@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -26,20 +27,27 @@ std::string_view TrackerFormatWord(TrackerFormat format);
 std::string_view TrackerFormatTitle(TrackerFormat format);
 std::optional<TrackerFormat> TrackerFormatOfWord(std::string_view word);
 
-enum class ExportDistanceUnit { kUnknown, kMiles, kKilometres };
+enum class ExportDistanceUnit : std::uint8_t { kUnknown, kMiles, kKilometres };
 // kGallons: gallons, but the file does not say which.
-enum class ExportVolumeUnit { kUnknown, kUsGallons, kImperialGallons, kGallons, kLitres, kKilowattHours };
+enum class ExportVolumeUnit : std::uint8_t {
+  kUnknown,
+  kUsGallons,
+  kImperialGallons,
+  kGallons,
+  kLitres,
+  kKilowattHours
+};
 // The order of a date's day, month and year where the file writes them in
 // its machine's locale; kUnknown until the export or an option settles it.
-enum class DateOrder { kUnknown, kMonthDayYear, kDayMonthYear, kYearMonthDay };
+enum class DateOrder : std::uint8_t { kUnknown, kMonthDayYear, kDayMonthYear, kYearMonthDay };
 enum class DecimalMark { kUnknown, kPoint, kComma };
 
 // How a file writes its numbers: a plain decimal with a point; a plain
 // decimal with the locale's mark and no grouping; or as the locale shows
 // money, with grouping and a currency symbol.
-enum class NumberStyle { kPlain, kLocalePlain, kLocaleDisplay };
+enum class NumberStyle : std::uint8_t { kPlain, kLocalePlain, kLocaleDisplay };
 
-enum class RecordKind {
+enum class RecordKind : std::uint8_t {
   kFuel,     // a fill-up: volume and money
   kCharge,   // electric charging (or another fluid whose volume is no fuel): money only
   kCost,     // a service or an expense, its type mapped to a category
@@ -57,28 +65,31 @@ struct ExportValue {
   const std::string* columnName = nullptr;
 };
 
+// An export has a record for nearly every line, so the small members stand
+// together, where they take no more room than they need.
 struct ExportRecord {
   RecordKind kind = RecordKind::kCost;
-  std::size_t file = 0;  // which file of the run
-  int line = 0;
-  ExportValue date;  // the date, with or without a time after it
+  // How the values below are written, where the record itself says so.
   DateOrder dateOrder = DateOrder::kUnknown;
-  ExportValue odometer;
   ExportDistanceUnit distance = ExportDistanceUnit::kUnknown;
-  ExportValue volume;
   ExportVolumeUnit volumeUnit = ExportVolumeUnit::kUnknown;
-  ExportValue cost;   // the total of the record
-  ExportValue price;  // per unit of volume, where the file gives no total
   NumberStyle numbers = NumberStyle::kPlain;
-  std::string type;       // what the record is, mapped to a category
-  std::string vehicle;    // the vehicle's name, where the export names one
-  std::string currency;   // as written, where the export names one
-  std::string label;      // what the dry run calls this kind of record
   bool tripFlag = false;  // a business or trip flag was set, which is not used
+  int line = 0;
   // The list of the file the record is in (fill-ups, services, ...): the
   // readings of one list never run backwards, while those of another may
   // be typed later from a receipt and stand a little apart.
   int series = 0;
+  std::size_t file = 0;  // which file of the run
+  ExportValue date;      // the date, with or without a time after it
+  ExportValue odometer;
+  ExportValue volume;
+  ExportValue cost;      // the total of the record
+  ExportValue price;     // per unit of volume, where the file gives no total
+  std::string type;      // what the record is, mapped to a category
+  std::string vehicle;   // the vehicle's name, where the export names one
+  std::string currency;  // as written, where the export names one
+  std::string label;     // what the dry run calls this kind of record
 };
 
 // What is wrong with an export and where: file is the file of the run;
