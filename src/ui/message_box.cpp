@@ -22,6 +22,7 @@ constexpr int kShadowColumns = 2;
 // 71 + 6 gives a box from column 2 to 78 and the shadow in 79..80.
 constexpr std::size_t kMaxLineLength = 71;
 constexpr std::string_view kEllipsis = "...";
+constexpr std::uint8_t kEscCharacter = 27;
 
 struct Prompt {
   std::string_view text;
@@ -152,7 +153,6 @@ void MessageBox(Console& console, std::string_view line1, std::string_view line2
 }
 
 bool AskYesNo(Console& console, std::string_view line1, std::string_view line2, std::uint8_t attr) {
-  constexpr std::uint8_t kEscCharacter = 27;
   MessageBox(console, line1, line2, MessageMode::YesNo, attr);
   char answer = 0;
   do {
@@ -161,6 +161,29 @@ bool AskYesNo(Console& console, std::string_view line1, std::string_view line2, 
   } while (answer != 'Y' && answer != 'N' && answer != static_cast<char>(kEscCharacter));
   MessageBox(console, {}, {}, MessageMode::Close, attr);
   return answer == 'Y';
+}
+
+char AskOneOf(Console& console, std::string_view line1, std::string_view line2, std::string_view line3,
+              std::string_view prompt, std::string_view answers, std::uint8_t attr) {
+  Prompt own{prompt, 0, 0};
+  own.column = LeftColumn(static_cast<int>(prompt.size()));
+  own.cursorColumn = own.column + static_cast<int>(prompt.size()) + 1;
+  const int promptRow = OpenBox(console, line1, line2, line3, &own, attr);
+  WriteText(console.screen, promptRow, own.column, own.text);
+  PlaceCursor(console.screen, promptRow, own.cursorColumn);
+  char answer = 0;
+  for (;;) {
+    const Key key = GetKey(console);
+    const std::uint8_t ch = key.ch;
+    if (ch == kEscCharacter || key.scan == ScanCode::Esc) break;
+    const char upper = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+    if (upper != 0 && answers.find(upper) != std::string_view::npos) {
+      answer = upper;
+      break;
+    }
+  }
+  CloseBox(console);
+  return answer;
 }
 
 }  // namespace vantrell

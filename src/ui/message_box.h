@@ -30,4 +30,11 @@ void MessageBox(Console& console, std::string_view line1, std::string_view line2
 // A yes/no question: true for Y, false for N or Esc.
 bool AskYesNo(Console& console, std::string_view line1, std::string_view line2, std::uint8_t attr);
 
+// A question with answers of its own: the letters of answers (capitals; a
+// small letter counts as its capital), or Esc, which gives 0. Other keys are
+// not taken. The prompt names them ("Press C, K or ESC:") and stands centred
+// where the yes/no prompt stands. An empty line3 gives the two-line box.
+char AskOneOf(Console& console, std::string_view line1, std::string_view line2, std::string_view line3,
+              std::string_view prompt, std::string_view answers, std::uint8_t attr);
+
 }  // namespace vantrell

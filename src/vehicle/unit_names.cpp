@@ -73,6 +73,28 @@ UnitNames NamesOf(const VehicleUnits& units) {
   return names;
 }
 
+std::string_view DistanceChoiceName(DistanceUnit unit) {
+  return unit == DistanceUnit::Miles ? kMiles.distance : kKilometres.distance;
+}
+
+std::string_view FuelChoiceName(FuelUnit unit) {
+  switch (unit) {
+    case FuelUnit::UsGallons: return "US gallons";
+    case FuelUnit::ImperialGallons: return "Imperial gallons";
+    case FuelUnit::Litres: break;
+  }
+  return "Litres";
+}
+
+std::string_view EconomyChoiceName(EconomyUnit unit) {
+  switch (unit) {
+    case EconomyUnit::MilesPerGallon: return kMilesPerGallon.economyShort;
+    case EconomyUnit::LitresPer100Km: return kLitresPer100Km.economy;
+    case EconomyUnit::KmPerLitre: break;
+  }
+  return kKmPerLitre.economyShort;
+}
+
 std::string CurrencyLabel(const VehicleUnits& units) { return units.HasDollarSign() ? "$" : units.currency; }
 
 std::string WithCurrencySign(std::string_view amount, const VehicleUnits& units) {

@@ -27,6 +27,13 @@ struct UnitNames {
 
 UnitNames NamesOf(const VehicleUnits& units);
 
+// The names each unit is offered by where the user chooses the units:
+// "Miles", "Kilometres"; "US gallons", "Imperial gallons", "Litres"; "MPG",
+// "L/100 km", "km/L". Unlike the words above they tell the two gallons apart.
+std::string_view DistanceChoiceName(DistanceUnit unit);
+std::string_view FuelChoiceName(FuelUnit unit);
+std::string_view EconomyChoiceName(EconomyUnit unit);
+
 // What an amount's currency is called in a heading: "$" for the dollar
 // sign, else the code ("EUR").
 std::string CurrencyLabel(const VehicleUnits& units);

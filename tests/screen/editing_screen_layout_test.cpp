@@ -215,9 +215,14 @@ constexpr Text kBackgroundTexts[] = {
     {8, 11, "┌────────────┐"}, {9, 11, "│            │"}, {10, 11, "└────────────┘"},
     {8, 29, "┌───────────┬──────┐"}, {9, 29, "│           │      │"}, {10, 29, "└───────────┴──────┘"},
     {8, 57, "┌───────────┐"}, {9, 57, "│           │"}, {10, 57, "└───────────┘"},
-    // The note box whose inside the notes fill; their rule meets row 17.
-    {16, 14, "║"}, {16, 67, "║"}, {17, 14, "╟"}, {17, 67, "╢"}, {18, 14, "║"}, {18, 67, "║"},
-    {19, 14, "║"}, {19, 67, "║"}, {20, 14, "║"}, {20, 67, "║"}, {21, 14, "║"}, {21, 67, "║"},
+    // The units: each cell between its arrows, its name one cell in.
+    {12, 13, "Distance"}, {12, 35, "Fuel"}, {12, 52, "Economy"}, {12, 64, "Currency"},
+    {13, 10, "◄            ►"}, {13, 27, "◄                  ►"}, {13, 50, "◄          ►"}, {13, 65, "◄     ►"},
+    // The note box whose inside the notes fill; their rule meets row 18.
+    {16, 14, "╔"}, {16, 67, "╗"},
+    {17, 14, "║"}, {17, 67, "║"}, {18, 14, "╟"}, {18, 67, "╢"}, {19, 14, "║"}, {19, 67, "║"},
+    {20, 14, "║"}, {20, 67, "║"}, {21, 14, "║"}, {21, 67, "║"}, {22, 14, "║"}, {22, 67, "║"},
+    {23, 14, "╚"}, {23, 67, "╝"},
     {25, 1, " Tab=Next field    Shift-Tab=Previous field    F6=Depreciation    F10=Main Menu "},
 };
 // clang-format on
@@ -227,7 +232,9 @@ constexpr Area kBackgroundAreas[] = {
     {3, 6, 1, 69, kBand},
     {4, 8, 1, 65, kLabel},
     {8, 11, 3, 14, kBody}, {8, 29, 3, 20, kBody}, {8, 57, 3, 13, kBody},
-    {16, 15, 6, 52, kBody},
+    {12, 13, 1, 8, kLabel}, {12, 35, 1, 4, kLabel}, {12, 52, 1, 7, kLabel}, {12, 64, 1, 8, kLabel},
+    {13, 11, 1, 12, kBody}, {13, 28, 1, 18, kBody}, {13, 51, 1, 10, kBody}, {13, 66, 1, 5, kBody},
+    {17, 15, 6, 52, kBody},
     {25, 2, 1, 3, kKeyName}, {25, 20, 1, 9, kKeyName}, {25, 48, 1, 2, kKeyName}, {25, 67, 1, 3, kKeyName},
 };
 // clang-format on
@@ -363,15 +370,19 @@ constexpr Area kExpenseEditingKeysAreas[] = {
 // clang-format on
 
 // ---------------------------------------------------------------- screens 32-34
-// Drawn at 16, 15 inside the note box of screen 13: a title band, then a rule
-// that meets the box's junctions on row 17.
+// Drawn at 17, 15 inside the note box of screen 13: a title band, then a rule
+// that meets the box's junctions on row 18.
 constexpr Text kNoteRule[] = {
-    {17, 15, "────────────────────────────────────────────────────"},
+    {18, 15, "────────────────────────────────────────────────────"},
 };
-constexpr Text kNotePriceTexts[] = {{16, 29, "About the Original Value"}, kNoteRule[0]};
-constexpr Text kNoteDateTexts[] = {{16, 29, "About the Date Purchased"}, kNoteRule[0]};
-constexpr Text kNoteOdometerTexts[] = {{16, 32, "About the Odometer"}, kNoteRule[0]};
-constexpr Area kNoteAreas[] = {{16, 15, 1, 52, kBand}, {17, 15, 5, 52, kBody}};
+constexpr Text kNotePriceTexts[] = {{17, 29, "About the Original Value"}, kNoteRule[0]};
+constexpr Text kNoteDateTexts[] = {{17, 29, "About the Date Purchased"}, kNoteRule[0]};
+constexpr Text kNoteOdometerTexts[] = {{17, 32, "About the Odometer"}, kNoteRule[0]};
+constexpr Text kNoteDistanceTexts[] = {{17, 32, "About the Distance"}, kNoteRule[0]};
+constexpr Text kNoteFuelTexts[] = {{17, 34, "About the Fuel"}, kNoteRule[0]};
+constexpr Text kNoteEconomyTexts[] = {{17, 32, "About the Economy"}, kNoteRule[0]};
+constexpr Text kNoteCurrencyTexts[] = {{17, 32, "About the Currency"}, kNoteRule[0]};
+constexpr Area kNoteAreas[] = {{17, 15, 1, 52, kBand}, {18, 15, 5, 52, kBody}};
 
 // clang-format off
 constexpr ScreenLayout kLayouts[] = {
@@ -392,9 +403,13 @@ constexpr ScreenLayout kLayouts[] = {
     {"help: expense function keys", ScreenId::HelpExpenseFunctionKeys, 57, 18, 1, 1, kExpenseFunctionKeysTexts, kExpenseFunctionKeysAreas},
     {"help: expense editing keys", ScreenId::HelpExpenseEditingKeys, 57, 19, 1, 1, kExpenseEditingKeysTexts, kExpenseEditingKeysAreas},
     {"help: filling a range", ScreenId::HelpFillRange, 54, 13, 8, 23, {}, {}},
-    {"note: price", ScreenId::NotePrice, 52, 6, 16, 15, kNotePriceTexts, kNoteAreas},
-    {"note: date", ScreenId::NoteDate, 52, 6, 16, 15, kNoteDateTexts, kNoteAreas},
-    {"note: odometer", ScreenId::NoteOdometer, 52, 6, 16, 15, kNoteOdometerTexts, kNoteAreas},
+    {"note: price", ScreenId::NotePrice, 52, 6, 17, 15, kNotePriceTexts, kNoteAreas},
+    {"note: date", ScreenId::NoteDate, 52, 6, 17, 15, kNoteDateTexts, kNoteAreas},
+    {"note: odometer", ScreenId::NoteOdometer, 52, 6, 17, 15, kNoteOdometerTexts, kNoteAreas},
+    {"note: distance", ScreenId::NoteDistance, 52, 6, 17, 15, kNoteDistanceTexts, kNoteAreas},
+    {"note: fuel", ScreenId::NoteFuel, 52, 6, 17, 15, kNoteFuelTexts, kNoteAreas},
+    {"note: economy", ScreenId::NoteEconomy, 52, 6, 17, 15, kNoteEconomyTexts, kNoteAreas},
+    {"note: currency", ScreenId::NoteCurrency, 52, 6, 17, 15, kNoteCurrencyTexts, kNoteAreas},
 };
 // clang-format on
 
