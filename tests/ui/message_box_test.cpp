@@ -285,6 +285,43 @@ TEST_F(MessageBoxTest, AskYesNoTakesOnlyYNOrEsc) {
   }
 }
 
+struct OneOfCase {
+  const char* name;
+  std::string keys;
+  char answer;
+};
+
+TEST_F(MessageBoxTest, AskOneOfTakesOnlyItsLettersOrEsc) {
+  const std::vector<OneOfCase> cases = {
+      {"a capital", "C", 'C'},
+      {"a small letter counts as its capital", "k", 'K'},
+      {"Esc", "\x1b", 0},
+      {"other keys are ignored", "\ryn x1c", 'C'},
+  };
+  for (const OneOfCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.screen = before;
+    terminal.frames.clear();
+    terminal.keys.clear();
+    terminal.Type(c.keys);
+    terminal.Type("K");  // must be left over: the answer came before it
+    const char answer = AskOneOf(console, "Change from Miles to Kilometres?", "C converts, K keeps.",
+                                 "ESC leaves them.", "Press C, K or ESC:", "CK", kMessage);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(terminal.keys.size(), 1u);
+    EXPECT_EQ(terminal.frames.size(), c.keys.size()) << "one key read per frame";
+    // Three lines: the prompt two rows above the bottom edge, centred, the
+    // cursor after it.
+    const Screen& asking = terminal.frames.back();
+    EXPECT_EQ(TextAt(asking, 14, 33, 16), "ESC leaves them.");
+    EXPECT_EQ(TextAt(asking, 16, 32, 18), "Press C, K or ESC:");
+    EXPECT_EQ(asking.cursorRow, 16);
+    EXPECT_EQ(asking.cursorColumn, 51);
+    EXPECT_EQ(terminal.bells, 0);
+    EXPECT_EQ(FirstDifference(console.screen, before), "") << "not restored";
+  }
+}
+
 struct LongLineCase {
   const char* name;
   std::string line;
