@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "ui/library_screen.h"
 #include "vehicle/formatting.h"
 #include "vehicle/unit_names.h"
+#include "vehicle/us_law.h"
 
 namespace vantrell {
 
@@ -43,9 +45,12 @@ constexpr std::uint8_t kCent = 155;  // code page 437
 
 // About the page's figures, about the choice of method, then the page all
 // summaries share; each floats centred with a shadow.
-constexpr std::array<HelpPage, 3> kBusinessUseHelp{HelpPage{ScreenId::HelpBusinessUse, 0, 0, 1},
-                                                   HelpPage{ScreenId::HelpBusinessMethods, 0, 0, 1},
-                                                   kSummaryHelp[0]};
+// A vehicle in other units has no method to choose, so its help leaves the
+// choice out.
+constexpr HelpPage kAboutBusinessUse{ScreenId::HelpBusinessUse, 0, 0, 1};
+constexpr std::array<HelpPage, 3> kBusinessUseHelp{
+    kAboutBusinessUse, HelpPage{ScreenId::HelpBusinessMethods, 0, 0, 1}, kSummaryHelp[0]};
+constexpr std::array<HelpPage, 2> kBusinessUseHelpWithoutMethods{kAboutBusinessUse, kSummaryHelp[0]};
 
 // Tenths of the vehicle's distance unit.
 std::string Distance(std::int64_t tenths) { return FormatNumber(tenths, 10, kMilesMask); }
@@ -220,8 +225,11 @@ class BusinessUsePage {
 ScanCode ShowBusinessUsePage(App& app, const SummaryPrint& print) {
   BusinessUsePage page(app);
   page.Draw();
+  const std::span<const HelpPage> help = UsesUsLaw(app.vehicle.units)
+                                             ? std::span<const HelpPage>(kBusinessUseHelp)
+                                             : kBusinessUseHelpWithoutMethods;
   const ScanCode key =
-      ReadSummaryPageKeys(app, kBusinessUseHelp, print, [&page](ScanCode scanCode) { page.OnKey(scanCode); });
+      ReadSummaryPageKeys(app, help, print, [&page](ScanCode scanCode) { page.OnKey(scanCode); });
   app.lastTopic = Topic::FuelAndMileage;
   return key;
 }

@@ -18,6 +18,7 @@ namespace vantrell {
 namespace {
 
 using test_support::Month;
+using test_support::RowContains;
 using test_support::RowText;
 using test_support::ScreenContains;
 
@@ -216,6 +217,27 @@ TEST_F(BusinessUsePageTest, AVehicleInOtherUnitsHasItsLinesAndShareButNoMethod) 
       }
     }
   }
+}
+
+// Without methods there is no method to choose: the help goes from the page's
+// own to the summaries', in the vehicle's words.
+TEST_F(BusinessUsePageTest, TheHelpOfAVehicleInKilometresLeavesTheChoiceOfMethodOut) {
+  app.vehicle.units = {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
+  EXPECT_EQ(Run({ScanCode::F1, ScanCode::PgDn, ScanCode::Esc, ScanCode::Esc}), ScanCode::Esc);
+  const auto& frames = terminal.keyFrames;
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_TRUE(ScreenContains(frames[1], "About Business Use by Tax Year"));
+  EXPECT_TRUE(ScreenContains(frames[1], "Section B: business km"));
+  EXPECT_TRUE(ScreenContains(frames[1], "The two methods are US law"));
+  EXPECT_TRUE(ScreenContains(frames[2], "Viewing the Summary Screens"));
+  for (const Screen& frame : {frames[1], frames[2]}) {
+    EXPECT_FALSE(ScreenContains(frame, "Choosing a Method"));
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      if (RowContains(frame, row, "in miles and dollars.")) continue;  // the page's note, under the help
+      EXPECT_EQ(test_support::UsUnitWords(RowText(frame, row)), std::vector<std::string>{}) << "row " << row;
+    }
+  }
+  EXPECT_EQ(RowText(frames[3], kFirstYearRow, 3, 6), "2020");
 }
 
 TEST_F(BusinessUsePageTest, ARangeOfNoMonthShowsNoYear) {
