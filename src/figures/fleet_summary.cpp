@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vehicle/economy.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -29,7 +30,9 @@ bool HoldsMonths(MonthIndex first, MonthIndex last) {
 // The rates of a row whose sums are set.
 void SetRates(FleetFigures& row, MonthIndex first, MonthIndex last) {
   if (row.cost != NO_VALUE && row.miles != NO_VALUE) row.costPerMile = row.cost * 10 / row.miles;
-  if (row.miles != NO_VALUE && row.gallons != NO_VALUE) row.milesPerGallon = row.miles / row.gallons;
+  if (row.miles != NO_VALUE && row.gallons != NO_VALUE) {
+    row.milesPerGallon = EconomyTenths(row.miles, row.gallons, row.units);
+  }
   if (HoldsMonths(first, last)) row.costPerDay = row.cost == NO_VALUE ? 0 : row.cost / DaysOf(first, last);
 }
 
@@ -39,6 +42,7 @@ VehicleSeries SeriesOf(const VehicleData& vehicle) {
   VehicleSeries series;
   series.firstDataMonth = vehicle.firstDataMonth;
   series.lastDataMonth = vehicle.lastDataMonth;
+  series.units = vehicle.units;
   if (vehicle.firstDataMonth < 0) return series;
   for (int m = vehicle.firstDataMonth; m <= vehicle.lastDataMonth; ++m) {
     const auto month = static_cast<MonthIndex>(m);
@@ -57,6 +61,7 @@ VehicleSeries SeriesOf(const VehicleData& vehicle) {
 
 FleetFigures FiguresOver(const VehicleSeries& series, MonthIndex first, MonthIndex last) {
   FleetFigures row;
+  row.units = series.units;
   for (const MonthFigures& month : series.months) {
     if (month.month < first || month.month > last) continue;
     ++row.monthsWithData;
@@ -70,6 +75,7 @@ FleetFigures FiguresOver(const VehicleSeries& series, MonthIndex first, MonthInd
 
 FleetFigures TotalOf(const std::vector<const VehicleSeries*>& series, MonthIndex first, MonthIndex last) {
   FleetFigures total;
+  if (!series.empty()) total.units = series.front()->units;
   std::vector<bool> withData(kMonthCount, false);
   for (const VehicleSeries* one : series) {
     for (const MonthFigures& month : one->months) {

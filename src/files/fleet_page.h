@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "storage/fleet_files.h"
+#include "storage/fleet_groups.h"
 #include "system/world.h"
 #include "ui/console.h"
 #include "vehicle/vehicle_data.h"
@@ -35,7 +36,15 @@ struct FleetChoice {
 std::optional<std::string> ShowFleetPage(Console& console, const World& world, const std::string& directory,
                                          MonthIndex currentMonth, const FleetPrint& print);
 
-// The rows of the page: every vehicle, then the total of those read.
-std::vector<FleetFigures> FleetRowsOver(const FleetView& view);
+// The figures of the page: every vehicle's, the files read grouped by their
+// units with the total of each group, and the total of the one table when
+// they share their units (that of none read when no file was read).
+struct FleetRows {
+  std::vector<FleetFigures> files;  // one per file
+  std::vector<FleetGroup> groups;
+  std::vector<FleetFigures> groupTotals;  // one per group
+  FleetFigures total;
+};
+FleetRows FleetRowsOver(const FleetView& view);
 
 }  // namespace vantrell

@@ -8,6 +8,7 @@
 
 #include "cli/command_harness.h"
 #include "support/month_index.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -18,9 +19,10 @@ using test_support::Month;
 
 // months months of first..: each 100.0 miles, gallons gallons and $cost.
 std::unique_ptr<VehicleData> Vehicle(MonthIndex first, int months, std::int32_t gallons, std::int32_t cents,
-                                     const std::string& description) {
+                                     const std::string& description, const VehicleUnits& units = {}) {
   auto vehicle = std::make_unique<VehicleData>();
   InitNewVehicle(*vehicle);
+  vehicle->units = units;
   vehicle->purchaseDate = first;
   vehicle->description = description;
   for (int i = 0; i < months; ++i) {
@@ -42,6 +44,15 @@ class FleetCommandTest : public ::testing::Test {
     harness.WriteVehicle("B.VTL", *Vehicle(Month(2014, 4), 12, 4, 4000, "Car B"));
     // C: March 2015 alone, 10 gallons, $123.45.
     harness.WriteVehicle("C.VTL", *Vehicle(Month(2015, 3), 1, 10, 12345, "Car C"));
+  }
+  // Two vehicles in kilometres, litres, L/100 km and euros beside the three
+  // in the default units.
+  // M1: January to March 2014, 100.0 km, 8 L and 20.00 EUR a month.
+  // M2: February to May 2014, 100.0 km, 5 L and 12.50 EUR a month.
+  void AddMetric() {
+    const VehicleUnits metric{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
+    harness.WriteVehicle("M1.VTL", *Vehicle(Month(2014, 1), 3, 8, 2000, "Metro one", metric));
+    harness.WriteVehicle("M2.VTL", *Vehicle(Month(2014, 2), 4, 5, 1250, "Metro two", metric));
   }
   void AddDamaged() {
     harness.Write("D.VTL",
@@ -66,6 +77,69 @@ TEST_F(FleetCommandTest, TheCsvHoldsEachVehicleAndTheTotalWorkedByHand) {
             "B,Car B,12,1200.0,48,480.00,0.40,1.05,25.0,\r\n"
             "C,Car C,1,100.0,10,123.45,1.23,0.27,10.0,\r\n"
             "Total,,15,1900.0,88,903.45,0.47,1.98,21.5,\r\n");
+}
+
+TEST_F(FleetCommandTest, TheCsvOfVehiclesInTwoSetsOfUnitsNamesEachRowsUnitsAndTotalsEachSet) {
+  AddMetric();
+  const auto run = harness.Run({"export", "--fleet", harness.directory.DataDirectory()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // Over the same 455 days as above:
+  // M1: 300.0 km, 24 L, 60.00: 0.20 a km, 0.13 a day, 24 x 10,000 / 3,000 = 8.0 L/100 km.
+  // M2: 400.0 km, 20 L, 50.00: 0.12, 0.10, 5.0.
+  // Their total, over the five months either has data: 700.0 km, 44 L, 110.00: 0.15, 0.24
+  // and 44 x 10,000 / 7,000 = 6.2. The vehicles in miles keep their total.
+  EXPECT_EQ(
+      run.out,
+      "File,Description,Months With Data,Distance,Fuel,Total Cost,Cost Per Distance,Cost Per Day,Economy,"
+      "Distance Unit,Fuel Unit,Economy Unit,Currency,Problem\r\n"
+      "A,Car A,6,600.0,30,300.00,0.50,0.65,20.0,mi,gal,MPG,$,\r\n"
+      "B,Car B,12,1200.0,48,480.00,0.40,1.05,25.0,mi,gal,MPG,$,\r\n"
+      "C,Car C,1,100.0,10,123.45,1.23,0.27,10.0,mi,gal,MPG,$,\r\n"
+      "M1,Metro one,3,300.0,24,60.00,0.20,0.13,8.0,km,L,L/100km,EUR,\r\n"
+      "M2,Metro two,4,400.0,20,50.00,0.12,0.10,5.0,km,L,L/100km,EUR,\r\n"
+      "Total,,15,1900.0,88,903.45,0.47,1.98,21.5,mi,gal,MPG,$,\r\n"
+      "Total,,5,700.0,44,110.00,0.15,0.24,6.2,km,L,L/100km,EUR,\r\n");
+  // Metric vehicles alone still name their units on each row.
+  const auto metric = harness.Run({"export", "--fleet", "@M1.VTL", "@M2.VTL"});
+  EXPECT_EQ(metric.status, 0) << metric.err;
+  EXPECT_TRUE(test_support::UsUnitWords(metric.out).empty()) << metric.out;
+  EXPECT_NE(metric.out.find("\r\nTotal,,5,700.0,44,110.00,"), std::string::npos) << metric.out;
+}
+
+TEST_F(FleetCommandTest, TheReportOfVehiclesInTwoSetsOfUnitsHasATableAndATotalForEach) {
+  AddMetric();
+  AddDamaged();
+  const auto run = harness.Run({"report", "fleet", harness.directory.DataDirectory()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::string us =
+      "File     Months       Miles     Gallons      Total Cost $/Mile   $/Day   MPG\n"
+      "----------------------------------------------------------------------------\n"
+      "A             6         600          30         $300.00   0.50    0.65  20.0\n"
+      "         Car A\n";
+  const std::string usTotal =
+      "----------------------------------------------------------------------------\n"
+      "Total        15       1,900          88         $903.45   0.47    1.98  21.5\n";
+  const std::string metric =
+      "File     Months  Kilometres      Litres      Cost (EUR)    /Km  /Day L/100km\n"
+      "----------------------------------------------------------------------------\n"
+      "M1            3         300          24           60.00   0.20    0.13   8.0\n"
+      "         Metro one\n"
+      "M2            4         400          20           50.00   0.12    0.10   5.0\n"
+      "         Metro two\n"
+      "----------------------------------------------------------------------------\n"
+      "Total         5         700          44          110.00   0.15    0.24   6.2\n";
+  const std::size_t usAt = run.out.find(us);
+  const std::size_t usTotalAt = run.out.find(usTotal);
+  const std::size_t metricAt = run.out.find(metric);
+  ASSERT_NE(usAt, std::string::npos) << run.out;
+  ASSERT_NE(usTotalAt, std::string::npos) << run.out;
+  ASSERT_NE(metricAt, std::string::npos) << run.out;
+  EXPECT_LT(usAt, usTotalAt);
+  EXPECT_LT(usTotalAt, metricAt);
+  // The damaged file, in no set of units, after the tables.
+  EXPECT_GT(run.out.find("D         not read: not a vehicle file, or a damaged one\n"), metricAt) << run.out;
+  EXPECT_TRUE(test_support::UsUnitWords(metric).empty());
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\f'), 1);
 }
 
 TEST_F(FleetCommandTest, ARangeCutsEachVehicleAndTheTotal) {
@@ -120,6 +194,54 @@ TEST_F(FleetCommandTest, ManyVehiclesRunOverPagesWithTheTotalOnTheLast) {
   EXPECT_NE(run.out.find("P.  2 of  2"), std::string::npos);
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\f'), 2);
   EXPECT_GT(run.out.find("\nTotal "), run.out.find("P.  2 of  2"));
+}
+
+TEST_F(FleetCommandTest, TablesOfSeveralUnitsRunOverPagesHeadedAgainWhereTheyGoOn) {
+  const VehicleUnits metric{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, "SEK"};
+  for (int i = 0; i < 30; ++i) {
+    harness.WriteVehicle("K" + std::to_string(10 + i) + ".VTL",
+                         *Vehicle(Month(2020, 1), 1, 1, 100, "Metric " + std::to_string(i), metric));
+    harness.WriteVehicle("X" + std::to_string(10 + i) + ".VTL",
+                         *Vehicle(Month(2020, 1), 1, 1, 100, "Default " + std::to_string(i)));
+  }
+  const auto run = harness.Run(
+      {"report", "fleet", "--from", "2020-01", "--to", "2020-01", harness.directory.DataDirectory()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> pages;
+  for (std::size_t from = 0, end; (end = run.out.find('\f', from)) != std::string::npos; from = end + 1)
+    pages.push_back(run.out.substr(from, end - from));
+  ASSERT_GE(pages.size(), 2u);
+  int totals = 0;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const std::string& page = pages[p];
+    // Every page says how many there are and fits one sheet.
+    EXPECT_NE(page.find("P. " + std::string(p + 1 < 10 ? " " : "") + std::to_string(p + 1) + " of  " +
+                        std::to_string(pages.size())),
+              std::string::npos)
+        << page;
+    EXPECT_LE(std::count(page.begin(), page.end(), '\n'), 66) << page;
+    // A vehicle line stands under the headings of its own units.
+    std::string headings;
+    std::size_t lineStart = 0;
+    while (lineStart < page.size()) {
+      const std::size_t lineEnd = page.find('\n', lineStart);
+      const std::string line = page.substr(lineStart, lineEnd - lineStart);
+      lineStart = lineEnd == std::string::npos ? page.size() : lineEnd + 1;
+      if (line.rfind("File ", 0) == 0) headings = line;
+      if (line.rfind("Total ", 0) == 0) ++totals;
+      if (line.rfind("K", 0) == 0) {
+        EXPECT_NE(headings.find("Cost (SEK)"), std::string::npos) << page;
+      }
+      if (line.rfind("X", 0) == 0) {
+        EXPECT_NE(headings.find("$/Mile"), std::string::npos) << page;
+      }
+    }
+  }
+  EXPECT_EQ(totals, 2);
+  EXPECT_NE(run.out.find("Total         1       3,000          30          $30.00"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Total         1       3,000          30           30.00"), std::string::npos)
+      << run.out;
 }
 
 TEST_F(FleetCommandTest, StatusesOfWhatCannotBeDone) {

@@ -7,6 +7,7 @@
 
 #include "figures/fleet_columns.h"
 #include "support/month_index.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -22,9 +23,11 @@ struct MonthEntry {
   std::int32_t otherCents;  // category 7
 };
 
-std::unique_ptr<VehicleData> Vehicle(std::int32_t purchaseOdometer, const std::vector<MonthEntry>& entries) {
+std::unique_ptr<VehicleData> Vehicle(std::int32_t purchaseOdometer, const std::vector<MonthEntry>& entries,
+                                     const VehicleUnits& units = {}) {
   auto vehicle = std::make_unique<VehicleData>();
   InitNewVehicle(*vehicle);
+  vehicle->units = units;
   vehicle->purchaseDate = Month(2020, 1);
   vehicle->purchaseOdometer = purchaseOdometer;
   for (const MonthEntry& e : entries) {
@@ -114,6 +117,67 @@ TEST_F(FleetSummaryTest, TheDefaultRangeIsTheMonthsWithDataOfAnyVehicle) {
   EXPECT_EQ(empty.last, NO_MONTH);
 }
 
+// Units made by a call, not as nested braces in a table, which GCC 12's
+// optimiser takes for an uninitialised string.
+VehicleUnits Units(DistanceUnit distance = DistanceUnit::Miles, FuelUnit fuel = FuelUnit::UsGallons,
+                   EconomyUnit economy = EconomyUnit::MilesPerGallon, std::string currency = "") {
+  VehicleUnits units;
+  units.distance = distance;
+  units.fuel = fuel;
+  units.economy = economy;
+  units.currency = std::move(currency);
+  return units;
+}
+
+const VehicleUnits kMetric =
+    Units(DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR");
+
+TEST(FleetSummary, EconomyIsInTheVehiclesOwnUnitFromItsSums) {
+  // 500.0 and 500.0 in the distance unit, 40 and 35 units of fuel.
+  const std::vector<MonthEntry> months = {{Month(2020, 1), 5000, 40, 6000, 0},
+                                          {Month(2020, 2), 10000, 35, 5000, 0}};
+  struct Case {
+    const char* name;
+    VehicleUnits units;
+    std::int64_t economy;  // tenths
+  };
+  const Case cases[] = {
+      {"miles per US gallon", Units(), 10000 / 75},
+      {"litres per 100 km: litres x 10,000 / tenths of a km", kMetric, 75 * 10000 / 10000},
+      {"km per litre",
+       {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, "SEK"},
+       10000 / 75},
+      // 1,000 km is 621.37 miles, over 75 of the gallons themselves.
+      {"kilometres on imperial gallons in MPG",
+       {DistanceUnit::Kilometres, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
+       82},
+  };
+  for (const Case& c : cases) {
+    const VehicleSeries series = SeriesOf(*Vehicle(0, months, c.units));
+    const FleetFigures row = FiguresOver(series, Month(2020, 1), Month(2020, 2));
+    EXPECT_EQ(row.units, c.units) << c.name;
+    EXPECT_EQ(row.miles, 10000) << c.name;
+    EXPECT_EQ(row.gallons, 75) << c.name;
+    EXPECT_EQ(row.milesPerGallon, c.economy) << c.name;
+    // Cost per unit of distance as cost per mile always was.
+    EXPECT_EQ(row.costPerMile, 11000 * 10 / 10000) << c.name;
+  }
+}
+
+TEST(FleetSummary, TheTotalOfMetricVehiclesTakesItsEconomyFromTheSums) {
+  // 1,000.0 km on 75 L (7.5 L/100 km) and 500.0 km on 60 L (12.0).
+  const VehicleSeries a = SeriesOf(*Vehicle(0, {{Month(2020, 1), 10000, 75, 9000, 0}}, kMetric));
+  const VehicleSeries b = SeriesOf(*Vehicle(0, {{Month(2020, 1), 5000, 60, 7000, 0}}, kMetric));
+  EXPECT_EQ(FiguresOver(a, Month(2020, 1), Month(2020, 1)).milesPerGallon, 75);
+  EXPECT_EQ(FiguresOver(b, Month(2020, 1), Month(2020, 1)).milesPerGallon, 120);
+  const FleetFigures total = TotalOf({&a, &b}, Month(2020, 1), Month(2020, 1));
+  EXPECT_EQ(total.units, kMetric);
+  EXPECT_EQ(total.miles, 15000);
+  EXPECT_EQ(total.gallons, 135);
+  // 135 L over 1,500.0 km: 9.0, not the 9.75 of the rows' average.
+  EXPECT_EQ(total.milesPerGallon, 90);
+}
+
 TEST(FleetSummary, AMonthWhoseExpensesPassItsCellCountsWhole) {
   auto vehicle = std::make_unique<VehicleData>();
   InitNewVehicle(*vehicle);
@@ -143,6 +207,48 @@ TEST(FleetColumns, TotalsTooWideForTheirColumnsShowInWholeDollars) {
   EXPECT_EQ(text.size(), FleetColumnsHeading().size());
   // The cost keeps its column; the cost per day takes the blank before it.
   EXPECT_EQ(text, "   480  Overflow   200,000,000  $3,000,000,000   0.50$400,000  30.0") << text;
+  // With a currency code no amount carries the dollar sign, whole or not.
+  row.units = kMetric;
+  EXPECT_EQ(FleetColumnsText(row), "   480  Overflow   200,000,000   3,000,000,000   0.50 400,000  30.0");
+}
+
+TEST(FleetColumns, TheHeadingsNameTheUnitsOverTheirColumns) {
+  struct Case {
+    VehicleUnits units;
+    std::string heading;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {Units(),
+       "Months       Miles     Gallons      Total Cost $/Mile   $/Day   MPG"},
+      {kMetric,
+       "Months  Kilometres      Litres      Cost (EUR)    /Km  /Day L/100km"},
+      {Units(DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre),
+       "Months  Kilometres      Litres      Total Cost   $/Km   $/Day  km/L"},
+      {Units(DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"),
+       "Months       Miles Imp Gallons      Cost (GBP)  /Mile    /Day   MPG"},
+  };
+  // clang-format on
+  FleetFigures row;
+  row.monthsWithData = 12;
+  row.miles = 123456;
+  row.gallons = 789;
+  row.cost = 1234567;
+  row.costPerMile = 99;
+  row.costPerDay = 3382;
+  row.milesPerGallon = 156;
+  for (const Case& c : cases) {
+    const std::string heading = FleetColumnsHeading(c.units);
+    EXPECT_EQ(heading, c.heading);
+    row.units = c.units;
+    const std::string text = FleetColumnsText(row);
+    EXPECT_EQ(text.size(), heading.size()) << heading;
+    // The total cost carries the dollar sign only where the units have it.
+    EXPECT_EQ(text.find('$') != std::string::npos, c.units.HasDollarSign()) << text;
+    if (c.units.distance == DistanceUnit::Kilometres) {
+      EXPECT_TRUE(test_support::UsUnitWords(heading).empty()) << heading;
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/key_script.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"
+#include "support/us_unit_words.h"
 #include "system/cp437.h"
 
 namespace vantrell {
@@ -25,10 +26,11 @@ class FleetPageTest : public test_support::FileScreenTest {
  protected:
   // A vehicle with $100.00 of fuel and 100.0 miles in each month of
   // first..last, saved as name.VTL.
-  void SaveVehicle(const std::string& name, MonthIndex first, MonthIndex last,
-                   const std::string& description) {
+  void SaveVehicle(const std::string& name, MonthIndex first, MonthIndex last, const std::string& description,
+                   const VehicleUnits& units = {}) {
     auto vehicle = std::make_unique<VehicleData>();
     InitNewVehicle(*vehicle);
+    vehicle->units = units;
     vehicle->purchaseDate = first;
     vehicle->description = description;
     for (int m = first; m <= last; ++m) {
@@ -116,6 +118,62 @@ TEST_F(FleetPageTest, F4ChoosesTheRange) {
             "ALPHA         2         200           8         $200.00   1.00    3.27  25.0");
   EXPECT_EQ(RowText(*page, 21, 3, 78),
             "Total         2         400          16         $400.00   1.00    6.55  25.0");
+}
+
+const VehicleUnits kMetric{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
+
+TEST_F(FleetPageTest, VehiclesInSeveralUnitsAreEachSetsOwnTableWithItsTotal) {
+  // BRAVO and CHARLIE in kilometres, litres and euros; the same figures
+  // a month as before, 100.0 km on 4 L for 100.00.
+  SaveVehicle("BRAVO", Month(2020, 4), Month(2020, 9), "Second car", kMetric);
+  SaveVehicle("CHARLIE", Month(2020, 1), Month(2020, 3), "Third car", kMetric);
+  terminal.PressScan(ScanCode::F6);
+  terminal.PressScan(ScanCode::Down);  // past ALPHA's total and the metric headings
+  terminal.PressScan(ScanCode::Enter);
+  LoadOrCreateCommand(app);
+  const Screen* page = PageFrame();
+  ASSERT_NE(page, nullptr);
+  // No heading over the list claims one unit for all of it.
+  EXPECT_TRUE(test_support::UsUnitWords(RowText(*page, 3)).empty()) << RowText(*page, 3);
+  // Over the 274 days of January to September 2020. CHARLIE: 100.00 x 3 /
+  // 274 = 1.09 a day; the metric total 900.00 / 274 = 3.28, and 36 L over
+  // 900.0 km = 4.0 L/100 km.
+  const std::string rows[] = {
+      "File     Months       Miles     Gallons      Total Cost $/Mile   $/Day   MPG",
+      "ALPHA         6         600          24         $600.00   1.00    2.18  25.0",
+      "Total         6         600          24         $600.00   1.00    2.18  25.0",
+      "File     Months  Kilometres      Litres      Cost (EUR)    /Km  /Day L/100km",
+      "BRAVO         6         600          24          600.00   1.00    2.18   4.0",
+      "CHARLIE       3         300          12          300.00   1.00    1.09   4.0",
+      "Total         9         900          36          900.00   1.00    3.28   4.0",
+      "DAMAGED   (not read)                                                        ",
+  };
+  for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+    EXPECT_EQ(RowText(*page, 5 + i, 3, 78), rows[i]) << "row " << 5 + i;
+  }
+  // The total row under the list has nothing to add up across units.
+  EXPECT_TRUE(RowText(*page, 21).find("not added together") != std::string::npos) << RowText(*page, 21);
+  // The bar went from ALPHA straight to BRAVO, which Enter loaded.
+  EXPECT_EQ(app.vehicle.fileName, "BRAVO");
+  EXPECT_EQ(app.vehicle.units, kMetric);
+}
+
+TEST_F(FleetPageTest, VehiclesThatShareOtherUnitsAreOneTableHeadedInThem) {
+  SaveVehicle("ALPHA", Month(2020, 1), Month(2020, 6), "First car", kMetric);
+  SaveVehicle("BRAVO", Month(2020, 4), Month(2020, 9), "Second car", kMetric);
+  terminal.PressScan(ScanCode::F6);
+  terminal.PressScan(ScanCode::Esc);
+  terminal.PressScan(ScanCode::Esc);
+  LoadOrCreateCommand(app);
+  const Screen* page = PageFrame();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(RowText(*page, 3, 3, 78),
+            "File     Months  Kilometres      Litres      Cost (EUR)    /Km  /Day L/100km");
+  EXPECT_EQ(RowText(*page, 5, 3, 78),
+            "ALPHA         6         600          24          600.00   1.00    2.18   4.0");
+  EXPECT_EQ(RowText(*page, 7, 3, 22), "DAMAGED   (not read)");
+  EXPECT_EQ(RowText(*page, 21, 3, 78),
+            "Total         9       1,200          48        1,200.00   1.00    4.37   4.0");
 }
 
 TEST_F(FleetPageTest, OnTheSaveScreenF6Beeps) {
