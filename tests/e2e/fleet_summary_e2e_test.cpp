@@ -68,5 +68,54 @@ TEST(ProgramOnATerminal, FleetSummaryComparesScrollsPrintsAndLoads) {
   ASSERT_TRUE(tmux.WaitForText("Current file is SAMPLE")) << tmux.Capture();
 }
 
+// The sample with its program line naming other units: the same numbers, now
+// kilometres, litres and euros.
+std::string InOtherUnits(const std::string& bytes, const std::string& units) {
+  const std::string line = "Vantrell V1.1\r\n";
+  std::string header = bytes.substr(0, 128);
+  header.replace(header.find(line), line.size(), "Vantrell V1.1 " + units + "\r\n");
+  // The header keeps its 128 bytes: the room after its end mark is blank.
+  header.resize(128);
+  return header + bytes.substr(128);
+}
+
+TEST(ProgramOnATerminal, FleetSummaryOfVehiclesInSeveralUnitsShowsATableForEach) {
+  const test_support::ScratchDirectory scratch;
+  std::ifstream sample(VANTRELL_EXAMPLES "/SAMPLE.VTL", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(sample)), {});
+  std::ofstream(scratch.path() / "SAMPLE.VTL", std::ios::binary) << bytes;
+  std::ofstream(scratch.path() / "LYON.VTL", std::ios::binary) << InOtherUnits(bytes, "km L L/100km EUR");
+  std::ofstream(scratch.path() / "METRO.VTL", std::ios::binary) << InOtherUnits(bytes, "km L L/100km EUR");
+  TmuxSession::Options options;
+  options.program = VANTRELL_BINARY;
+  options.arguments = {"nt"};
+  options.workingDirectory = scratch.path().string();
+  options.rows = 24;
+  TmuxSession tmux(options);
+
+  ASSERT_TRUE(tmux.WaitForText("Load or Create a file")) << tmux.Capture();
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitForText("F6 Compare vehicles")) << tmux.Capture();
+  tmux.SendKeys({"F6"});
+  // 3,447 L over 87,589.x km is 3.9 L/100 km; the two metric cars add up,
+  // the sample stands alone in its table.
+  ASSERT_TRUE(
+      tmux.WaitForText("║ File     Months  Kilometres      Litres      Cost (EUR)    /Km  /Day L/100km ║"))
+      << tmux.Capture();
+  ASSERT_TRUE(
+      tmux.WaitForText("║ Total        93     175,179       6,894      229,029.76   1.30   80.87   3.9 ║"))
+      << tmux.Capture();
+  ASSERT_TRUE(
+      tmux.WaitForText("║ Total        93      87,589       3,447     $114,514.88   1.30   40.43  25.4 ║"))
+      << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForText("Vehicles in different units are not added together.")) << tmux.Capture();
+
+  // From LYON past METRO, the metric total and the sample's headings.
+  tmux.SendKeys({"Down", "Down"});
+  ASSERT_TRUE(tmux.WaitForText("SAMPLE: Sample: 2019 compact hatchback")) << tmux.Capture();
+  tmux.SendKeys({"Up", "Enter"});
+  ASSERT_TRUE(tmux.WaitForText("Current file is METRO")) << tmux.Capture();
+}
+
 }  // namespace
 }  // namespace vantrell::e2e
