@@ -29,7 +29,8 @@ void BM_ReadMonthCsv(benchmark::State& state) {
   std::vector<CsvMonth> months;
   for (auto _ : state) {
     CsvProblem problem;
-    if (!ReadMonthCsv(csv, vehicle->categoryNames, months, problem)) {
+    ImportUnits units = ImportUnits::Existing(vehicle->units);
+    if (!ReadMonthCsv(csv, vehicle->categoryNames, units, months, problem)) {
       state.SkipWithError("the exported months did not read back");
       break;
     }

@@ -5,11 +5,13 @@
 #include "cli/command_input.h"
 #include "cli/command_vehicle.h"
 #include "cli/tracker_import_command.h"
+#include "storage/import_units.h"
 #include "storage/vehicle_csv.h"
 #include "storage/vehicle_file.h"
 #include "system/io_result.h"
 #include "system/outside_text.h"
 #include "vehicle/recompute.h"
+#include "vehicle/vehicle_units.h"
 
 namespace vantrell {
 
@@ -66,16 +68,22 @@ void ImportCommand(const std::vector<std::string>& arguments, CommandWorld& worl
   const bool update = args.Flag("update");
 
   VehicleData vehicle;
-  OpenImportTarget(world, vehiclePath, update, vehicle);
+  const bool existing = OpenImportTarget(world, vehiclePath, update, vehicle);
+  // A new file is in the units the CSV files state, and the locale's where
+  // they state none; an existing one keeps its own.
+  ImportUnits units =
+      existing ? ImportUnits::Existing(vehicle.units) : ImportUnits::New(NewVehicleUnits(world.world.locale));
   CsvProblem problem;
-  if (backgroundPath && !ReadBackgroundCsv(ReadCommandCsvFile(world, *backgroundPath), vehicle, problem)) {
+  if (backgroundPath &&
+      !ReadBackgroundCsv(ReadCommandCsvFile(world, *backgroundPath), vehicle, units, problem)) {
     FailInCsv(*backgroundPath, problem);
   }
   std::vector<CsvMonth> months;
-  if (!ReadMonthCsv(ReadCommandCsvFile(world, csvPath), vehicle.categoryNames, months, problem)) {
+  if (!ReadMonthCsv(ReadCommandCsvFile(world, csvPath), vehicle.categoryNames, units, months, problem)) {
     FailInCsv(csvPath, problem);
   }
   for (const CsvMonth& month : months) vehicle.months[static_cast<std::size_t>(month.month)] = month.record;
+  vehicle.units = units.Units();
   RecomputeAll(vehicle);
 
   WriteCommandVehicle(world, vehiclePath, vehicle);

@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "storage/csv.h"
+#include "storage/import_units.h"
 #include "system/cp437.h"
 #include "system/outside_text.h"
 #include "vehicle/class_labels.h"
 #include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 #include "vehicle/year_month.h"
 
 namespace vantrell {
@@ -28,24 +30,40 @@ constexpr Unit kMoney{2};
 
 constexpr std::string_view kMonthColumn = "Month";
 constexpr std::string_view kOdometerColumn = "Odometer";
-constexpr std::string_view kGallonsColumn = "Gallons";
+
+// What a column's values are measured in, which its header names.
+enum class Measure { None, Distance, Fuel, Money, Economy };
 
 struct DerivedColumn {
-  std::string_view name;
-  int position;  // in MonthTotals
+  std::string_view name;  // as the default units word it
+  int position;           // in MonthTotals
   Unit unit;
+  Measure measure;
 };
 // clang-format off
 constexpr DerivedColumn kDerivedColumns[] = {
-    {"Total Expenses", 0, kMoney}, {"Miles Driven", 1, kDistance}, {"Cost Per Mile", 2, kMoney},
-    {"Cost Per Day", 3, kMoney},   {"Miles Per Gallon", 4, kDistance},
+    {"Total Expenses", 0, kMoney, Measure::Money},  {"Miles Driven", 1, kDistance, Measure::None},
+    {"Cost Per Mile", 2, kMoney, Measure::Money},   {"Cost Per Day", 3, kMoney, Measure::Money},
+    {"Miles Per Gallon", 4, kDistance, Measure::Economy},
 };
 // clang-format on
+constexpr int kDistanceDrivenPosition = 1;
+constexpr int kCostPerDistancePosition = 2;
+
+// The fuel column is named for its unit, in the order of FuelUnit.
+constexpr std::array<std::string_view, 3> kFuelColumns = {"Gallons", "Imperial Gallons", "Litres"};
+// The economy column, in the order of EconomyUnit.
+constexpr std::array<std::string_view, 3> kEconomyColumns = {"Miles Per Gallon", "Litres Per 100 Km",
+                                                             "Km Per Litre"};
 
 constexpr std::string_view kDescriptionColumn = "Description";
 constexpr std::string_view kPriceColumn = "Purchase Price";
 constexpr std::string_view kPurchaseMonthColumn = "Purchase Month";
 constexpr std::string_view kPurchaseOdometerColumn = "Purchase Odometer";
+constexpr std::string_view kDistanceUnitColumn = "Distance Unit";
+constexpr std::string_view kFuelUnitColumn = "Fuel Unit";
+constexpr std::string_view kEconomyUnitColumn = "Economy Unit";
+constexpr std::string_view kCurrencyColumn = "Currency";
 constexpr std::size_t kDescriptionLength = 50;
 
 std::int32_t DerivedValue(const MonthTotals& totals, int position) {
@@ -56,6 +74,78 @@ std::int32_t DerivedValue(const MonthTotals& totals, int position) {
     case 3: return totals.costPerDay;
     default: return totals.milesPerGallon;
   }
+}
+
+// The unit a header names in brackets after its name: "Odometer (km)" is
+// "Odometer" and "km". False for a header without brackets at its end.
+bool SplitUnitWord(std::string_view header, std::string_view& base, std::string_view& word) {
+  if (!header.ends_with(')')) return false;
+  const std::size_t open = header.rfind(" (");
+  if (open == std::string_view::npos) return false;
+  base = header.substr(0, open);
+  word = header.substr(open + 2, header.size() - open - 3);
+  return true;
+}
+
+// A header with its unit in brackets; the default unit is not named.
+std::string WithUnitWord(std::string_view name, std::string_view word) {
+  std::string header(name);
+  if (!word.empty()) {
+    header += " (";
+    header += word;
+    header += ')';
+  }
+  return header;
+}
+
+std::string_view DistanceMark(const VehicleUnits& units) {
+  return units.distance == DistanceUnit::Miles ? std::string_view{} : DistanceWord(units.distance);
+}
+
+std::string_view CurrencyMark(const VehicleUnits& units) { return units.currency; }
+
+std::optional<DistanceUnit> DistanceOfWord(std::string_view word) {
+  for (const DistanceUnit unit : {DistanceUnit::Miles, DistanceUnit::Kilometres}) {
+    if (DistanceWord(unit) == word) return unit;
+  }
+  return std::nullopt;
+}
+
+std::optional<FuelUnit> FuelOfWord(std::string_view word) {
+  for (const FuelUnit unit : {FuelUnit::UsGallons, FuelUnit::ImperialGallons, FuelUnit::Litres}) {
+    if (FuelWord(unit) == word) return unit;
+  }
+  return std::nullopt;
+}
+
+std::optional<EconomyUnit> EconomyOfWord(std::string_view word) {
+  for (const EconomyUnit unit :
+       {EconomyUnit::MilesPerGallon, EconomyUnit::LitresPer100Km, EconomyUnit::KmPerLitre}) {
+    if (EconomyWord(unit) == word) return unit;
+  }
+  return std::nullopt;
+}
+
+// A currency as a file names it: "$" for the dollar sign, else the code;
+// "" stands for the dollar sign in VehicleUnits.
+std::optional<std::string> CurrencyOfWord(std::string_view word) {
+  if (word == "$") return std::string();
+  if (IsCurrencyCode(word)) return std::string(word);
+  return std::nullopt;
+}
+
+// The name a derived column has in the vehicle's units.
+std::string DerivedColumnName(const DerivedColumn& d, const VehicleUnits& units) {
+  const UnitNames names = NamesOf(units);
+  switch (d.position) {
+    case kDistanceDrivenPosition: return std::string(names.distanceShort) + " Driven";
+    case kCostPerDistancePosition:
+      return WithUnitWord("Cost Per " + std::string(names.perDistance), CurrencyMark(units));
+    default: break;
+  }
+  if (d.measure == Measure::Economy)
+    return std::string(kEconomyColumns[static_cast<std::size_t>(units.economy)]);
+  return WithUnitWord(d.name, CurrencyMark(units));
 }
 
 // A value in its natural unit with all its decimals; empty for one not
@@ -72,23 +162,85 @@ Unit RecordUnit(int position) {
   return kDistance;
 }
 
-// The record columns before the categories, by name.
-std::string_view FixedRecordColumn(int position) {
+// The record columns before the fuel, by name in the default units.
+std::string_view DistanceColumn(int position) {
   if (position == MonthRecord::kOdometerPosition) return kOdometerColumn;
-  if (position == MonthRecord::kGallonsPosition) return kGallonsColumn;
   return kClassLabels[static_cast<std::size_t>(position)];
 }
 
-bool IsFixedColumnName(std::string_view name) {
-  if (name == kMonthColumn) return true;
-  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) {
-    if (name == FixedRecordColumn(p)) return true;
+// The derived columns whose header may carry a currency, under each name
+// a unit gives them.
+struct MoneyDerivedName {
+  std::string_view name;
+  int position;
+};
+constexpr MoneyDerivedName kMoneyDerivedNames[] = {
+    {"Total Expenses", 0}, {"Cost Per Mile", 2}, {"Cost Per Km", 2}, {"Cost Per Day", 3}};
+constexpr std::string_view kDistanceDrivenNames[] = {"Miles Driven", "Km Driven"};
+
+// What a header of a fixed or derived month column names: the column, and
+// the unit word in its brackets, which is not looked at yet.
+struct FixedHeader {
+  enum class Kind { Month, Value, Derived } kind = Kind::Derived;
+  int position = 0;  // MonthRecord position of a value, MonthTotals one of a derived column
+  Measure measure = Measure::None;
+  bool marked = false;    // whether a unit word stands in brackets
+  std::string_view word;  // that word
+  FuelUnit fuel{};        // the fuel column's unit, which its name gives
+  EconomyUnit economy{};  // the economy column's
+};
+
+std::optional<FixedHeader> MatchFixedHeader(std::string_view name) {
+  FixedHeader fixed;
+  if (name == kMonthColumn) {
+    fixed.kind = FixedHeader::Kind::Month;
+    return fixed;
   }
-  for (const DerivedColumn& d : kDerivedColumns) {
-    if (name == d.name) return true;
+  for (std::size_t i = 0; i < kFuelColumns.size(); ++i) {
+    if (name == kFuelColumns[i]) {
+      fixed.kind = FixedHeader::Kind::Value;
+      fixed.position = MonthRecord::kGallonsPosition;
+      fixed.measure = Measure::Fuel;
+      fixed.fuel = static_cast<FuelUnit>(i);
+      return fixed;
+    }
   }
-  return false;
+  for (std::size_t i = 0; i < kEconomyColumns.size(); ++i) {
+    if (name == kEconomyColumns[i]) {
+      fixed.position = 4;
+      fixed.measure = Measure::Economy;
+      fixed.economy = static_cast<EconomyUnit>(i);
+      return fixed;
+    }
+  }
+  for (const std::string_view driven : kDistanceDrivenNames) {
+    if (name == driven) {
+      fixed.position = kDistanceDrivenPosition;
+      return fixed;
+    }
+  }
+  // The name as it stands, or before a unit word in brackets.
+  std::string_view base = name;
+  fixed.marked = SplitUnitWord(name, base, fixed.word);
+  for (int p = 0; p < MonthRecord::kGallonsPosition; ++p) {
+    if (base == DistanceColumn(p)) {
+      fixed.kind = FixedHeader::Kind::Value;
+      fixed.position = p;
+      fixed.measure = Measure::Distance;
+      return fixed;
+    }
+  }
+  for (const MoneyDerivedName& money : kMoneyDerivedNames) {
+    if (base == money.name) {
+      fixed.position = money.position;
+      fixed.measure = Measure::Money;
+      return fixed;
+    }
+  }
+  return std::nullopt;
 }
+
+bool IsFixedColumnName(std::string_view name) { return MatchFixedHeader(name).has_value(); }
 
 // The category number n of a column named "Category n", 1..20.
 std::optional<int> FallbackCategory(std::string_view name) {
@@ -223,15 +375,73 @@ bool ReadTable(std::string_view text, CsvTable& table, CsvProblem& problem) {
   return true;
 }
 
+// The unit a header's word names, checked against what the word may be.
+// False, with what filled, for a word that names no such unit.
+bool ReadDistanceWord(const FixedHeader& fixed, DistanceUnit& unit, std::string& what) {
+  if (!fixed.marked) {
+    unit = DistanceUnit::Miles;
+    return true;
+  }
+  const std::optional<DistanceUnit> read = DistanceOfWord(fixed.word);
+  if (!read) {
+    what = "unknown distance unit " + Quoted(fixed.word) + " (mi or km)";
+    return false;
+  }
+  unit = *read;
+  return true;
+}
+
+constexpr std::string_view kCurrencyChoice = " ($ or a currency code of three capitals, such as EUR)";
+
+bool ReadCurrencyWord(bool marked, std::string_view word, std::string& currency, std::string& what) {
+  if (!marked) {
+    currency.clear();
+    return true;
+  }
+  const std::optional<std::string> read = CurrencyOfWord(word);
+  if (!read) {
+    what = "unknown currency " + Quoted(word) + std::string(kCurrencyChoice);
+    return false;
+  }
+  currency = *read;
+  return true;
+}
+
 // What one header column of the month rows stands for.
 struct MonthColumn {
   enum class Kind { Month, Value, Derived } kind = Kind::Derived;
   int position = 0;  // MonthRecord position for a value
   Unit unit{};       // and its unit
+  // A distance or fuel is read in the unit its header names and kept in the
+  // vehicle's.
+  Measure measure = Measure::None;
+  DistanceUnit distanceFrom{}, distanceTo{};
+  FuelUnit fuelFrom{}, fuelTo{};
 };
 
-bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, std::vector<MonthColumn>& columns,
-                      CsvProblem& problem) {
+// The category a header stands for: the name its column has (as
+// CategoryColumnNames gives it) or "Category N", either with the currency in
+// brackets after it. The whole header is tried first, so that a name of
+// a dollar vehicle's category that ends in brackets is its own.
+std::optional<int> MatchCategoryHeader(std::string_view name,
+                                       const std::array<std::string, kCategoryCount>& columns, bool& marked,
+                                       std::string_view& word) {
+  const auto categoryOf = [&](std::string_view text) -> std::optional<int> {
+    for (int k = 1; k <= kCategoryCount; ++k) {
+      if (columns[static_cast<std::size_t>(k - 1)] == text) return k;
+    }
+    return FallbackCategory(text);
+  };
+  marked = false;
+  if (const std::optional<int> k = categoryOf(name)) return k;
+  std::string_view base;
+  if (!SplitUnitWord(name, base, word)) return std::nullopt;
+  marked = true;
+  return categoryOf(base);
+}
+
+bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, ImportUnits& units,
+                      std::vector<MonthColumn>& columns, CsvProblem& problem) {
   // A category is found under the name the export gives it, so that names
   // which repeat or look like another's "Category N" still come back to
   // their own category.
@@ -242,6 +452,9 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, std::
   constexpr int kFirstDerivedKey = kMonthKey + 1;
   std::map<int, int> taken;  // what a column stands for -> the column
   bool haveMonth = false;
+  // The economy column, whose unit is looked at once the fuel's is known.
+  int economyColumn = 0;
+  EconomyUnit economy{};
   for (std::size_t c = 0; c < header.fields.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
     std::string name;
@@ -249,31 +462,58 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, std::
     if (!ParseText(header.fields[c], std::numeric_limits<std::size_t>::max(), name, what)) {
       return Fail(problem, header.line, column, what);
     }
+    const auto failInUnit = [&](std::string message) {
+      problem = {header.line, column, std::string(header.fields[c].text), std::move(message)};
+      return false;
+    };
     MonthColumn described;
     int key = -1;
-    if (name == kMonthColumn) {
-      described.kind = MonthColumn::Kind::Month;
-      key = kMonthKey;
-      haveMonth = true;
-    } else if (const auto derived = std::find_if(std::begin(kDerivedColumns), std::end(kDerivedColumns),
-                                                 [&](const DerivedColumn& d) { return d.name == name; });
-               derived != std::end(kDerivedColumns)) {
-      key = kFirstDerivedKey + derived->position;
-    } else {
-      for (int p = 0; p < MonthRecord::kFirstExpensePosition && key < 0; ++p) {
-        if (name == FixedRecordColumn(p)) key = p;
+    bool moneyMarked = false;
+    std::string_view moneyWord;
+    bool money = false;
+    if (const std::optional<FixedHeader> fixed = MatchFixedHeader(name)) {
+      if (fixed->kind == FixedHeader::Kind::Month) {
+        described.kind = MonthColumn::Kind::Month;
+        key = kMonthKey;
+        haveMonth = true;
+      } else if (fixed->kind == FixedHeader::Kind::Derived) {
+        key = kFirstDerivedKey + fixed->position;
+        if (fixed->measure == Measure::Economy) {
+          economyColumn = column;
+          economy = fixed->economy;
+        }
+        money = fixed->measure == Measure::Money;
+        moneyMarked = fixed->marked;
+        moneyWord = fixed->word;
+      } else {
+        key = fixed->position;
+        described.kind = MonthColumn::Kind::Value;
+        described.position = key;
+        described.unit = RecordUnit(key);
+        described.measure = fixed->measure;
+        if (fixed->measure == Measure::Distance) {
+          if (!ReadDistanceWord(*fixed, described.distanceFrom, what)) return failInUnit(what);
+          described.distanceTo = units.Distance(described.distanceFrom);
+        } else {
+          described.fuelFrom = fixed->fuel;
+          if (!units.Fuel(described.fuelFrom, described.fuelTo, what)) return failInUnit(what);
+        }
       }
-      for (int k = 1; k <= kCategoryCount && key < 0; ++k) {
-        if (categoryColumns[static_cast<std::size_t>(k - 1)] == name) key = MonthRecord::CategoryPosition(k);
-      }
-      if (key < 0) {
-        if (const std::optional<int> k = FallbackCategory(name)) key = MonthRecord::CategoryPosition(*k);
-      }
-      if (key < 0)
-        return Fail(problem, header.line, column, "unknown column " + Quoted(header.fields[c].text));
+    } else if (const std::optional<int> k =
+                   MatchCategoryHeader(name, categoryColumns, moneyMarked, moneyWord)) {
+      key = MonthRecord::CategoryPosition(*k);
       described.kind = MonthColumn::Kind::Value;
       described.position = key;
       described.unit = RecordUnit(key);
+      money = true;
+    } else {
+      return Fail(problem, header.line, column, "unknown column " + Quoted(header.fields[c].text));
+    }
+    if (money) {
+      std::string currency;
+      if (!ReadCurrencyWord(moneyMarked, moneyWord, currency, what) || !units.Currency(currency, what)) {
+        return failInUnit(what);
+      }
     }
     if (const auto seen = taken.find(key); seen != taken.end()) {
       return Fail(problem, header.line, column,
@@ -284,8 +524,56 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, std::
     columns.push_back(described);
   }
   if (!haveMonth) return Fail(problem, header.line, 0, "no \"Month\" column");
+  if (economyColumn != 0) {
+    std::string what;
+    if (!units.Economy(economy, what)) {
+      const CsvField& field = header.fields[static_cast<std::size_t>(economyColumn - 1)];
+      problem = {header.line, economyColumn, std::string(field.text), what};
+      return false;
+    }
+  }
   return true;
 }
+
+// A value read in its column's unit, in the vehicle's; false with what
+// filled when it does not fit there.
+bool ConvertValue(const MonthColumn& column, std::string_view field, std::int32_t& value, std::string& what) {
+  const bool fits = column.measure == Measure::Distance
+                        ? ConvertImportedDistance(value, column.distanceFrom, column.distanceTo)
+                    : column.measure == Measure::Fuel
+                        ? ConvertImportedFuel(value, column.fuelFrom, column.fuelTo)
+                        : true;
+  if (!fits) {
+    const std::string_view to =
+        column.measure == Measure::Distance ? DistanceWord(column.distanceTo) : FuelWord(column.fuelTo);
+    what = Quoted(field) + " is too large once converted to " + std::string(to);
+  }
+  return fits;
+}
+
+// The headers of the categories: their column names, with the currency
+// code after them in brackets where the vehicle has one. A name that would
+// then read as another category's column name is written as "Category N".
+std::array<std::string, kCategoryCount> CategoryHeaders(const CategoryNames& names,
+                                                        const VehicleUnits& units) {
+  const std::array<std::string, kCategoryCount> columns = CategoryColumnNames(names);
+  if (units.HasDollarSign()) return columns;
+  std::array<std::string, kCategoryCount> headers;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    std::string header = WithUnitWord(columns[k], units.currency);
+    if (std::find(columns.begin(), columns.end(), header) != columns.end()) {
+      header = WithUnitWord(CategoryFallbackName(static_cast<int>(k) + 1), units.currency);
+    }
+    headers[k] = std::move(header);
+  }
+  return headers;
+}
+
+// A unit column of the background: its column and the word in its value.
+struct BackgroundUnit {
+  int column = 0;  // 0 where the background has none
+  std::string_view word;
+};
 
 }  // namespace
 
@@ -306,11 +594,14 @@ std::array<std::string, kCategoryCount> CategoryColumnNames(const CategoryNames&
 std::string WriteMonthCsv(const VehicleData& vehicle, MonthIndex first, MonthIndex last) {
   const int firstRow = std::max<int>(first, 0);
   const int lastRow = std::min<int>(last, kLastMonth);
+  const VehicleUnits& units = vehicle.units;
   CsvWriter csv;
   csv.Field(kMonthColumn);
-  for (int p = 0; p < MonthRecord::kFirstExpensePosition; ++p) csv.Field(FixedRecordColumn(p));
-  for (const std::string& name : CategoryColumnNames(vehicle.categoryNames)) csv.Field(Cp437ToUtf8(name));
-  for (const DerivedColumn& d : kDerivedColumns) csv.Field(d.name);
+  for (int p = 0; p < MonthRecord::kGallonsPosition; ++p)
+    csv.Field(WithUnitWord(DistanceColumn(p), DistanceMark(units)));
+  csv.Field(kFuelColumns[static_cast<std::size_t>(units.fuel)]);
+  for (const std::string& name : CategoryHeaders(vehicle.categoryNames, units)) csv.Field(Cp437ToUtf8(name));
+  for (const DerivedColumn& d : kDerivedColumns) csv.Field(DerivedColumnName(d, units));
   csv.EndRecord();
   for (int m = firstRow; m <= lastRow; ++m) {
     const auto index = static_cast<std::size_t>(m);
@@ -328,10 +619,20 @@ std::string WriteMonthCsv(const VehicleData& vehicle, MonthIndex first, MonthInd
 }
 
 std::string WriteBackgroundCsv(const VehicleData& vehicle) {
+  const VehicleUnits& units = vehicle.units;
+  // A vehicle in the default units is written as before the units were
+  // kept: a background without unit columns is in them.
+  const bool unitColumns = !units.IsDefault();
   CsvWriter csv;
   for (const std::string_view name :
        {kDescriptionColumn, kPriceColumn, kPurchaseMonthColumn, kPurchaseOdometerColumn}) {
     csv.Field(name);
+  }
+  if (unitColumns) {
+    for (const std::string_view name :
+         {kDistanceUnitColumn, kFuelUnitColumn, kEconomyUnitColumn, kCurrencyColumn}) {
+      csv.Field(name);
+    }
   }
   for (int k = 1; k <= kCategoryCount; ++k) csv.Field(CategoryFallbackName(k));
   csv.EndRecord();
@@ -339,20 +640,26 @@ std::string WriteBackgroundCsv(const VehicleData& vehicle) {
   ValueField(csv, vehicle.purchasePrice, kMoney);
   csv.Field(YearMonthText(vehicle.purchaseDate));
   ValueField(csv, vehicle.purchaseOdometer, kDistance);
+  if (unitColumns) {
+    csv.Field(DistanceWord(units.distance));
+    csv.Field(FuelWord(units.fuel));
+    csv.Field(EconomyWord(units.economy));
+    csv.Field(units.HasDollarSign() ? "$" : units.currency);
+  }
   for (const CategoryName& name : vehicle.categoryNames) csv.Field(Cp437ToUtf8(name.Text()));
   csv.EndRecord();
   return csv.Take();
 }
 
-bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector<CsvMonth>& months,
-                  CsvProblem& problem) {
+bool ReadMonthCsv(std::string_view text, const CategoryNames& names, ImportUnits& units,
+                  std::vector<CsvMonth>& months, CsvProblem& problem) {
   months.clear();
   CsvTable table;
   if (!ReadTable(text, table, problem)) return false;
   const std::vector<CsvRecord>& records = table.records;
   const CsvRecord& headerRow = records.front();
   std::vector<MonthColumn> columns;
-  if (!MatchMonthHeader(headerRow, names, columns, problem)) return false;
+  if (!MatchMonthHeader(headerRow, names, units, columns, problem)) return false;
   const std::vector<std::string> header = FieldTexts(headerRow);
   const auto monthColumn = static_cast<std::size_t>(
       std::find_if(columns.begin(), columns.end(),
@@ -368,11 +675,14 @@ bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector
       const int column = static_cast<int>(c) + 1;
       std::string what;
       const MonthColumn& described = columns[c];
-      const bool ok =
-          described.kind == MonthColumn::Kind::Month ? ReadYearMonth(field.text, month.month, what)
-          : described.kind == MonthColumn::Kind::Value
-              ? ParseValue(field.text, described.unit, month.record.Value(described.position), what)
-              : true;
+      bool ok = true;
+      if (described.kind == MonthColumn::Kind::Month) {
+        ok = ReadYearMonth(field.text, month.month, what);
+      } else if (described.kind == MonthColumn::Kind::Value) {
+        std::int32_t& value = month.record.Value(described.position);
+        ok = ParseValue(field.text, described.unit, value, what) &&
+             ConvertValue(described, field.text, value, what);
+      }
       if (!ok) return FailInColumn(problem, header, field, column, what);
     }
     int& seen = lineOfMonth[static_cast<std::size_t>(month.month)];
@@ -388,7 +698,7 @@ bool ReadMonthCsv(std::string_view text, const CategoryNames& names, std::vector
   return true;
 }
 
-bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& problem) {
+bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, ImportUnits& units, CsvProblem& problem) {
   CsvTable table;
   if (!ReadTable(text, table, problem)) return false;
   const std::vector<CsvRecord>& records = table.records;
@@ -400,31 +710,86 @@ bool ReadBackgroundCsv(std::string_view text, VehicleData& vehicle, CsvProblem& 
   const std::vector<std::string> header = FieldTexts(records[0]);
   const int headerLine = records[0].line;
   const std::vector<CsvField>& values = records[1].fields;
+  // The header first, whole: then the units, which the values are in.
+  BackgroundUnit distance, fuel, economy, currency;
   std::map<std::string_view, int> seen;
   for (std::size_t c = 0; c < header.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
     const std::string_view name = header[c];
-    const CsvField& field = values[c];
     if (const auto [first, added] = seen.emplace(name, column); !added) {
       return Fail(problem, headerLine, column,
                   "column " + Quoted(name) + " repeats column " + std::to_string(first->second));
     }
-    std::string what;
+    BackgroundUnit* unit = name == kDistanceUnitColumn  ? &distance
+                           : name == kFuelUnitColumn    ? &fuel
+                           : name == kEconomyUnitColumn ? &economy
+                           : name == kCurrencyColumn    ? &currency
+                                                        : nullptr;
+    if (unit != nullptr) {
+      std::string_view word = values[c].text;
+      TrimBlanks(word);
+      *unit = {column, word};
+      continue;
+    }
+    const bool known = name == kDescriptionColumn || name == kPriceColumn || name == kPurchaseMonthColumn ||
+                       name == kPurchaseOdometerColumn || FallbackCategory(name).has_value();
+    if (!known) return Fail(problem, headerLine, column, "unknown column " + Quoted(name));
+  }
+  const auto failInUnit = [&](const BackgroundUnit& unit, std::string what) {
+    return FailInColumn(problem, header, values[static_cast<std::size_t>(unit.column - 1)], unit.column,
+                        std::move(what));
+  };
+  // A background without a unit column is in the default unit of its kind.
+  DistanceUnit odometerUnit = DistanceUnit::Miles;
+  std::string what;
+  if (distance.column != 0) {
+    const std::optional<DistanceUnit> read = DistanceOfWord(distance.word);
+    if (!read) return failInUnit(distance, "unknown distance unit " + Quoted(distance.word) + " (mi or km)");
+    odometerUnit = *read;
+    units.Distance(odometerUnit);
+  }
+  if (fuel.column != 0) {
+    const std::optional<FuelUnit> read = FuelOfWord(fuel.word);
+    if (!read) return failInUnit(fuel, "unknown fuel unit " + Quoted(fuel.word) + " (gal, impgal or L)");
+    FuelUnit kept{};
+    if (!units.Fuel(*read, kept, what)) return failInUnit(fuel, what);
+  }
+  if (economy.column != 0) {
+    const std::optional<EconomyUnit> read = EconomyOfWord(economy.word);
+    if (!read) {
+      return failInUnit(economy, "unknown economy unit " + Quoted(economy.word) + " (MPG, L/100km or km/L)");
+    }
+    if (!units.Economy(*read, what)) return failInUnit(economy, what);
+  }
+  if (currency.column != 0) {
+    std::string code;
+    if (!ReadCurrencyWord(true, currency.word, code, what) || !units.Currency(code, what)) {
+      return failInUnit(currency, what);
+    }
+  }
+  for (std::size_t c = 0; c < header.size(); ++c) {
+    const int column = static_cast<int>(c) + 1;
+    const std::string_view name = header[c];
+    const CsvField& field = values[c];
     bool ok = true;
     if (name == kDescriptionColumn) {
       ok = ParseText(field, kDescriptionLength, vehicle.description, what);
     } else if (name == kPriceColumn) {
-      ok = ParseValue(field.text, kMoney, vehicle.purchasePrice, what);
+      ok = (currency.column != 0 || units.Currency("", what)) &&
+           ParseValue(field.text, kMoney, vehicle.purchasePrice, what);
     } else if (name == kPurchaseMonthColumn) {
       ok = ReadYearMonth(field.text, vehicle.purchaseDate, what);
     } else if (name == kPurchaseOdometerColumn) {
+      const DistanceUnit to = units.Distance(odometerUnit);
       ok = ParseValue(field.text, kDistance, vehicle.purchaseOdometer, what);
+      if (ok && !ConvertImportedDistance(vehicle.purchaseOdometer, odometerUnit, to)) {
+        ok = false;
+        what = Quoted(field.text) + " is too large once converted to " + std::string(DistanceWord(to));
+      }
     } else if (const std::optional<int> k = FallbackCategory(name)) {
       std::string categoryName;
       ok = ParseText(field, kCategoryNameLength, categoryName, what);
       if (ok) vehicle.categoryNames[static_cast<std::size_t>(*k - 1)].Set(categoryName);
-    } else {
-      return Fail(problem, headerLine, column, "unknown column " + Quoted(name));
     }
     if (!ok) return FailInColumn(problem, header, field, column, what);
   }

@@ -7,7 +7,10 @@
 #include "cli/command_harness.h"
 #include "printing/print_harness.h"
 #include "storage/vehicle_file.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
+#include "vehicle/unit_conversion.h"
+#include "vehicle/vehicle_units.h"
 
 namespace vantrell {
 namespace {
@@ -134,6 +137,61 @@ TEST_F(ImportCommandTest, UpdateSavesThroughALinkAsTheSaveCommandDoes) {
   ASSERT_EQ(commands.Run({"import", "@m.csv", "@LINK.VTL", "--update"}).status, 0);
   EXPECT_TRUE(fs::is_symlink(commands.Path("LINK.VTL")));
   EXPECT_EQ(Load("shared/CAR.VTL")->months[test_support::kJanuary1987 + 2].expense[0], 900);
+}
+
+VehicleUnits UnitsOf(std::string_view words) { return ReadUnitsWords(words).units.value_or(VehicleUnits{}); }
+
+TEST_F(ImportCommandTest, AMetricVehiclesExportsImportedGiveTheSameFileAndNameItsUnits) {
+  auto v = Load("CAR.VTL");
+  ChangeVehicleUnits(*v, UnitsOf("km L L/100km EUR"), true);
+  commands.WriteVehicle("METRIC.VTL", *v);
+  const test_support::CommandRun months = commands.Run({"export", "@METRIC.VTL"});
+  const test_support::CommandRun background = commands.Run({"export", "--vehicle", "@METRIC.VTL"});
+  ASSERT_EQ(months.status, 0) << months.err;
+  ASSERT_EQ(background.status, 0) << background.err;
+  EXPECT_EQ(test_support::UsUnitWords(months.out.substr(0, months.out.find('\n'))),
+            std::vector<std::string>{});
+  EXPECT_NE(months.out.find(",Litres,Fuel (EUR),"), std::string::npos) << months.out;
+  EXPECT_NE(background.out.find(",km,L,L/100km,EUR,"), std::string::npos) << background.out;
+  commands.Write("months.csv", months.out);
+  commands.Write("background.csv", background.out);
+  const test_support::CommandRun run =
+      commands.Run({"import", "@months.csv", "@NEW.VTL", "--vehicle", "@background.csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(commands.Read("NEW.VTL"), commands.Read("METRIC.VTL"));
+}
+
+TEST_F(ImportCommandTest, UpdatingAFileInOtherUnitsConvertsIntoItsUnits) {
+  // 16093.4 km are 10000.0 miles, 100 litres 26.4 US gallons.
+  commands.Write("m.csv", "Month,Odometer (km),Litres\r\n1987-03,16093.4,100\r\n");
+  const test_support::CommandRun run = commands.Run({"import", "@m.csv", "@CAR.VTL", "--update"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto v = Load("CAR.VTL");
+  EXPECT_TRUE(v->units.IsDefault());
+  EXPECT_EQ(v->months[test_support::kJanuary1987 + 2].odometer, 100000);
+  EXPECT_EQ(v->months[test_support::kJanuary1987 + 2].gallons, 26);
+}
+
+TEST_F(ImportCommandTest, AmountsInAnotherCurrencyLeaveTheFileAsItWas) {
+  const std::string before = commands.Read("CAR.VTL");
+  commands.Write("m.csv", "Month,Odometer (km),Fuel (EUR)\r\n1987-03,16093.4,10.00\r\n");
+  const test_support::CommandRun run = commands.Run({"import", "@m.csv", "@CAR.VTL", "--update"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("m.csv: line 1, column 3 (Fuel (EUR)): amounts in EUR, but the vehicle's are in $"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(commands.Read("CAR.VTL"), before);
+}
+
+TEST_F(ImportCommandTest, ANewFileIsInTheUnitsTheCsvStatesAndTheLocalesForTheRest) {
+  commands.testWorld.locale = {true, "NOK"};
+  commands.Write("m.csv", "Month,Fuel (EUR)\r\n1987-03,10.00\r\n");
+  ASSERT_EQ(commands.Run({"import", "@m.csv", "@NEW.VTL"}).status, 0);
+  EXPECT_EQ(UnitsWords(Load("NEW.VTL")->units), "km L L/100km EUR");
+  // A CSV of the default units, as exports have always been, stays in them.
+  Export();
+  ASSERT_EQ(commands.Run({"import", "@months.csv", "@US.VTL", "--vehicle", "@background.csv"}).status, 0);
+  EXPECT_EQ(commands.Read("US.VTL"), commands.Read("CAR.VTL"));
 }
 
 }  // namespace

@@ -28,6 +28,19 @@ TEST(SampleVehicleTest, ImportingTheCommittedCsvFilesGivesTheCommittedFile) {
   EXPECT_TRUE(commands.Read("SAMPLE.VTL") == committed) << "examples/SAMPLE.VTL is not what the import makes";
 }
 
+// The sample is in the default units: its exports are what they were
+// before the units were kept, byte for byte, as scripts read them.
+TEST(SampleVehicleTest, ExportingTheCommittedFileGivesTheCommittedCsvFiles) {
+  test_support::CommandHarness commands;
+  const std::string sample = kExamples + "/SAMPLE.VTL";
+  const test_support::CommandRun months = commands.Run({"export", sample});
+  const test_support::CommandRun background = commands.Run({"export", "--vehicle", sample});
+  ASSERT_EQ(months.status, 0) << months.err;
+  ASSERT_EQ(background.status, 0) << background.err;
+  EXPECT_TRUE(months.out == test_support::ReadBytes(kExamples + "/sample-months.csv"));
+  EXPECT_TRUE(background.out == test_support::ReadBytes(kExamples + "/sample-vehicle.csv"));
+}
+
 TEST(SampleVehicleTest, TheSampleIsListedAndLoadsWithYearsOfEveryKindOfData) {
   PosixFileIo io;
   SystemDirectorySearch directories;

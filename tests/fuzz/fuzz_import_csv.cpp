@@ -3,7 +3,8 @@
 // checks it asserts that a fault names a line and quotes nothing that could
 // act on a terminal, in a message of a line; that every month read lies in
 // the calendar once, with values the program can hold; and that the months
-// read, written out again as the export writes them, read back the same.
+// read, written out again as the export writes them in the units the CSV
+// gave the new vehicle, read back the same.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -50,7 +51,8 @@ void CheckMonths(std::string_view text) {
   const auto vehicle = NewVehicle();
   std::vector<CsvMonth> months;
   CsvProblem problem;
-  if (!ReadMonthCsv(text, vehicle->categoryNames, months, problem)) {
+  ImportUnits units = ImportUnits::New(vehicle->units);
+  if (!ReadMonthCsv(text, vehicle->categoryNames, units, months, problem)) {
     Require(months.empty());
     RequireAFaultSaysWhere(problem);
     return;
@@ -63,11 +65,13 @@ void CheckMonths(std::string_view text) {
     vehicle->months[static_cast<std::size_t>(month.month)] = month.record;
   }
   if (seen.empty()) return;
+  vehicle->units = units.Units();
   RecomputeAll(*vehicle);
   const MonthIndex first = *seen.begin();
   const MonthIndex last = *seen.rbegin();
   std::vector<CsvMonth> again;
-  Require(ReadMonthCsv(WriteMonthCsv(*vehicle, first, last), vehicle->categoryNames, again, problem));
+  ImportUnits same = ImportUnits::Existing(vehicle->units);
+  Require(ReadMonthCsv(WriteMonthCsv(*vehicle, first, last), vehicle->categoryNames, same, again, problem));
   for (const CsvMonth& month : again) {
     const MonthRecord& kept = vehicle->months[static_cast<std::size_t>(month.month)];
     for (int p = 0; p < MonthRecord::kValueCount; ++p) Require(month.record.Value(p) == kept.Value(p));
@@ -77,13 +81,17 @@ void CheckMonths(std::string_view text) {
 void CheckBackground(std::string_view text) {
   const auto vehicle = NewVehicle();
   CsvProblem problem;
-  if (!ReadBackgroundCsv(text, *vehicle, problem)) {
+  ImportUnits units = ImportUnits::New(vehicle->units);
+  if (!ReadBackgroundCsv(text, *vehicle, units, problem)) {
     RequireAFaultSaysWhere(problem);
     return;
   }
   Require(vehicle->description.size() <= 50);
+  vehicle->units = units.Units();
   const auto again = NewVehicle();
-  Require(ReadBackgroundCsv(WriteBackgroundCsv(*vehicle), *again, problem));
+  ImportUnits same = ImportUnits::New(again->units);
+  Require(ReadBackgroundCsv(WriteBackgroundCsv(*vehicle), *again, same, problem));
+  Require(same.Units() == vehicle->units);
   Require(again->description == vehicle->description && again->purchasePrice == vehicle->purchasePrice &&
           again->purchaseDate == vehicle->purchaseDate &&
           again->purchaseOdometer == vehicle->purchaseOdometer);

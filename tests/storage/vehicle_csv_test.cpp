@@ -6,6 +6,7 @@
 #include <string>
 
 #include "storage/vehicle_file_format.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
 #include "vehicle/year_month.h"
 
@@ -127,7 +128,8 @@ TEST(VehicleCsvTest, ValuesAreReadInTheUnitsOfTheirColumns) {
         "Month,Odometer,Gallons,Fuel\r\n1990-01," + c.odometer + "," + c.gallons + "," + c.fuel + "\r\n";
     std::vector<CsvMonth> rows;
     CsvProblem problem;
-    ASSERT_TRUE(ReadMonthCsv(csv, v->categoryNames, rows, problem)) << c.name << ": " << problem.what;
+    ImportUnits units = ImportUnits::Existing(v->units);
+    ASSERT_TRUE(ReadMonthCsv(csv, v->categoryNames, units, rows, problem)) << c.name << ": " << problem.what;
     ASSERT_EQ(rows.size(), 1u) << c.name;
     EXPECT_EQ(rows[0].record.odometer, c.tenths) << c.name;
     EXPECT_EQ(rows[0].record.gallons, c.wholeGallons) << c.name;
@@ -142,10 +144,12 @@ TEST(VehicleCsvTest, BothCsvFilesReadIntoANewVehicleGiveTheSameFileBack) {
 
   auto copy = NewVehicle();
   CsvProblem problem;
-  ASSERT_TRUE(ReadBackgroundCsv(background, *copy, problem)) << problem.line << ": " << problem.what;
+  ImportUnits units = ImportUnits::New(copy->units);
+  ASSERT_TRUE(ReadBackgroundCsv(background, *copy, units, problem)) << problem.line << ": " << problem.what;
   std::vector<CsvMonth> rows;
-  ASSERT_TRUE(ReadMonthCsv(months, copy->categoryNames, rows, problem))
+  ASSERT_TRUE(ReadMonthCsv(months, copy->categoryNames, units, rows, problem))
       << problem.line << ": " << problem.what;
+  copy->units = units.Units();
   EXPECT_EQ(rows.size(), static_cast<std::size_t>(kMonthCount));
   for (const CsvMonth& row : rows) copy->months[static_cast<std::size_t>(row.month)] = row.record;
   RecomputeAll(*copy);
@@ -157,7 +161,8 @@ TEST(VehicleCsvTest, ColumnsMayComeInAnyOrderAndColumnsNotGivenAreNotEntered) {
   const std::string csv = "Insurance,Month,Miles Driven,Category 18\r\n300.5,1980-02,999,4\r\n";
   std::vector<CsvMonth> rows;
   CsvProblem problem;
-  ASSERT_TRUE(ReadMonthCsv(csv, v->categoryNames, rows, problem)) << problem.what;
+  ImportUnits units = ImportUnits::Existing(v->units);
+  ASSERT_TRUE(ReadMonthCsv(csv, v->categoryNames, units, rows, problem)) << problem.what;
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].month, 61);
   EXPECT_EQ(rows[0].record.expense[14], 30050);
@@ -179,8 +184,9 @@ void ExpectRefused(const BadCsv& c, bool background) {
   const std::string before = EncodeVehicleFile(*v);
   CsvProblem problem;
   std::vector<CsvMonth> rows;
-  const bool read = background ? ReadBackgroundCsv(c.text, *v, problem)
-                               : ReadMonthCsv(c.text, v->categoryNames, rows, problem);
+  ImportUnits units = ImportUnits::Existing(v->units);
+  const bool read = background ? ReadBackgroundCsv(c.text, *v, units, problem)
+                               : ReadMonthCsv(c.text, v->categoryNames, units, rows, problem);
   EXPECT_FALSE(read) << c.name;
   EXPECT_EQ(problem.line, c.line) << c.name;
   EXPECT_EQ(problem.column, c.column) << c.name;
@@ -274,6 +280,274 @@ TEST(VehicleCsvTest, BadBackgroundsAreRefusedNamingLineColumnAndFault) {
   };
   // clang-format on
   for (const BadCsv& c : cases) ExpectRefused(c, true);
+}
+
+VehicleUnits UnitsOf(std::string_view words) {
+  const UnitsReading reading = ReadUnitsWords(words);
+  EXPECT_TRUE(reading.units) << words;
+  return reading.units.value_or(VehicleUnits{});
+}
+
+std::string HeaderOf(const std::string& csv) { return csv.substr(0, csv.find("\r\n")); }
+
+// Both exports of a vehicle, read into a new file as the import does.
+std::unique_ptr<VehicleData> ImportedIntoNewFile(const VehicleData& original, const VehicleUnits& locale) {
+  auto copy = NewVehicle();
+  ImportUnits units = ImportUnits::New(locale);
+  CsvProblem problem;
+  EXPECT_TRUE(ReadBackgroundCsv(WriteBackgroundCsv(original), *copy, units, problem)) << problem.what;
+  std::vector<CsvMonth> rows;
+  EXPECT_TRUE(ReadMonthCsv(WriteMonthCsv(original, original.firstDataMonth, original.lastDataMonth),
+                           copy->categoryNames, units, rows, problem))
+      << problem.line << ", " << problem.column << ": " << problem.what;
+  for (const CsvMonth& row : rows) copy->months[static_cast<std::size_t>(row.month)] = row.record;
+  copy->units = units.Units();
+  RecomputeAll(*copy);
+  return copy;
+}
+
+TEST(VehicleCsvUnitsTest, AVehicleOfEachUnitSetComesBackTheSameWithTheSameCsv) {
+  for (const char* words : {"mi gal MPG $", "km L L/100km EUR", "mi impgal MPG GBP", "km gal km/L $",
+                            "mi L km/L SEK", "km impgal MPG USD"}) {
+    auto original = AwkwardVehicle();
+    original->units = UnitsOf(words);
+    // Names that end as a unit would or spell a column of some unit.
+    original->categoryNames[8].Set("Fuel (EUR)");
+    original->categoryNames[9].Set("Tax (VAT)");
+    original->categoryNames[10].Set("Category 3 (GBP)");
+    original->categoryNames[11].Set("Litres");
+    original->categoryNames[12].Set("Odometer (km)");
+    original->categoryNames[13].Set("Cost Per Km");
+    original->months[200].expense[8] = 310;
+    original->months[200].expense[9] = 920;
+    original->months[200].expense[10] = 1;
+    RecomputeAll(*original);
+    // The locale a new file would start in is none of these.
+    const auto copy = ImportedIntoNewFile(*original, UnitsOf("km L km/L CAD"));
+    EXPECT_EQ(UnitsWords(copy->units), words);
+    EXPECT_EQ(EncodeVehicleFile(*copy), EncodeVehicleFile(*original)) << words;
+    EXPECT_EQ(WriteMonthCsv(*copy, 0, kLastMonth), WriteMonthCsv(*original, 0, kLastMonth)) << words;
+    EXPECT_EQ(WriteBackgroundCsv(*copy), WriteBackgroundCsv(*original)) << words;
+  }
+}
+
+TEST(VehicleCsvUnitsTest, TheHeadersNameTheVehiclesUnits) {
+  struct Case {
+    const char* units;
+    std::string values;   // the headers from the odometer to the fuel
+    std::string fuel;     // and of the first category
+    std::string derived;  // and the derived ones
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"mi gal MPG $", "Odometer,Commute,Business,Medical,Personal,Gallons", "Fuel",
+       "Total Expenses,Miles Driven,Cost Per Mile,Cost Per Day,Miles Per Gallon"},
+      {"km L L/100km EUR", "Odometer (km),Commute (km),Business (km),Medical (km),Personal (km),Litres", "Fuel (EUR)",
+       "Total Expenses (EUR),Km Driven,Cost Per Km (EUR),Cost Per Day (EUR),Litres Per 100 Km"},
+      {"km L km/L $", "Odometer (km),Commute (km),Business (km),Medical (km),Personal (km),Litres", "Fuel",
+       "Total Expenses,Km Driven,Cost Per Km,Cost Per Day,Km Per Litre"},
+      {"mi impgal MPG GBP", "Odometer,Commute,Business,Medical,Personal,Imperial Gallons", "Fuel (GBP)",
+       "Total Expenses (GBP),Miles Driven,Cost Per Mile (GBP),Cost Per Day (GBP),Miles Per Gallon"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    auto v = NewVehicle();
+    v->units = UnitsOf(c.units);
+    const std::string header = HeaderOf(WriteMonthCsv(*v, 0, 0));
+    EXPECT_TRUE(header.starts_with("Month," + c.values + "," + c.fuel + ",")) << header;
+    EXPECT_TRUE(header.ends_with("," + c.derived)) << header;
+  }
+}
+
+TEST(VehicleCsvUnitsTest, AMetricVehiclesCsvNamesNoMilesNorGallons) {
+  auto v = AwkwardVehicle();
+  v->units = UnitsOf("km L L/100km EUR");
+  RecomputeAll(*v);
+  const std::string months = WriteMonthCsv(*v, 0, kLastMonth);
+  const std::string background = WriteBackgroundCsv(*v);
+  EXPECT_EQ(test_support::UsUnitWords(HeaderOf(months)), std::vector<std::string>{}) << HeaderOf(months);
+  EXPECT_EQ(test_support::UsUnitWords(background), std::vector<std::string>{}) << background;
+  EXPECT_TRUE(
+      background.starts_with("Description,Purchase Price,Purchase Month,Purchase Odometer,Distance Unit,"
+                             "Fuel Unit,Economy Unit,Currency,Category 1,"))
+      << background;
+  EXPECT_NE(background.find(",1975-04,,km,L,L/100km,EUR,Fuel,Fuel,"), std::string::npos) << background;
+  // January 1975: 12 litres over the odometer's 0.0 km: no distance, no
+  // economy; the values are as stored, in the vehicle's units.
+  EXPECT_NE(months.find("\r\n1975-01,0.0,0.0,1.5,,214748364.7,12,12.50,0.00,0.07,21474836.47,"),
+            std::string::npos)
+      << months;
+}
+
+TEST(VehicleCsvUnitsTest, ValuesInOtherUnitsAreConvertedIntoTheVehiclesUnits) {
+  struct Case {
+    const char* name;
+    const char* vehicle;
+    std::string csv;
+    std::int32_t odometer, commute, fuel;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // 100 miles are 160.9344 km; 10 US gallons 37.854 litres.
+      {"miles and gallons into km and litres", "km L L/100km $", "Month,Odometer,Commute,Gallons\r\n1990-01,100.0,0.1,10\r\n", 1609, 2, 38},
+      {"km into miles", "mi gal MPG $", "Month,Odometer (km),Commute (km),Gallons\r\n1990-01,160.9,1.0,10\r\n", 1000, 6, 10},
+      {"the same units stay", "km L L/100km $", "Month,Odometer (km),Commute (km),Litres\r\n1990-01,160.9,1.0,10\r\n", 1609, 10, 10},
+      {"a unit word for the default unit", "mi gal MPG $", "Month,Odometer (mi),Commute (mi),Gallons\r\n1990-01,100.0,1.0,10\r\n", 1000, 10, 10},
+      {"each column in its own unit", "km L L/100km $", "Month,Odometer (km),Commute,Litres\r\n1990-01,160.9,1.0,10\r\n", 1609, 16, 10},
+      // 10 imperial gallons are 45.46 litres, 12.009 US gallons.
+      {"imperial gallons into litres", "mi L km/L $", "Month,Imperial Gallons\r\n1990-01,10\r\n", NO_VALUE, NO_VALUE, 45},
+      {"imperial into US gallons", "mi gal MPG $", "Month,Imperial Gallons\r\n1990-01,10\r\n", NO_VALUE, NO_VALUE, 12},
+      {"litres into imperial gallons", "mi impgal MPG $", "Month,Litres\r\n1990-01,100\r\n", NO_VALUE, NO_VALUE, 22},
+      {"empty fields stay empty", "km L L/100km $", "Month,Odometer,Gallons\r\n1990-01,,\r\n", NO_VALUE, NO_VALUE, NO_VALUE},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    auto v = NewVehicle();
+    v->units = UnitsOf(c.vehicle);
+    ImportUnits units = ImportUnits::Existing(v->units);
+    std::vector<CsvMonth> rows;
+    CsvProblem problem;
+    ASSERT_TRUE(ReadMonthCsv(c.csv, v->categoryNames, units, rows, problem))
+        << c.name << ": " << problem.what;
+    ASSERT_EQ(rows.size(), 1u) << c.name;
+    EXPECT_EQ(rows[0].record.odometer, c.odometer) << c.name;
+    EXPECT_EQ(rows[0].record.classMiles[0], c.commute) << c.name;
+    EXPECT_EQ(rows[0].record.gallons, c.fuel) << c.name;
+    EXPECT_EQ(units.Units(), v->units) << c.name << ": an existing file keeps its units";
+  }
+}
+
+TEST(VehicleCsvUnitsTest, TheBackgroundsOdometerIsConvertedAndAnExistingFileKeepsItsUnits) {
+  auto v = NewVehicle();
+  ImportUnits units = ImportUnits::Existing(v->units);
+  CsvProblem problem;
+  const std::string csv =
+      "Purchase Odometer,Distance Unit,Fuel Unit,Economy Unit,Currency\r\n16.1,km,L,L/100km,$\r\n";
+  ASSERT_TRUE(ReadBackgroundCsv(csv, *v, units, problem)) << problem.what;
+  EXPECT_EQ(v->purchaseOdometer, 100);  // 16.1 km are 10.004 miles
+  EXPECT_TRUE(units.Units().IsDefault());
+}
+
+TEST(VehicleCsvUnitsTest, ANewFileTakesTheUnitsTheCsvStatesAndTheLocalesForTheRest) {
+  struct Case {
+    const char* name;
+    const char* locale;
+    std::string background;  // empty: none
+    std::string months;
+    const char* units;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"the month headers", "mi gal MPG $", "", "Month,Odometer (km),Litres,Fuel (EUR)\r\n", "km L L/100km EUR"},
+      {"the economy column", "mi gal MPG $", "", "Month,Odometer (km),Litres,Fuel (EUR),Km Per Litre\r\n", "km L km/L EUR"},
+      {"headers without units are in the default units", "km L L/100km EUR", "", "Month,Odometer,Gallons,Fuel\r\n", "mi gal MPG $"},
+      {"what no column states is the locale's", "km L L/100km EUR", "", "Month,Fuel (GBP)\r\n", "km L L/100km GBP"},
+      {"a distance only", "mi gal MPG SEK", "", "Month,Commute (km)\r\n", "km gal MPG SEK"},
+      {"imperial gallons keep miles per gallon", "km L L/100km EUR", "", "Month,Imperial Gallons\r\n", "km impgal MPG EUR"},
+      {"miles per gallon brings gallons", "km L L/100km EUR", "", "Month,Miles Per Gallon\r\n", "km gal MPG EUR"},
+      {"the background's unit columns", "mi gal MPG $", "Distance Unit,Fuel Unit,Economy Unit,Currency\r\nkm,L,km/L,NOK\r\n", "Month\r\n", "km L km/L NOK"},
+      {"the background before the months", "mi gal MPG $", "Distance Unit,Currency\r\nkm,EUR\r\n", "Month,Odometer,Litres,Fuel (EUR)\r\n", "km L L/100km EUR"},
+      {"the background's odometer and price without units", "km L L/100km EUR", "Purchase Price,Purchase Odometer\r\n1.00,1.0\r\n", "Month,Litres\r\n", "mi L L/100km $"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    auto v = NewVehicle();
+    ImportUnits units = ImportUnits::New(UnitsOf(c.locale));
+    CsvProblem problem;
+    if (!c.background.empty()) {
+      ASSERT_TRUE(ReadBackgroundCsv(c.background, *v, units, problem)) << c.name << ": " << problem.what;
+    }
+    std::vector<CsvMonth> rows;
+    ASSERT_TRUE(ReadMonthCsv(c.months, v->categoryNames, units, rows, problem))
+        << c.name << ": " << problem.what;
+    EXPECT_EQ(UnitsWords(units.Units()), c.units) << c.name;
+  }
+}
+
+// A CSV refused for its units: what it is read into, where, and why.
+struct BadUnits {
+  const char* name;
+  const char* vehicle;  // an existing file's units; nullptr: a new file from the default units
+  bool background;
+  std::string text;
+  int line;
+  int column;
+  std::string what;
+};
+
+void ExpectUnitsRefused(const BadUnits& c) {
+  auto v = NewVehicle();
+  if (c.vehicle != nullptr) v->units = UnitsOf(c.vehicle);
+  ImportUnits units = c.vehicle != nullptr ? ImportUnits::Existing(v->units) : ImportUnits::New(v->units);
+  CsvProblem problem;
+  std::vector<CsvMonth> rows;
+  const bool read = c.background ? ReadBackgroundCsv(c.text, *v, units, problem)
+                                 : ReadMonthCsv(c.text, v->categoryNames, units, rows, problem);
+  EXPECT_FALSE(read) << c.name;
+  EXPECT_EQ(problem.line, c.line) << c.name;
+  EXPECT_EQ(problem.column, c.column) << c.name;
+  EXPECT_NE(problem.what.find(c.what), std::string::npos) << c.name << ": " << problem.what;
+  EXPECT_TRUE(rows.empty()) << c.name;
+}
+
+TEST(VehicleCsvUnitsTest, AmountsInAnotherCurrencyAreRefusedNamingBoth) {
+  const std::string row = "\r\n1990-01,1\r\n";
+  // clang-format off
+  const BadUnits cases[] = {
+      {"another code", "km L L/100km EUR", false, "Month,Fuel (GBP)" + row, 1, 2, "amounts in GBP, but the vehicle's are in EUR"},
+      {"no code: the dollar sign", "km L L/100km EUR", false, "Month,Fuel" + row, 1, 2, "amounts in $, but the vehicle's are in EUR"},
+      {"a code into the dollar sign", "mi gal MPG $", false, "Month,Fuel (EUR)" + row, 1, 2, "amounts in EUR, but the vehicle's are in $"},
+      {"the dollar sign and USD differ", "mi gal MPG USD", false, "Month,Fuel ($)" + row, 1, 2, "amounts in $, but the vehicle's are in USD"},
+      {"a derived column", "km L L/100km EUR", false, "Month,Fuel (EUR),Total Expenses (GBP)\r\n1990-01,1,1\r\n", 1, 3, "amounts in GBP, but"},
+      {"two currencies into a new file", nullptr, false, "Month,Fuel (EUR),Oil (GBP)\r\n1990-01,1,1\r\n", 1, 3, "amounts in GBP, but the vehicle's are in EUR"},
+      {"the background's currency", "km L L/100km EUR", true, "Description,Currency\r\nx,GBP\r\n", 2, 2, "amounts in GBP, but the vehicle's are in EUR"},
+      {"a price without a currency", "km L L/100km EUR", true, "Purchase Price\r\n100.00\r\n", 2, 1, "amounts in $, but the vehicle's are in EUR"},
+  };
+  // clang-format on
+  for (const BadUnits& c : cases) ExpectUnitsRefused(c);
+  // A new file's background settles the currency that its months must have.
+  auto v = NewVehicle();
+  ImportUnits units = ImportUnits::New(v->units);
+  CsvProblem problem;
+  ASSERT_TRUE(ReadBackgroundCsv("Currency,Purchase Price\r\nNOK,1.00\r\n", *v, units, problem))
+      << problem.what;
+  std::vector<CsvMonth> rows;
+  EXPECT_FALSE(ReadMonthCsv("Month,Fuel (SEK)\r\n1990-01,1\r\n", v->categoryNames, units, rows, problem));
+  EXPECT_EQ(problem.what,
+            "amounts in SEK, but the vehicle's are in NOK; money is not converted between currencies");
+  EXPECT_EQ(problem.columnName, "Fuel (SEK)");
+}
+
+TEST(VehicleCsvUnitsTest, AnUnknownUnitIsNamedWithItsLineAndColumn) {
+  // clang-format off
+  const BadUnits cases[] = {
+      {"a distance", "mi gal MPG $", false, "Month,Odometer (furlong)\r\n", 1, 2, "unknown distance unit \"furlong\" (mi or km)"},
+      {"a currency for a distance", "mi gal MPG $", false, "Month,Odometer (EUR)\r\n", 1, 2, "unknown distance unit \"EUR\""},
+      {"a currency in small letters", "mi gal MPG $", false, "Month,Fuel (eur)\r\n", 1, 2, "unknown currency \"eur\" ($ or a currency code"},
+      {"a currency of a derived column", "mi gal MPG $", false, "Month,Cost Per Day (Euro)\r\n", 1, 2, "unknown currency \"Euro\""},
+      {"a category by its number", "mi gal MPG $", false, "Month,Category 3 (E)\r\n", 1, 2, "unknown currency \"E\""},
+      {"not a category at all", "mi gal MPG $", false, "Month,Fual (EUR)\r\n", 1, 2, "unknown column \"Fual (EUR)\""},
+      {"the background's distance", "mi gal MPG $", true, "Description,Distance Unit\r\nx,miles\r\n", 2, 2, "unknown distance unit \"miles\" (mi or km)"},
+      {"the background's fuel", "mi gal MPG $", true, "Fuel Unit\r\ngallons\r\n", 2, 1, "unknown fuel unit \"gallons\" (gal, impgal or L)"},
+      {"the background's economy", "mi gal MPG $", true, "Economy Unit\r\nmpg\r\n", 2, 1, "unknown economy unit \"mpg\" (MPG, L/100km or km/L)"},
+      {"the background's currency", "mi gal MPG $", true, "Currency\r\nEuro\r\n", 2, 1, "unknown currency \"Euro\""},
+      {"an empty unit", "mi gal MPG $", true, "Distance Unit\r\n\"\"\r\n", 2, 1, "unknown distance unit \"\""},
+      {"miles per gallon of litres", nullptr, true, "Fuel Unit,Economy Unit\r\nL,MPG\r\n", 2, 2, "MPG needs the fuel in gallons, not in litres"},
+      {"the months' economy column", nullptr, false, "Month,Litres,Miles Per Gallon\r\n", 1, 3, "MPG needs the fuel in gallons, not in litres"},
+  };
+  // clang-format on
+  for (const BadUnits& c : cases) ExpectUnitsRefused(c);
+}
+
+TEST(VehicleCsvUnitsTest, AValueTooLargeOnceConvertedIsRefused) {
+  // clang-format off
+  const BadUnits cases[] = {
+      {"a distance", "km L L/100km $", false, "Month,Odometer\r\n1990-01,214748364.7\r\n", 2, 2, "\"214748364.7\" is too large once converted to km"},
+      {"fuel", "km L L/100km $", false, "Month,Gallons\r\n1990-01,2000000000\r\n", 2, 2, "too large once converted to L"},
+      {"the purchase odometer", "km L L/100km $", true, "Purchase Odometer\r\n200000000.0\r\n", 2, 1, "too large once converted to km"},
+  };
+  // clang-format on
+  for (const BadUnits& c : cases) ExpectUnitsRefused(c);
 }
 
 }  // namespace
