@@ -203,7 +203,11 @@ class BusinessUsePage {
     if (year.unclassifiedMiles > 0)
       WriteNote(1, std::string(names.distanceShort) +
                        " in no class, counted on line 32: " + TrimLeft(Distance(year.unclassifiedMiles)));
-    if (!use_.methods) return;
+    if (!use_.methods) {
+      // Nothing else on the page names the unit the lines are in.
+      WriteNote(3, "Lines 30 to 33 in " + std::string(names.distanceLower) + ".");
+      return;
+    }
     WriteNote(2, "Added to the standard mileage: " + CategoryList(app_.vehicle, use_.addedCategories));
     WriteNote(3, "Left out of the actual expense: " + CategoryList(app_.vehicle, use_.excludedCategories));
   }

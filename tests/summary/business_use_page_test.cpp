@@ -168,6 +168,7 @@ TEST_F(BusinessUsePageTest, AVehicleInOtherUnitsHasItsLinesAndShareButNoMethod) 
     VehicleUnits units;
     const char* unclassified;  // the second note line of 2023
     const char* noClass;       // its third
+    const char* unit;          // the last of every year
     bool kilometres;
   };
   const Case cases[] = {
@@ -175,11 +176,13 @@ TEST_F(BusinessUsePageTest, AVehicleInOtherUnitsHasItsLinesAndShareButNoMethod) 
        {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
        "Km in no class, counted on line 32: 5,000.0",
        "2023: no class km, so no share.",
+       "Lines 30 to 33 in km.",
        true},
       {"miles and GBP",
        {DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
        "Miles in no class, counted on line 32: 5,000.0",
        "2023: no class miles, so no share.",
+       "Lines 30 to 33 in miles.",
        false},
   };
   const std::string sentence = "The deduction methods are for US vehicles in miles and dollars.";
@@ -201,11 +204,13 @@ TEST_F(BusinessUsePageTest, AVehicleInOtherUnitsHasItsLinesAndShareButNoMethod) 
     };
     for (const Row& r : rows) EXPECT_EQ(Text(entry, r.row, 3, 74), r.text) << c.name << ", row " << r.row;
     EXPECT_EQ(Note(entry, 0), sentence) << c.name;
-    for (int line = 1; line < 4; ++line) EXPECT_EQ(Note(entry, line), "") << c.name << ", line " << line;
+    EXPECT_EQ(Note(entry, 1), "") << c.name;
+    EXPECT_EQ(Note(entry, 2), "") << c.name;
+    EXPECT_EQ(Note(entry, 3), c.unit) << c.name;
     EXPECT_EQ(Note(year2023, 0), sentence) << c.name;
     EXPECT_EQ(Note(year2023, 1), c.unclassified) << c.name;
     EXPECT_EQ(Note(year2023, 2), c.noClass) << c.name;
-    EXPECT_EQ(Note(year2023, 3), "") << c.name;
+    EXPECT_EQ(Note(year2023, 3), c.unit) << c.name;
     if (!c.kilometres) continue;
     // Nothing but the sentence names miles.
     for (const Screen* frame : {&entry, &year2023}) {
