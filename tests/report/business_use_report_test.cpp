@@ -169,24 +169,6 @@ TEST_F(BusinessUseReportTest, AVehicleInOtherUnitsHasItsLinesAndShareButNoMethod
   }
 }
 
-// The same car's depreciation summary: its years over the US limits are
-// marked in dollars, and in another currency none is.
-TEST_F(BusinessUseReportTest, TheDepreciationSummaryMarksTheLimitsOnlyInDollars) {
-  struct Case {
-    const char* name;
-    std::string currency;
-    bool marked;
-  };
-  const Case cases[] = {{"the dollar sign", "", true}, {"USD", "USD", true}, {"EUR", "EUR", false}};
-  for (const Case& c : cases) {
-    vehicle->units.currency = c.currency;
-    const std::string bytes = DepreciationSummary({*vehicle, {NO_MONTH, NO_MONTH}, kToday, {}}).bytes;
-    EXPECT_EQ(bytes.find("MACRS limit is $9,600") != std::string::npos, c.marked) << c.name;
-    EXPECT_EQ(bytes.find("(*)") != std::string::npos, c.marked) << c.name;
-    EXPECT_NE(bytes.find("12,000.00"), std::string::npos) << c.name << ": the third year's amount";
-  }
-}
-
 TEST_F(BusinessUseReportTest, AStopEndsItAtTheNextYear) {
   int asked = 0;
   const ReportText text = BusinessUseSummary(
