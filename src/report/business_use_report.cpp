@@ -185,9 +185,12 @@ ReportText BusinessUseSummary(const ReportRequest& request) {
   const BusinessUse use = ComputeBusinessUse(vehicle, range.first, range.last);
   const std::string_view distance = NamesOf(vehicle.units).distanceLower;
   const int years = static_cast<int>(use.years.size());
+  // Only the methods have amounts, and a code names their currency.
+  const std::string title = use.methods ? WithCurrency(kBusinessUseSummaryTitle, vehicle.units)
+                                        : std::string(kBusinessUseSummaryTitle);
   const int pages = years == 0 ? 1 : (years + kYearsPerPage - 1) / kYearsPerPage;
   for (int page = 1; page <= pages; ++page) {
-    PrintPageHeading(out, page, pages, kBusinessUseSummaryTitle, range.first, range.last);
+    PrintPageHeading(out, page, pages, title, range.first, range.last);
     for (int i = (page - 1) * kYearsPerPage; i < std::min(years, page * kYearsPerPage); ++i) {
       if (i % kYearsPerPage != 0) PrintEmptyLine(out);
       PrintYear(out, use.years[static_cast<std::size_t>(i)], use.methods, distance);

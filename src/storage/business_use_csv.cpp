@@ -1,5 +1,7 @@
 #include "storage/business_use_csv.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "figures/business_use.h"
@@ -22,6 +24,11 @@ constexpr std::string_view kColumns[] = {
     "Expenses", "Expense Share", "Depreciation", "Depreciation Limited", "Depreciation Share",
     "Actual Expense",
     "Larger Method",
+};
+// The columns of amounts, which name a currency code (USD) after them.
+constexpr std::string_view kMoneyColumns[] = {
+    "Mileage Amount", "Parking And Tolls Share", "Standard Mileage",
+    "Expenses", "Expense Share", "Depreciation", "Depreciation Share", "Actual Expense",
 };
 // clang-format on
 
@@ -109,7 +116,10 @@ std::string WriteBusinessUseCsv(const VehicleData& vehicle, MonthIndex first, Mo
   const Wording wording = UnitWording(vehicle.units);
   CsvWriter csv;
   const std::size_t columns = use.methods ? std::size(kColumns) : kShareColumns;
-  for (std::size_t c = 0; c < columns; ++c) csv.Field(Reworded(kColumns[c], wording));
+  for (std::size_t c = 0; c < columns; ++c) {
+    const bool money = std::ranges::find(kMoneyColumns, kColumns[c]) != std::end(kMoneyColumns);
+    csv.Field(money ? WithCurrency(kColumns[c], vehicle.units) : Reworded(kColumns[c], wording));
+  }
   if (!use.methods) csv.Field(kMethodsColumn);
   csv.EndRecord();
   for (const BusinessUseYear& year : use.years) WriteYear(csv, year, use.methods);

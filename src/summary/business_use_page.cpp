@@ -23,6 +23,8 @@ namespace vantrell {
 
 namespace {
 
+constexpr int kTitleRow = 3;
+constexpr std::string_view kTitle = "Business Use by Tax Year";
 constexpr int kYearsRow = 4;
 constexpr int kListTopRow = 9;
 constexpr int kListRows = 8;
@@ -113,6 +115,10 @@ class BusinessUsePage {
     DecodeScreen(app_.console, ScreenId::BusinessUse, image_);
     CopyStatusRow(app_.statusRow, image_);
     DrawImage(screen_, 1, 1, image_);
+    // Only the methods have amounts, and a code names their currency.
+    if (use_.methods && !app_.vehicle.units.HasDollarSign())
+      WriteCentred(screen_, kTitleRow, kLeftColumn, kRightColumn, KEEP_ATTR,
+                   WithCurrency(kTitle, app_.vehicle.units));
     WriteCentred(screen_, kYearsRow, kLeftColumn, kRightColumn, KEEP_ATTR, YearsText(use_));
     DrawList();
     DrawNotes();

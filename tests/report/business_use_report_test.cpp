@@ -169,6 +169,19 @@ TEST_F(BusinessUseReportTest, AVehicleInOtherUnitsHasItsLinesAndShareButNoMethod
   }
 }
 
+// Miles and the code USD: the methods as for the dollar sign, the code in
+// the heading; without methods no amount needs it.
+TEST_F(BusinessUseReportTest, TheCodeOfTheDollarsStandsInTheHeadingOfTheMethods) {
+  vehicle->units.currency = "USD";
+  auto lines = Report(Month(2020, 1), Month(2020, 12));
+  EXPECT_TRUE(Holds(lines, std::string(27, ' ') + "Business Use Summary (USD)"));
+  EXPECT_TRUE(
+      Holds(lines, "       Business share of 9,600.00 depreciation           4,800.00  at its limit"));
+  vehicle->units.distance = DistanceUnit::Kilometres;
+  lines = Report(Month(2020, 1), Month(2020, 12));
+  EXPECT_TRUE(Holds(lines, std::string(30, ' ') + "Business Use Summary"));
+}
+
 TEST_F(BusinessUseReportTest, AStopEndsItAtTheNextYear) {
   int asked = 0;
   const ReportText text = BusinessUseSummary(

@@ -89,6 +89,21 @@ TEST(BusinessUseCsvTest, AVehicleInOtherUnitsHasTheLinesAndTheShareButNoMethod) 
   }
 }
 
+// Miles and the code USD: every column of the dollar sign, those of amounts
+// naming the code.
+TEST(BusinessUseCsvTest, TheColumnsOfAmountsNameTheCodeOfTheDollars) {
+  auto vehicle = std::make_unique<VehicleData>();
+  InitNewVehicle(*vehicle);
+  vehicle->units.currency = "USD";
+  EXPECT_EQ(
+      WriteBusinessUseCsv(*vehicle, NO_MONTH, NO_MONTH),
+      "Year,Line 30 Business Miles,Line 31 Commuting Miles,Line 32 Other Personal Miles,Miles In No Class,"
+      "Line 33 Total Miles,Business Use %,Standard Mileage Rates,Mileage Amount (USD),"
+      "Parking And Tolls Share (USD),Standard Mileage (USD),Expenses (USD),Expense Share (USD),"
+      "Depreciation (USD),Depreciation Limited,Depreciation Share (USD),Actual Expense (USD),"
+      "Larger Method\r\n");
+}
+
 TEST(BusinessUseCsvTest, ARangeOfNoMonthIsTheHeaderAlone) {
   auto vehicle = std::make_unique<VehicleData>();
   InitNewVehicle(*vehicle);

@@ -224,6 +224,17 @@ TEST_F(BusinessUsePageTest, AVehicleInOtherUnitsHasItsLinesAndShareButNoMethod) 
   }
 }
 
+// Miles and the code USD: the methods as for the dollar sign, their
+// currency named in the title.
+TEST_F(BusinessUsePageTest, AVehicleInMilesAndUsdHasTheMethodsAndTheCodeInTheTitle) {
+  app.vehicle.units.currency = "USD";
+  EXPECT_EQ(Run({ScanCode::Esc}), ScanCode::Esc);
+  EXPECT_EQ(Trimmed(Shown(), 3), "Business Use by Tax Year (USD)");
+  EXPECT_EQ(Text(Shown(), 9, 3, 74),
+            "2020│  1,000.0│  1,000.0│      0.0│  2,000.0│ 50.0│    575.00*│     50.00 ");
+  EXPECT_EQ(Note(Shown(), 0), "2020: 1,000.0 mi at 57.5¢ Mar");
+}
+
 // Without methods there is no method to choose: the help goes from the page's
 // own to the summaries', in the vehicle's words.
 TEST_F(BusinessUsePageTest, TheHelpOfAVehicleInKilometresLeavesTheChoiceOfMethodOut) {
