@@ -2,6 +2,7 @@
 
 #include "system/cp437.h"
 #include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 #include "vehicle/year_month.h"
 
 namespace vantrell {
@@ -16,7 +17,10 @@ std::string MonthLine(const ImportedMonth& imported, const VehicleData& vehicle)
   const MonthRecord& month = vehicle.months[static_cast<std::size_t>(imported.month)];
   std::string line = YearMonthText(imported.month);
   if (month.odometer >= 0) line += "  odometer " + Plain(month.odometer, 10, kWideMilesMask);
-  if (month.gallons >= 0) line += "  gallons " + Plain(month.gallons, 1, kWideWholeMask);
+  if (month.gallons >= 0) {
+    line +=
+        "  " + std::string(NamesOf(vehicle.units).fuelLower) + " " + Plain(month.gallons, 1, kWideWholeMask);
+  }
   for (std::size_t k = 0; k < kCategoryCount; ++k) {
     if (month.expense[k] < 0) continue;
     line += "  " + Cp437ToUtf8(vehicle.categoryNames[k].Text()) + " " +
@@ -53,6 +57,7 @@ std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& v
     text += "decimal mark: " + MarkText(settled.mark) + how(settled.markBy, "--decimal-comma");
   }
   const TrackerMonths& months = imported.months;
+  const std::string fuel(NamesOf(vehicle.units).fuelLower);
   if (!months.currencies.empty()) {
     std::string list;
     for (const std::string& c : months.currencies) list += (list.empty() ? "" : ", ") + c;
@@ -63,7 +68,7 @@ std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& v
     text +=
         route.label + ": " + std::to_string(route.records) + (route.records == 1 ? " record" : " records");
     std::string where;
-    if (route.gallons) where = "gallons";
+    if (route.gallons) where = fuel;
     if (route.category >= 0) {
       where += (where.empty() ? "" : " and ") +
                Cp437ToUtf8(vehicle.categoryNames[static_cast<std::size_t>(route.category)].Text());
@@ -72,7 +77,8 @@ std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& v
   }
   if (months.charges > 0) {
     text += std::to_string(months.charges) +
-            " charging or AdBlue record(s): their money is in Fuel, their volume is not counted as gallons\n";
+            " charging or AdBlue record(s): their money is in Fuel, their volume is not counted as " + fuel +
+            "\n";
   }
   if (months.tripFlags > 0) {
     text +=
