@@ -9,10 +9,11 @@
 #include "figures/depreciation.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "summary/currency_title.h"
 #include "summary/summary_pages.h"
 #include "ui/help_pager.h"
-#include "vehicle/formatting.h"
 #include "ui/library_screen.h"
+#include "vehicle/formatting.h"
 
 namespace vantrell {
 
@@ -26,6 +27,10 @@ constexpr int kYearColumn = 6;
 constexpr int kAmountColumn = 14;
 constexpr int kAdjustedColumn = 30;
 constexpr int kCommentColumn = 47;
+// The title's room inside the frame.
+constexpr int kTitleRow = 3;
+constexpr int kTitleLeft = 4;
+constexpr int kTitleRight = 77;
 
 // About the schedule first, then the page all summaries share; both float
 // centred with a shadow.
@@ -37,7 +42,9 @@ std::string Money(std::int32_t cents) { return FormatNumber(cents, 100, kMoneyMa
 void DrawDepreciation(App& app) {
   Screen& screen = app.console.screen;
   ScreenImage image;
+  const VehicleUnits& units = app.vehicle.units;
   DecodeScreen(app.console, ScreenId::Depreciation, image);
+  ShowCurrencyInTitle(image, kTitleRow, kTitleLeft, kTitleRight, units);
   CopyStatusRow(app.statusRow, image);
   DrawImage(screen, 1, 1, image);
 

@@ -16,6 +16,7 @@
 #include "support/app_harness.h"
 #include "support/month_index.h"
 #include "support/screen_text.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -235,6 +236,44 @@ TEST_F(DepreciationPageTest, ScheduleAtItsPositions) {
   EXPECT_EQ(app.lastTopic, Topic::BackgroundInfo);
   // Row 1 is the summary header line.
   EXPECT_EQ(RowText(screen, 1, 46, 55), "Summary of");
+}
+
+// A currency code stands in the title, centred in the frame as the art's
+// title is; the dollar sign leaves the title as drawn. A vehicle in
+// kilometres, litres and euros shows no sign and no word of miles or gallons.
+TEST_F(DepreciationPageTest, ACurrencyCodeStandsInTheTitle) {
+  struct Case {
+    const char* name;
+    VehicleUnits units;
+    const char* title;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"the default units", {}, "Depreciation Schedule"},
+      {"miles and USD", {DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::MilesPerGallon, "USD"},
+       "Depreciation Schedule (USD)"},
+      {"kilometres, litres and euros",
+       {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
+       "Depreciation Schedule (EUR)"},
+      {"miles, imperial gallons and pounds",
+       {DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
+       "Depreciation Schedule (GBP)"},
+  };
+  // clang-format on
+  app.vehicle.purchasePrice = 2000000;
+  app.vehicle.purchaseDate = Month(1990, 3);
+  for (const Case& c : cases) {
+    app.vehicle.units = c.units;
+    EXPECT_EQ(Run({ScanCode::Esc}), ScanCode::Esc);
+    const std::string title = test_support::TextInFrame(app.console.screen, 3);
+    EXPECT_EQ(title, test_support::Centred(c.title, title.size())) << c.name;
+    EXPECT_EQ(Text(20, 30, 10), "      0.00") << c.name;
+  }
+  app.vehicle.units = cases[2].units;
+  Run({ScanCode::Esc});
+  const std::string metric = test_support::ScreenLines(app.console.screen);
+  EXPECT_EQ(metric.find('$'), std::string::npos) << metric;
+  EXPECT_EQ(test_support::UsUnitWords(metric), std::vector<std::string>{}) << metric;
 }
 
 // The comment of each year row: the limit it is over, whole, or nothing.
