@@ -9,10 +9,12 @@
 #include "figures/compute_range_totals.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "summary/currency_title.h"
 #include "summary/summary_pages.h"
 #include "terminal/key.h"
-#include "vehicle/formatting.h"
 #include "ui/library_screen.h"
+#include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -52,6 +54,11 @@ constexpr int kWholeDollarsRow = 21;
 constexpr int kWholeDollarsColumn = 4;
 constexpr std::string_view kWholeDollarsNote = "$: whole dollars";
 
+// The title's room inside the frame.
+constexpr int kTitleRow = 3;
+constexpr int kTitleLeft = 4;
+constexpr int kTitleRight = 53;
+
 constexpr int kBoxLeft = 60;
 constexpr int kBoxRight = 76;
 constexpr int kBestAmountRow = 8;
@@ -61,11 +68,20 @@ constexpr int kWorstMonthRow = 18;
 
 std::string Money(std::int64_t cents) { return FormatNumber(cents, 100, kMoneyMask); }
 
-// A sum or average written at column on its mask, or in whole dollars
-// (FitSummaryMoney) reaching at most roomLeft columns further left.
-bool WriteSummaryMoney(Screen& screen, int row, int column, std::int64_t cents, std::string_view mask,
-                       std::size_t roomLeft) {
-  const SummaryMoney money = FitSummaryMoney(cents, mask, roomLeft);
+// What the note says when a figure lost its cents: that the figures marked
+// "$" are whole dollars, or, in a currency with a code, where whole amounts
+// carry no sign, that the figures without cents are rounded ("Rounded to 1
+// EUR"). Either fits left of "Average Cost/Day:".
+std::string WholeAmountsNote(const VehicleUnits& units) {
+  if (units.HasDollarSign()) return std::string(kWholeDollarsNote);
+  return "Rounded to 1 " + units.currency;
+}
+
+// A sum or average written at column on its mask, or in whole units of its
+// currency (FitSummaryMoney) reaching at most roomLeft columns further left.
+bool WriteSummaryMoney(Screen& screen, const VehicleUnits& units, int row, int column, std::int64_t cents,
+                       std::string_view mask, std::size_t roomLeft) {
+  const SummaryMoney money = FitSummaryMoney(cents, mask, roomLeft, units);
   WriteText(screen, row, column - static_cast<int>(money.text.size() - mask.size()), money.text);
   return money.wholeDollars;
 }
@@ -80,11 +96,12 @@ std::int32_t CategoryAverage(const RangeTotals& totals, int category) {
 
 class ExpenseSummaryPage {
  public:
-  explicit ExpenseSummaryPage(App& app) : app_(app), screen_(app.console.screen) {}
+  explicit ExpenseSummaryPage(App& app) : app_(app), screen_(app.console.screen), units_(app.vehicle.units) {}
 
   void Draw() {
     ScreenImage image;
     DecodeScreen(app_.console, ScreenId::ExpenseSummary, image);
+    ShowCurrencyInTitle(image, kTitleRow, kTitleLeft, kTitleRight, units_);
     CopyStatusRow(app_.statusRow, image);
     DrawImage(screen_, 1, 1, image);
     DrawFixedFields();
@@ -125,11 +142,11 @@ class ExpenseSummaryPage {
 
   void DrawFixedFields() {
     const RangeTotals& totals = app_.rangeTotals;
-    bool whole = WriteSummaryMoney(screen_, kMonthlyCostRow, kTotalColumn,
+    bool whole = WriteSummaryMoney(screen_, units_, kMonthlyCostRow, kTotalColumn,
                                    totals.totalSum[kTotalExpensePosition], kMoneyMask, kTotalRoomLeft);
-    whole |= WriteSummaryMoney(screen_, kMonthlyCostRow, kAverageColumn,
+    whole |= WriteSummaryMoney(screen_, units_, kMonthlyCostRow, kAverageColumn,
                                totals.totalAverage[kTotalExpensePosition], kMoneyMask, 0);
-    whole |= WriteSummaryMoney(screen_, kCostPerDayRow, kCostPerDayColumn, totals.averageCostPerDay,
+    whole |= WriteSummaryMoney(screen_, units_, kCostPerDayRow, kCostPerDayColumn, totals.averageCostPerDay,
                                kShortMoneyMask, 0);
     // The list's figures, of every category and not only those shown, so
     // that the note stays while the list scrolls.
@@ -137,13 +154,15 @@ class ExpenseSummaryPage {
       whole |= !FitsMask(CategorySum(totals, category), 100, kMoneyMask) ||
                !FitsMask(CategoryAverage(totals, category), 100, kMoneyMask);
     }
-    if (whole) WriteText(screen_, kWholeDollarsRow, kWholeDollarsColumn, kWholeDollarsNote);
+    if (whole) WriteText(screen_, kWholeDollarsRow, kWholeDollarsColumn, WholeAmountsNote(units_));
     DrawMonthBox(kBestAmountRow, kBestMonthRow, totals.bestCost, totals.bestCostMonth);
     DrawMonthBox(kWorstAmountRow, kWorstMonthRow, totals.worstCost, totals.worstCostMonth);
   }
 
   void DrawMonthBox(int amountRow, int monthRow, std::int32_t cost, MonthIndex month) {
-    std::string amount = "$";
+    // The dollar sign stands even without an amount, as the box has always
+    // shown it; a code stands in the title instead.
+    std::string amount = units_.HasDollarSign() ? "$" : "";
     amount += TrimLeft(Money(cost));
     WriteCentred(screen_, amountRow, kBoxLeft, kBoxRight, KEEP_ATTR, amount);
     WriteCentred(screen_, monthRow, kBoxLeft, kBoxRight, KEEP_ATTR, LongMonthText(month));
@@ -163,7 +182,7 @@ class ExpenseSummaryPage {
               app_.vehicle.categoryNames[static_cast<std::size_t>(category - 1)].Text());
     FillRect(screen_, row, kTotalColumn - static_cast<int>(kTotalRoomLeft), 1,
              static_cast<int>(kTotalRoomLeft), KEEP_ATTR, ' ');
-    WriteSummaryMoney(screen_, row, kTotalColumn, sum, kMoneyMask, kTotalRoomLeft);
+    WriteSummaryMoney(screen_, units_, row, kTotalColumn, sum, kMoneyMask, kTotalRoomLeft);
     // Without any expense in the range there is no whole to take shares of,
     // and the column keeps what the screen holds.
     const std::int64_t whole = totals.totalSum[kTotalExpensePosition];
@@ -173,7 +192,7 @@ class ExpenseSummaryPage {
       else
         WriteText(screen_, row, kShareColumn, FormatNumber(Percentage(sum, whole), 10, kShareMask));
     }
-    WriteSummaryMoney(screen_, row, kAverageColumn, CategoryAverage(totals, category), kMoneyMask, 0);
+    WriteSummaryMoney(screen_, units_, row, kAverageColumn, CategoryAverage(totals, category), kMoneyMask, 0);
   }
 
   void ScrollList(ScrollDirection direction) {
@@ -184,6 +203,7 @@ class ExpenseSummaryPage {
 
   App& app_;
   Screen& screen_;
+  const VehicleUnits& units_;
   int top_ = 1;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "vehicle/unit_names.h"
+
 namespace vantrell {
 
 namespace {
@@ -77,7 +79,8 @@ bool FitsMask(std::int64_t value, int divisor, std::string_view mask) {
   return std::to_string(value / std::max(divisor, 1)).size() <= positions;
 }
 
-SummaryMoney FitSummaryMoney(std::int64_t cents, std::string_view mask, std::size_t roomLeft) {
+SummaryMoney FitSummaryMoney(std::int64_t cents, std::string_view mask, std::size_t roomLeft,
+                             const VehicleUnits& units) {
   if (FitsMask(cents, 100, mask)) return {FormatNumber(cents, 100, mask), false};
   const std::int64_t dollars = (cents + 50) / 100;
   for (std::size_t width = mask.size(); width <= mask.size() + roomLeft; ++width) {
@@ -87,7 +90,7 @@ SummaryMoney FitSummaryMoney(std::int64_t cents, std::string_view mask, std::siz
     if (wholeMask.front() == ',') wholeMask.front() = ' ';
     if (!FitsMask(dollars, 1, wholeMask)) continue;
     std::string text = " " + FormatNumber(dollars, 1, wholeMask);
-    return {AddDollarSign(text), true};
+    return {WithCurrencySign(text, units), true};
   }
   return {FormatNumber(cents, 100, mask), false};
 }

@@ -47,12 +47,15 @@ bool FitsMask(std::int64_t value, int divisor, std::string_view mask);
 // whole dollars, rounded, as "$1,914,083" right-aligned in the mask's width,
 // or in up to roomLeft more positions (the text is then longer, and starts
 // that much further left); else the overflow text. wholeDollars tells that
-// the figure lost its cents, so the page can say so.
+// the figure lost its cents, so the page can say so. In a currency with a
+// code the whole amount has no sign (" 1,914,083"): the code stands in the
+// heading, and the missing cents tell the figure apart.
 struct SummaryMoney {
   std::string text;
   bool wholeDollars = false;
 };
-SummaryMoney FitSummaryMoney(std::int64_t cents, std::string_view mask, std::size_t roomLeft);
+SummaryMoney FitSummaryMoney(std::int64_t cents, std::string_view mask, std::size_t roomLeft,
+                             const VehicleUnits& units = VehicleUnits{});
 
 // Puts '$' in the blank just before the first non-blank character.
 std::string AddDollarSign(std::string_view text);

@@ -13,6 +13,7 @@
 #include "summary/summary_viewer.h"
 #include "support/app_harness.h"
 #include "support/screen_text.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -156,6 +157,69 @@ TEST_F(ExpenseSummaryTest, MonthBoxesShowCheapestAndDearestMonth) {
   EXPECT_EQ(Text(18, 59, 19), "   January 1990    ");
   EXPECT_EQ(Text(6, 59, 19), "    Best Month     ");
   EXPECT_EQ(Text(15, 59, 19), "    Worst Month    ");
+}
+
+// A vehicle with a currency code: the code in the title, no sign at any
+// amount, and figures too wide for their cents without a sign either, the
+// note saying they are rounded. The amounts are the same numbers.
+TEST_F(ExpenseSummaryTest, ACurrencyCodeStandsInTheTitleAndNoAmountHasASign) {
+  struct Case {
+    const char* name;
+    VehicleUnits units;
+    const char* title;
+    const char* note;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"kilometres, litres and euros",
+       {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
+       "Expenses by Category (EUR)", "Rounded to 1 EUR"},
+      {"miles, imperial gallons and pounds",
+       {DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
+       "Expenses by Category (GBP)", "Rounded to 1 GBP"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    app.vehicle.units = c.units;
+    SetRange(kJan1990, kMar1990);
+    Run({ScanCode::Esc});
+    const std::string title = test_support::TextInFrame(Shown(), 3);
+    EXPECT_EQ(title, test_support::Centred(c.title, title.size())) << c.name;
+    EXPECT_EQ(Text(8, 59, 19), "       75.00       ") << c.name;
+    EXPECT_EQ(Text(17, 59, 19), "      300.00       ") << c.name;
+    EXPECT_EQ(Text(19, 21, 10), "    450.00") << c.name;
+    const std::string shown = test_support::ScreenLines(Shown());
+    EXPECT_EQ(shown.find('$'), std::string::npos) << c.name << "\n" << shown;
+    EXPECT_EQ(test_support::UsUnitWords(shown), std::vector<std::string>{}) << c.name << "\n" << shown;
+    EXPECT_EQ(Text(21, 4, 16), std::string(16, ' ')) << c.name;
+  }
+
+  // Forty years of every category: the monthly cost passes its mask.
+  for (MonthIndex m = 0; m < 480; ++m) {
+    for (int k = 1; k <= kCategoryCount; ++k) Expense(m, k) = 19941;
+  }
+  RecomputeAll(app.vehicle);
+  for (const Case& c : cases) {
+    app.vehicle.units = c.units;
+    SetRange(0, 479);
+    Run({ScanCode::Esc});
+    EXPECT_EQ(Text(19, 20, 11), "  1,914,336") << c.name;
+    EXPECT_EQ(Text(8, 20, 11), "  95,716.80") << c.name;
+    EXPECT_EQ(Text(21, 4, 16), c.note) << c.name;
+    EXPECT_EQ(test_support::ScreenLines(Shown()).find('$'), std::string::npos) << c.name;
+  }
+}
+
+// No expenses at all: the boxes of a currency code are empty, where the
+// dollar's show their sign alone.
+TEST_F(ExpenseSummaryTest, EmptyMonthBoxesOfACurrencyCodeShowNothing) {
+  app.vehicle.units =
+      VehicleUnits{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, "CAD"};
+  const MonthIndex jun1990 = kJan1990 + 5;
+  SetRange(jun1990, jun1990 + 11);
+  Run({ScanCode::Esc});
+  EXPECT_EQ(Text(8, 59, 19), std::string(19, ' '));
+  EXPECT_EQ(Text(17, 59, 19), std::string(19, ' '));
 }
 
 TEST_F(ExpenseSummaryTest, RowOneIsTheSummaryHeader) {

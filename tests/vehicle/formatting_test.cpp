@@ -106,6 +106,30 @@ TEST(FitSummaryMoney, WholeDollarsInTheSameWidthThenWider) {
   }
 }
 
+// With a currency code the whole amounts carry no sign; the figures are the
+// same, in the same widths.
+TEST(FitSummaryMoney, WholeAmountsOfACurrencyCodeHaveNoSign) {
+  const VehicleUnits euros{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
+  struct Case {
+    const char* name;
+    std::int64_t cents;
+    std::size_t roomLeft;
+    const char* text;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"fits the mask", 16613349, 0, "166,133.49", false},
+      {"a forty-year vehicle", 191408287, 0, " 1,914,083", true},
+      {"wider, one place to the left", 999999950, 1, " 10,000,000", true},
+      {"wider than all the room", 1000000000000, 4, " Overflow ", false},
+  };
+  for (const Case& c : cases) {
+    const SummaryMoney money = FitSummaryMoney(c.cents, kMoneyMask, c.roomLeft, euros);
+    EXPECT_EQ(money.text, c.text) << c.name;
+    EXPECT_EQ(money.wholeDollars, c.whole) << c.name;
+  }
+}
+
 TEST(AddDollarSign, ReplacesTheBlankBeforeTheNumber) {
   const TextCase cases[] = {
       {"blanks in front", Blanks(2) + "1,234.56", " $1,234.56"},
