@@ -8,9 +8,12 @@
 #include "figures/compute_range_totals.h"
 #include "screen/drawing.h"
 #include "screen/screen_library.h"
+#include "summary/currency_title.h"
 #include "summary/summary_pages.h"
-#include "vehicle/formatting.h"
 #include "ui/library_screen.h"
+#include "vehicle/economy.h"
+#include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -27,6 +30,11 @@ constexpr int kMpgColumn = 40;
 constexpr int kCostPerMileRow = 19;
 constexpr int kCostPerMileColumn = 39;
 
+// The title's room inside the frame.
+constexpr int kTitleRow = 3;
+constexpr int kTitleLeft = 4;
+constexpr int kTitleRight = 53;
+
 constexpr int kBoxLeft = 60;
 constexpr int kBoxRight = 76;
 constexpr int kBestValueRow = 8;
@@ -42,8 +50,12 @@ std::size_t ClassPosition(int classIndex) {
 
 int ClassRow(int classIndex) { return kFirstClassRow + classIndex; }
 
-void DrawMpgBox(Screen& screen, int valueRow, int monthRow, std::int32_t mpg, MonthIndex month) {
-  WriteCentred(screen, valueRow, kBoxLeft, kBoxRight, KEEP_ATTR, TrimLeft(Miles(mpg)) + " MPG");
+// The economy of a month, in tenths of the vehicle's measure, with its
+// symbol ("30.0 MPG", "7.8 L/100km"); the symbol alone when there is none.
+void DrawEconomyBox(Screen& screen, const VehicleUnits& units, int valueRow, int monthRow,
+                    std::int32_t economy, MonthIndex month) {
+  WriteCentred(screen, valueRow, kBoxLeft, kBoxRight, KEEP_ATTR,
+               TrimLeft(Miles(economy)) + " " + std::string(NamesOf(units).economyShort));
   WriteCentred(screen, monthRow, kBoxLeft, kBoxRight, KEEP_ATTR, LongMonthText(month));
 }
 
@@ -51,7 +63,9 @@ void DrawFuelSummary(App& app) {
   Screen& screen = app.console.screen;
   const RangeTotals& totals = app.rangeTotals;
   ScreenImage image;
+  const VehicleUnits& units = app.vehicle.units;
   DecodeScreen(app.console, ScreenId::FuelSummary, image);
+  ShowCurrencyInTitle(image, kTitleRow, kTitleLeft, kTitleRight, units);
   CopyStatusRow(app.statusRow, image);
   DrawImage(screen, 1, 1, image);
 
@@ -75,8 +89,11 @@ void DrawFuelSummary(App& app) {
     const std::int64_t expenses = totals.totalSum[kTotalExpensePosition];
     if (expenses != NO_VALUE)
       WriteText(screen, kCostPerMileRow, kCostPerMileColumn,
-                AddDollarSign(FormatNumber(expenses * 10 / milesDriven, 100, kDollarMask)));
-    if (gallons > 0) WriteText(screen, kMpgRow, kMpgColumn, Miles(milesDriven / gallons));
+                WithCurrencySign(FormatNumber(expenses * 10 / milesDriven, 100, kDollarMask), units));
+    // The range's economy is worked out from its totals, as a month's is
+    // from the month's, never as an average of the months.
+    if (gallons > 0)
+      WriteText(screen, kMpgRow, kMpgColumn, Miles(EconomyTenths(milesDriven, gallons, units)));
   }
 
   WriteText(screen, kMilesDrivenRow, kAverageColumn, Miles(totals.totalAverage[kMilesDrivenPosition]));
@@ -85,8 +102,8 @@ void DrawFuelSummary(App& app) {
   WriteText(screen, kFuelRow, kAverageColumn,
             FormatNumber(totals.fieldAverage[MonthRecord::kGallonsPosition], 1, kGallonsMask));
 
-  DrawMpgBox(screen, kBestValueRow, kBestMonthRow, totals.bestMpg, totals.bestMpgMonth);
-  DrawMpgBox(screen, kWorstValueRow, kWorstMonthRow, totals.worstMpg, totals.worstMpgMonth);
+  DrawEconomyBox(screen, units, kBestValueRow, kBestMonthRow, totals.bestMpg, totals.bestMpgMonth);
+  DrawEconomyBox(screen, units, kWorstValueRow, kWorstMonthRow, totals.worstMpg, totals.worstMpgMonth);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "summary/summary_viewer.h"
 #include "support/app_harness.h"
 #include "support/screen_text.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -40,10 +41,11 @@ class FuelSummaryTest : public test_support::AppTest {
  protected:
   void SetUp() override { ReadCurrentMonth(app.vehicle, CalendarDate{1990, 4, 2}); }
 
-  // A new vehicle holding the entries, with the totals over January to
-  // March 1990 as the viewer computes them.
-  void Load(const std::vector<MonthEntry>& entries) {
+  // A new vehicle in the units holding the entries, with the totals over
+  // January to March 1990 as the viewer computes them.
+  void Load(const std::vector<MonthEntry>& entries, const VehicleUnits& units = {}) {
     InitNewVehicle(app.vehicle);
+    app.vehicle.units = units;
     app.vehicle.description = "Blue wagon";
     for (const MonthEntry& e : entries) {
       MonthRecord& r = app.vehicle.months[static_cast<std::size_t>(e.month)];
@@ -61,11 +63,12 @@ class FuelSummaryTest : public test_support::AppTest {
 
   // From 10,000.0 miles at the end of 1989: 300.0, 200.0 and 200.0 miles,
   // 10, 8 and 8 gallons (30.0, 25.0, 25.0 MPG), $30.00 and $45.00.
-  void LoadThreeMonths() {
+  void LoadThreeMonths(const VehicleUnits& units = {}) {
     Load({{kDec1989, 100000},
           {kJan1990, 103000, 1500, 1000, 500, 10, 3000},
           {kFeb1990, 105000, 1200, NO_VALUE, NO_VALUE, 8, 4500},
-          {kMar1990, 107000, NO_VALUE, NO_VALUE, NO_VALUE, 8}});
+          {kMar1990, 107000, NO_VALUE, NO_VALUE, NO_VALUE, 8}},
+         units);
   }
 
   ScanCode Run(const std::vector<ScanCode>& scans) {
@@ -127,6 +130,63 @@ TEST_F(FuelSummaryTest, BestAndWorstEconomy) {
   EXPECT_EQ(Text(17, 59, 19), "     25.0 MPG      ");
   EXPECT_EQ(Text(18, 59, 19), "   February 1990   ");
   EXPECT_EQ(RowText(app.console.screen, 1, 46, 78), "Summary of Jan. 1990 to Mar. 1990");
+}
+
+// The three months in other units: the same numbers, read as kilometres,
+// litres or imperial gallons. The economy over the range comes from its
+// totals (26 litres over 700.0 km are 3.7 litres per 100 km, where the
+// months' average would be 3.7 too but miles over gallons 26.9), the boxes
+// follow the measure (the least litres per 100 km is the best), and a
+// currency code stands in the title instead of a sign at the cost.
+TEST_F(FuelSummaryTest, FiguresInTheVehiclesOwnUnits) {
+  struct Case {
+    const char* name;
+    VehicleUnits units;
+    const char* title;         // row 3, inside the frame
+    const char* economyLabel;  // row 17 from column 21
+    const char* economy;       // row 17, column 40
+    const char* costLabel;     // row 19 from column 24
+
+    const char* best;   // row 8, trimmed
+    const char* worst;  // row 17, trimmed
+    bool usWords;       // the units are named in miles or gallons
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"kilometres, litres per 100 km, euros",
+       {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
+       "Summary of Mileage and Fuel Economy (EUR)", "Litres per 100 km:", "      3.7", "Cost per Km:",
+       "3.3 L/100km", "4.0 L/100km", false},
+      {"kilometres, km per litre, kronor",
+       {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, "SEK"},
+       "Summary of Mileage and Fuel Economy (SEK)", "Km per Litre:", "     26.9", "Cost per Km:",
+       "30.0 km/L", "25.0 km/L", false},
+      {"miles, imperial gallons, pounds",
+       {DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
+       "Summary of Mileage and Fuel Economy (GBP)", "Miles per Gallon:", "     26.9", "Cost per Mile:",
+       "30.0 MPG", "25.0 MPG", true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    LoadThreeMonths(c.units);
+    Run({ScanCode::Esc});
+    const std::string title = test_support::TextInFrame(app.console.screen, 3);
+    EXPECT_EQ(title, test_support::Centred(c.title, title.size())) << c.name;
+    EXPECT_EQ(Trimmed(Text(17, 21, 19)), c.economyLabel) << c.name;
+    EXPECT_EQ(Text(17, 40, 9), c.economy) << c.name;
+    EXPECT_EQ(Trimmed(Text(19, 24, 15)), c.costLabel) << c.name;
+    // $75.00 over 700.0, 10 a unit of distance, without a sign.
+    EXPECT_EQ(Text(19, 39, 11), "       0.10") << c.name;
+    EXPECT_EQ(Trimmed(Text(8, 60, 17)), c.best) << c.name;
+    EXPECT_EQ(Trimmed(Text(9, 60, 17)), "January 1990") << c.name;
+    EXPECT_EQ(Trimmed(Text(17, 60, 17)), c.worst) << c.name;
+    EXPECT_EQ(Trimmed(Text(18, 60, 17)), "February 1990") << c.name;
+    const std::string shown = test_support::ScreenLines(app.console.screen);
+    EXPECT_EQ(shown.find('$'), std::string::npos) << c.name << "\n" << shown;
+    if (!c.usWords) {
+      EXPECT_EQ(test_support::UsUnitWords(shown), std::vector<std::string>{}) << c.name << "\n" << shown;
+    }
+  }
 }
 
 TEST_F(FuelSummaryTest, FiguresThatNeedMilesFuelOrExpenses) {
