@@ -8,12 +8,13 @@
 #include "screen/screen_library.h"
 #include "terminal/key.h"
 #include "ui/help_pager.h"
+#include "ui/library_screen.h"
 #include "ui/month_range_dialog.h"
 #include "ui/number_field.h"
 #include "vehicle/class_labels.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
-#include "ui/library_screen.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -130,9 +131,13 @@ FuelFieldLayout LayoutOf(int field) {
   return FuelFieldLayout{};
 }
 
-std::string FuelRowLabel(int field) {
-  if (field == kGallonsField) return "Gallons Used";
-  return std::string(kClassLabels.at(static_cast<std::size_t>(field - 1))) + " Miles";
+// The field's name in the box, in the words of the vehicle's units
+// ("Commute Km", "Litres Used").
+std::string FuelRowLabel(int field, const VehicleUnits& units) {
+  const std::string label =
+      field == kGallonsField ? std::string("Gallons Used")
+                             : std::string(kClassLabels.at(static_cast<std::size_t>(field - 1))) + " Miles";
+  return Reworded(label, UnitWording(units));
 }
 
 bool AskFuelValue(Console& console, int field, std::int32_t& value) {
@@ -211,7 +216,7 @@ void FillFuelRange(Console& console, VehicleData& vehicle, const ScreenImage& gr
   MonthIndex from = 0;
   MonthIndex to = 0;
   if (AskRange(console, vehicle, from, to)) {
-    ShowFillBox(console, ScreenId::FillCopy, FuelRowLabel(field), from, to);
+    ShowFillBox(console, ScreenId::FillCopy, FuelRowLabel(field, vehicle.units), from, to);
     std::int32_t value = NO_VALUE;
     if (AskFuelValue(console, field, value)) {
       StoreFuel(vehicle, field, from, to, value);

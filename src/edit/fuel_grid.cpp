@@ -14,11 +14,12 @@
 #include "terminal/key.h"
 #include "ui/help_pager.h"
 #include "ui/keyboard.h"
+#include "ui/library_screen.h"
 #include "ui/message_box.h"
 #include "ui/number_field.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
-#include "ui/library_screen.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -221,7 +222,8 @@ void FuelGridScreen::CalculateMileage() {
       miles = static_cast<std::int32_t>(milesDriven - otherMiles);
     } else {
       miles = NO_VALUE;
-      MessageBox(console_, kClassesExceedMiles, "", MessageMode::Acknowledge, attr);
+      MessageBox(console_, Reworded(kClassesExceedMiles, UnitWording(vehicle_.units)), "",
+                 MessageMode::Acknowledge, attr);
     }
   }
   FuelMonthChanged();

@@ -9,6 +9,7 @@
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
+#include "support/us_unit_words.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -369,6 +370,25 @@ TEST_F(ExpenseGridTest, F3FillsTheCursorCategoryAndRedrawsTheGrid) {
   for (int c = 1; c <= 80; ++c) EXPECT_EQ(app.console.screen.At(25, c), art.At(25, c)) << c;
   EXPECT_EQ(app.console.screen.At(10, 32), art.At(10, 32));
   EXPECT_EQ(RowText(app.console.screen, kTopRow + 2, 3, 17), Padded(Name(3), 15));
+}
+
+// A vehicle in kilometres, litres and euros: the amounts are the same
+// numbers, and nothing the grid, its fill box or its question shows names
+// miles or gallons or carries a dollar sign.
+TEST_F(ExpenseGridTest, AMetricVehicleShowsNoMilesGallonsNorDollars) {
+  app.vehicle.units =
+      VehicleUnits{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
+  Expense(kMar1990, 1) = 12345;
+  Recompute();
+  Run(Keys(
+      {Scan(ScanCode::F3), Text("\r"), Text("7\r"), Scan(ScanCode::F8), Text("n"), Scan(ScanCode::Esc)}));
+  EXPECT_EQ(Amount(kTopRow, kMar1990), "      7.00");
+  EXPECT_EQ(Amount(kTotalRow, kMar1990), "      7.00");
+  for (std::size_t f = 0; f < terminal.frames.size(); ++f) {
+    const std::string shown = test_support::ScreenLines(terminal.frames[f]);
+    EXPECT_EQ(test_support::UsUnitWords(shown), std::vector<std::string>{}) << "frame " << f << "\n" << shown;
+    EXPECT_EQ(shown.find('$'), std::string::npos) << "frame " << f << "\n" << shown;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "screen/screen_library.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
+#include "support/us_unit_words.h"
 #include "vehicle/formatting.h"
 #include "vehicle/recompute.h"
 
@@ -415,6 +416,38 @@ TEST_F(FuelGridTest, F3FillsTheCursorFieldAndRedrawsTheGrid) {
   DecodeScreen(ScreenId::FuelGrid, true, art);
   EXPECT_EQ(RowText(app.console.screen, 25), RowText(terminal.frames.at(0), 25));
   EXPECT_EQ(app.console.screen.At(10, 30), art.At(10, 30));
+}
+
+// A vehicle in kilometres, litres and euros: the economy in litres per
+// 100 km, and what the grid itself writes (the message of F2, the field's
+// name in the fill box) in its units, in every frame the grid showed.
+TEST_F(FuelGridTest, AMetricVehicleIsShownInItsUnits) {
+  app.vehicle.units =
+      VehicleUnits{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
+  Month(kFeb1990).odometer = 100000;
+  Month(kMar1990).odometer = 104567;
+  Month(kMar1990).classMiles = {5000, NO_VALUE, NO_VALUE, NO_VALUE};
+  Month(kMar1990).gallons = 20;
+  Month(kMar1990).expense[0] = 12345;
+  Recompute();
+  // F2 on Business: the 500.0 km of Commute exceed the 456.7 driven. Then
+  // F3 on Business and on the litres, each filled into March alone.
+  Run(Keys({Scan(ScanCode::Down, 2), Scan(ScanCode::F2), Text(" "), Scan(ScanCode::F3), Text("\r"),
+            Text("1\r"), Scan(ScanCode::End), Scan(ScanCode::F3), Text("\r"), Text("30\r"),
+            Scan(ScanCode::Esc)}));
+  EXPECT_EQ(Figure(kMilesDrivenRow, kMar1990), "    456.7");
+  EXPECT_EQ(Figure(kCostPerMileRow, kMar1990), "     0.27");
+  // 30 litres over 456.7 km: 6.5 litres per 100 km.
+  EXPECT_EQ(Month(kMar1990).gallons, 30);
+  EXPECT_EQ(Figure(kMilesPerGallonRow, kMar1990), "      6.5");
+  EXPECT_TRUE(AnyFrameShows("Total of mileage classes already exceeds number of km driven."));
+  EXPECT_TRUE(AnyFrameShows("Business Km"));
+  EXPECT_TRUE(AnyFrameShows("Litres Used"));
+  for (std::size_t f = 0; f < terminal.frames.size(); ++f) {
+    const std::string shown = test_support::ScreenLines(terminal.frames[f]);
+    EXPECT_EQ(test_support::UsUnitWords(shown), std::vector<std::string>{}) << "frame " << f << "\n" << shown;
+    EXPECT_EQ(shown.find('$'), std::string::npos) << "frame " << f << "\n" << shown;
+  }
 }
 
 TEST_F(FuelGridTest, MovingWithoutTypingChangesNothing) {
