@@ -35,6 +35,12 @@ constexpr int kTitleRow = 3;
 constexpr int kTitleLeft = 4;
 constexpr int kTitleRight = 53;
 
+// The insides of the two economy boxes; their titles are on these rows.
+constexpr int kBoxInsideLeft = 59;
+constexpr int kBoxInsideRight = 77;
+constexpr int kBestTitleRow = 6;
+constexpr int kWorstTitleRow = 15;
+
 constexpr int kBoxLeft = 60;
 constexpr int kBoxRight = 76;
 constexpr int kBestValueRow = 8;
@@ -66,6 +72,13 @@ void DrawFuelSummary(App& app) {
   const VehicleUnits& units = app.vehicle.units;
   DecodeScreen(app.console, ScreenId::FuelSummary, image);
   ShowCurrencyInTitle(image, kTitleRow, kTitleLeft, kTitleRight, units);
+  // The boxes' titles name the measure ("Best L/100km"), longer or shorter
+  // than the art's, and stand centred again.
+  if (!units.IsDefault()) {
+    for (int row : {kBestTitleRow, kWorstTitleRow})
+      PutCentred(image, row, kBoxInsideLeft, kBoxInsideRight,
+                 TextBetween(image, row, kBoxInsideLeft, kBoxInsideRight));
+  }
   CopyStatusRow(app.statusRow, image);
   DrawImage(screen, 1, 1, image);
 

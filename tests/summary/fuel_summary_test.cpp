@@ -134,8 +134,8 @@ TEST_F(FuelSummaryTest, BestAndWorstEconomy) {
 
 // The three months in other units: the same numbers, read as kilometres,
 // litres or imperial gallons. The economy over the range comes from its
-// totals (26 litres over 700.0 km are 3.7 litres per 100 km, where the
-// months' average would be 3.7 too but miles over gallons 26.9), the boxes
+// totals (26 litres over 700.0 km are 3.7 litres per 100 km, where
+// distance over fuel would give 26.9), the boxes
 // follow the measure (the least litres per 100 km is the best), and a
 // currency code stands in the title instead of a sign at the cost.
 TEST_F(FuelSummaryTest, FiguresInTheVehiclesOwnUnits) {
@@ -146,25 +146,26 @@ TEST_F(FuelSummaryTest, FiguresInTheVehiclesOwnUnits) {
     const char* economyLabel;  // row 17 from column 21
     const char* economy;       // row 17, column 40
     const char* costLabel;     // row 19 from column 24
-
-    const char* best;   // row 8, trimmed
-    const char* worst;  // row 17, trimmed
-    bool usWords;       // the units are named in miles or gallons
+    const char* bestTitle;     // row 6, centred in the box
+    const char* worstTitle;    // row 15
+    const char* best;          // row 8, trimmed
+    const char* worst;         // row 17, trimmed
+    bool usWords;              // the units are named in miles or gallons
   };
   // clang-format off
   const Case cases[] = {
       {"kilometres, litres per 100 km, euros",
        {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"},
        "Summary of Mileage and Fuel Economy (EUR)", "Litres per 100 km:", "      3.7", "Cost per Km:",
-       "3.3 L/100km", "4.0 L/100km", false},
+       "Best L/100km", "Worst L/100km", "3.3 L/100km", "4.0 L/100km", false},
       {"kilometres, km per litre, kronor",
        {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, "SEK"},
        "Summary of Mileage and Fuel Economy (SEK)", "Km per Litre:", "     26.9", "Cost per Km:",
-       "30.0 km/L", "25.0 km/L", false},
+       "Best km/L", "Worst km/L", "30.0 km/L", "25.0 km/L", false},
       {"miles, imperial gallons, pounds",
        {DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, "GBP"},
        "Summary of Mileage and Fuel Economy (GBP)", "Miles per Gallon:", "     26.9", "Cost per Mile:",
-       "30.0 MPG", "25.0 MPG", true},
+       "Best MPG", "Worst MPG", "30.0 MPG", "25.0 MPG", true},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -177,6 +178,8 @@ TEST_F(FuelSummaryTest, FiguresInTheVehiclesOwnUnits) {
     EXPECT_EQ(Trimmed(Text(19, 24, 15)), c.costLabel) << c.name;
     // $75.00 over 700.0, 10 a unit of distance, without a sign.
     EXPECT_EQ(Text(19, 39, 11), "       0.10") << c.name;
+    EXPECT_EQ(Text(6, 59, 19), test_support::Centred(c.bestTitle, 19)) << c.name;
+    EXPECT_EQ(Text(15, 59, 19), test_support::Centred(c.worstTitle, 19)) << c.name;
     EXPECT_EQ(Trimmed(Text(8, 60, 17)), c.best) << c.name;
     EXPECT_EQ(Trimmed(Text(9, 60, 17)), "January 1990") << c.name;
     EXPECT_EQ(Trimmed(Text(17, 60, 17)), c.worst) << c.name;
