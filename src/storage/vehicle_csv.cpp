@@ -185,7 +185,6 @@ struct FixedHeader {
   int position = 0;  // MonthRecord position of a value, MonthTotals one of a derived column
   Measure measure = Measure::None;
   bool marked = false;    // whether a unit word stands in brackets
-  std::string_view word;  // that word
   FuelUnit fuel{};        // the fuel column's unit, which its name gives
   EconomyUnit economy{};  // the economy column's
 };
@@ -221,7 +220,8 @@ std::optional<FixedHeader> MatchFixedHeader(std::string_view name) {
   }
   // The name as it stands, or before a unit word in brackets.
   std::string_view base = name;
-  fixed.marked = SplitUnitWord(name, base, fixed.word);
+  std::string_view word;
+  fixed.marked = SplitUnitWord(name, base, word);
   for (int p = 0; p < MonthRecord::kGallonsPosition; ++p) {
     if (base == DistanceColumn(p)) {
       fixed.kind = FixedHeader::Kind::Value;
@@ -377,14 +377,14 @@ bool ReadTable(std::string_view text, CsvTable& table, CsvProblem& problem) {
 
 // The unit a header's word names, checked against what the word may be.
 // False, with what filled, for a word that names no such unit.
-bool ReadDistanceWord(const FixedHeader& fixed, DistanceUnit& unit, std::string& what) {
-  if (!fixed.marked) {
+bool ReadDistanceWord(bool marked, std::string_view word, DistanceUnit& unit, std::string& what) {
+  if (!marked) {
     unit = DistanceUnit::Miles;
     return true;
   }
-  const std::optional<DistanceUnit> read = DistanceOfWord(fixed.word);
+  const std::optional<DistanceUnit> read = DistanceOfWord(word);
   if (!read) {
-    what = "unknown distance unit " + Quoted(fixed.word) + " (mi or km)";
+    what = "unknown distance unit " + Quoted(word) + " (mi or km)";
     return false;
   }
   unit = *read;
@@ -424,8 +424,7 @@ struct MonthColumn {
 // brackets after it. The whole header is tried first, so that a name of
 // a dollar vehicle's category that ends in brackets is its own.
 std::optional<int> MatchCategoryHeader(std::string_view name,
-                                       const std::array<std::string, kCategoryCount>& columns, bool& marked,
-                                       std::string_view& word) {
+                                       const std::array<std::string, kCategoryCount>& columns, bool& marked) {
   const auto categoryOf = [&](std::string_view text) -> std::optional<int> {
     for (int k = 1; k <= kCategoryCount; ++k) {
       if (columns[static_cast<std::size_t>(k - 1)] == text) return k;
@@ -435,6 +434,7 @@ std::optional<int> MatchCategoryHeader(std::string_view name,
   marked = false;
   if (const std::optional<int> k = categoryOf(name)) return k;
   std::string_view base;
+  std::string_view word;
   if (!SplitUnitWord(name, base, word)) return std::nullopt;
   marked = true;
   return categoryOf(base);
@@ -462,6 +462,10 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, Impor
     if (!ParseText(header.fields[c], std::numeric_limits<std::size_t>::max(), name, what)) {
       return Fail(problem, header.line, column, what);
     }
+    // The unit word as the CSV spells it, to match and to quote.
+    std::string_view spelledBase;
+    std::string_view word;
+    SplitUnitWord(header.fields[c].text, spelledBase, word);
     const auto failInUnit = [&](std::string message) {
       problem = {header.line, column, std::string(header.fields[c].text), std::move(message)};
       return false;
@@ -469,7 +473,6 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, Impor
     MonthColumn described;
     int key = -1;
     bool moneyMarked = false;
-    std::string_view moneyWord;
     bool money = false;
     if (const std::optional<FixedHeader> fixed = MatchFixedHeader(name)) {
       if (fixed->kind == FixedHeader::Kind::Month) {
@@ -484,7 +487,6 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, Impor
         }
         money = fixed->measure == Measure::Money;
         moneyMarked = fixed->marked;
-        moneyWord = fixed->word;
       } else {
         key = fixed->position;
         described.kind = MonthColumn::Kind::Value;
@@ -492,15 +494,14 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, Impor
         described.unit = RecordUnit(key);
         described.measure = fixed->measure;
         if (fixed->measure == Measure::Distance) {
-          if (!ReadDistanceWord(*fixed, described.distanceFrom, what)) return failInUnit(what);
+          if (!ReadDistanceWord(fixed->marked, word, described.distanceFrom, what)) return failInUnit(what);
           described.distanceTo = units.Distance(described.distanceFrom);
         } else {
           described.fuelFrom = fixed->fuel;
           if (!units.Fuel(described.fuelFrom, described.fuelTo, what)) return failInUnit(what);
         }
       }
-    } else if (const std::optional<int> k =
-                   MatchCategoryHeader(name, categoryColumns, moneyMarked, moneyWord)) {
+    } else if (const std::optional<int> k = MatchCategoryHeader(name, categoryColumns, moneyMarked)) {
       key = MonthRecord::CategoryPosition(*k);
       described.kind = MonthColumn::Kind::Value;
       described.position = key;
@@ -511,7 +512,7 @@ bool MatchMonthHeader(const CsvRecord& header, const CategoryNames& names, Impor
     }
     if (money) {
       std::string currency;
-      if (!ReadCurrencyWord(moneyMarked, moneyWord, currency, what) || !units.Currency(currency, what)) {
+      if (!ReadCurrencyWord(moneyMarked, word, currency, what) || !units.Currency(currency, what)) {
         return failInUnit(what);
       }
     }

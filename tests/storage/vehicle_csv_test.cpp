@@ -527,6 +527,7 @@ TEST(VehicleCsvUnitsTest, AnUnknownUnitIsNamedWithItsLineAndColumn) {
       {"a currency of a derived column", "mi gal MPG $", false, "Month,Cost Per Day (Euro)\r\n", 1, 2, "unknown currency \"Euro\""},
       {"a category by its number", "mi gal MPG $", false, "Month,Category 3 (E)\r\n", 1, 2, "unknown currency \"E\""},
       {"not a category at all", "mi gal MPG $", false, "Month,Fual (EUR)\r\n", 1, 2, "unknown column \"Fual (EUR)\""},
+      {"a word beyond ASCII", "mi gal MPG $", false, "Month,Fuel (\xC3\xA9)\r\n", 1, 2, "unknown currency \"\xC3\xA9\""},
       {"the background's distance", "mi gal MPG $", true, "Description,Distance Unit\r\nx,miles\r\n", 2, 2, "unknown distance unit \"miles\" (mi or km)"},
       {"the background's fuel", "mi gal MPG $", true, "Fuel Unit\r\ngallons\r\n", 2, 1, "unknown fuel unit \"gallons\" (gal, impgal or L)"},
       {"the background's economy", "mi gal MPG $", true, "Economy Unit\r\nmpg\r\n", 2, 1, "unknown economy unit \"mpg\" (MPG, L/100km or km/L)"},
