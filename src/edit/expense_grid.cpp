@@ -33,6 +33,8 @@ constexpr int kTotalRow = 20;
 constexpr int kCostPerDayRow = 23;
 
 constexpr int kNameColumn = 3;
+// The blank row between the heading and the categories.
+constexpr int kCurrencyRow = kTopRow - 1;
 // The category rows are alike from the name to the right frame; scrolling
 // moves this much of them.
 constexpr int kRowsWidth = 79 - kNameColumn + 1;
@@ -102,6 +104,7 @@ class ExpenseGridScreen {
 
 void ExpenseGridScreen::DrawScreen() {
   DecodeScreen(console_, ScreenId::ExpenseGrid, gridImage_);
+  NameGridCurrency(gridImage_, kCurrencyRow, kNameColumn, vehicle_.units);
   CopyStatusRow(app_.statusRow, gridImage_);
   DrawImage(screen(), 1, 1, gridImage_);
 }

@@ -27,6 +27,10 @@ namespace {
 
 constexpr int kFirstColumnX = 20;
 constexpr int kHeadingRow = 4;
+// The labels' column, and the blank row above the only money, the cost per
+// distance.
+constexpr int kLabelColumn = 3;
+constexpr int kCurrencyRow = 15;
 
 // The editable rows, numbered as the fill and the help pages number them.
 constexpr int kOdometerField = 1;
@@ -135,6 +139,7 @@ class FuelGridScreen {
 
 void FuelGridScreen::DrawScreen() {
   DecodeScreen(console_, ScreenId::FuelGrid, gridImage_);
+  NameGridCurrency(gridImage_, kCurrencyRow, kLabelColumn, vehicle_.units);
   CopyStatusRow(app_.statusRow, gridImage_);
   DrawImage(screen(), 1, 1, gridImage_);
 }

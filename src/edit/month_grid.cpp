@@ -1,8 +1,10 @@
 #include "edit/month_grid.h"
 
 #include <algorithm>
+#include <string>
 
 #include "terminal/key.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -68,6 +70,16 @@ WindowMove MoveMonthWindow(VehicleData& vehicle, ScanCode key) {
     case ScanCode::Tab: return PageForward(vehicle);
     case ScanCode::ShiftTab: return PageBack(vehicle);
     default: return WindowMove::None;
+  }
+}
+
+void NameGridCurrency(ScreenImage& image, int row, int column, const VehicleUnits& units) {
+  if (units.HasDollarSign()) return;
+  const std::string text = WithCurrency("Amounts", units);
+  // In the colours of the label below it, as one of the labels.
+  for (std::size_t i = 0; i < text.size() && column + static_cast<int>(i) <= image.width; ++i) {
+    const int c = column + static_cast<int>(i);
+    image.At(row, c) = Cell{static_cast<std::uint8_t>(text[i]), image.At(row + 1, c).attr};
   }
 }
 

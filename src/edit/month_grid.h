@@ -3,6 +3,7 @@
 
 #include "context/app.h"
 #include "context/topic.h"
+#include "screen/screen_image.h"
 #include "terminal/key.h"
 #include "vehicle/vehicle_data.h"
 
@@ -42,6 +43,12 @@ inline int WindowColumnX(const VehicleData& vehicle, int firstColumn, MonthIndex
 inline bool IsShownMonth(const VehicleData& vehicle, MonthIndex m) {
   return m >= vehicle.gridFirstMonth && m <= LastWindowMonth(vehicle);
 }
+
+// The grids' amounts have no sign. With the dollar sign that is all; a
+// vehicle with a currency code names it in a blank row above a label, as
+// "Amounts (EUR)" from (row, column) of the grid's image, in the label's
+// colours.
+void NameGridCurrency(ScreenImage& image, int row, int column, const VehicleUnits& units);
 
 // The keys that end either grid and go back to its caller.
 inline constexpr bool IsGridLeavingKey(ScanCode key) {

@@ -373,8 +373,8 @@ TEST_F(ExpenseGridTest, F3FillsTheCursorCategoryAndRedrawsTheGrid) {
 }
 
 // A vehicle in kilometres, litres and euros: the amounts are the same
-// numbers, and nothing the grid, its fill box or its question shows names
-// miles or gallons or carries a dollar sign.
+// numbers, named in euros, and nothing the grid, its fill box or its
+// question shows names miles or gallons or carries a dollar sign.
 TEST_F(ExpenseGridTest, AMetricVehicleShowsNoMilesGallonsNorDollars) {
   app.vehicle.units =
       VehicleUnits{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
@@ -384,6 +384,10 @@ TEST_F(ExpenseGridTest, AMetricVehicleShowsNoMilesGallonsNorDollars) {
       {Scan(ScanCode::F3), Text("\r"), Text("7\r"), Scan(ScanCode::F8), Text("n"), Scan(ScanCode::Esc)}));
   EXPECT_EQ(Amount(kTopRow, kMar1990), "      7.00");
   EXPECT_EQ(Amount(kTotalRow, kMar1990), "      7.00");
+  // The code stands above the categories, and stays there after the fill
+  // put the grid back.
+  EXPECT_EQ(RowText(app.console.screen, kTopRow - 1, 3, 18), Padded("Amounts (EUR)", 16));
+  EXPECT_EQ(app.console.screen.At(kTopRow - 1, 3).attr, app.console.screen.At(kTopRow, 3).attr);
   for (std::size_t f = 0; f < terminal.frames.size(); ++f) {
     const std::string shown = test_support::ScreenLines(terminal.frames[f]);
     EXPECT_EQ(test_support::UsUnitWords(shown), std::vector<std::string>{}) << "frame " << f << "\n" << shown;

@@ -440,6 +440,7 @@ TEST_F(FuelGridTest, AMetricVehicleIsShownInItsUnits) {
   // 30 litres over 456.7 km: 6.5 litres per 100 km.
   EXPECT_EQ(Month(kMar1990).gallons, 30);
   EXPECT_EQ(Figure(kMilesPerGallonRow, kMar1990), "      6.5");
+  EXPECT_EQ(RowText(app.console.screen, kCostPerMileRow - 1, 3, 17), "Amounts (EUR)  ");
   EXPECT_TRUE(AnyFrameShows("Total of mileage classes already exceeds number of km driven."));
   EXPECT_TRUE(AnyFrameShows("Business Km"));
   EXPECT_TRUE(AnyFrameShows("Litres Used"));
