@@ -49,6 +49,7 @@ constexpr DerivedColumn kDerivedColumns[] = {
 // clang-format on
 constexpr int kDistanceDrivenPosition = 1;
 constexpr int kCostPerDistancePosition = 2;
+constexpr int kEconomyPosition = 4;
 
 // The fuel column is named for its unit, in the order of FuelUnit.
 constexpr std::array<std::string_view, 3> kFuelColumns = {"Gallons", "Imperial Gallons", "Litres"};
@@ -179,7 +180,7 @@ constexpr MoneyDerivedName kMoneyDerivedNames[] = {
 constexpr std::string_view kDistanceDrivenNames[] = {"Miles Driven", "Km Driven"};
 
 // What a header of a fixed or derived month column names: the column, and
-// the unit word in its brackets, which is not looked at yet.
+// whether a unit word stands in brackets after it (which the caller reads).
 struct FixedHeader {
   enum class Kind { Month, Value, Derived } kind = Kind::Derived;
   int position = 0;  // MonthRecord position of a value, MonthTotals one of a derived column
@@ -206,7 +207,7 @@ std::optional<FixedHeader> MatchFixedHeader(std::string_view name) {
   }
   for (std::size_t i = 0; i < kEconomyColumns.size(); ++i) {
     if (name == kEconomyColumns[i]) {
-      fixed.position = 4;
+      fixed.position = kEconomyPosition;
       fixed.measure = Measure::Economy;
       fixed.economy = static_cast<EconomyUnit>(i);
       return fixed;
