@@ -16,13 +16,16 @@ namespace {
 
 constexpr CommandOptionSpec kOptions[] = {{"from", "YYYY-MM"}, {"to", "YYYY-MM"}, {"svg", ""}};
 constexpr std::string_view kUsage[] = {"chart MEASURE FILE.VTL [--from YYYY-MM] [--to YYYY-MM] [--svg]"};
+// The measures' words stay the same whatever the vehicle's units; what is
+// drawn follows them (cost-per-mile of a vehicle in kilometres is per km,
+// mpg its economy in L/100 km or km/L).
 constexpr std::string_view kMeasureNames = "cost, cost-per-mile, mpg or miles";
 
 std::vector<CommandSummary> Summary() {
-  return {{"chart",
-           "writes a chart by month, quarter or year as printed, or with --svg as an SVG picture; "
-           "MEASURE is " +
-               std::string(kMeasureNames)}};
+  return {
+      {"chart",
+       "writes a chart by month, quarter or year as printed, or with --svg as an SVG picture; "
+       "MEASURE is cost, cost-per-mile, mpg (the fuel economy) or miles, each in the vehicle's own units"}};
 }
 
 ChartMeasure MeasureOf(const std::string& name) {

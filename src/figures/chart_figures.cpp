@@ -5,6 +5,7 @@
 
 #include "figures/compute_range_totals.h"
 #include "figures/range_totals.h"
+#include "vehicle/economy.h"
 
 namespace vantrell {
 
@@ -29,8 +30,10 @@ bool HoldsMonths(MonthIndex first, MonthIndex last) {
 }
 
 // The measure's figure of a range's totals, by the rules of the summary
-// pages: rates come from the range's own sums, never from averages.
-std::int64_t MeasureOf(const RangeTotals& totals, ChartMeasure measure) {
+// pages: rates come from the range's own sums, never from averages, and
+// the economy is worked out in the vehicle's units from its distance and
+// fuel.
+std::int64_t MeasureOf(const RangeTotals& totals, ChartMeasure measure, const VehicleUnits& units) {
   const std::int64_t cost = totals.totalSum[kTotalExpensePosition];
   const std::int64_t miles = totals.totalSum[kMilesDrivenPosition];
   const std::int64_t gallons = totals.fieldSum[MonthRecord::kGallonsPosition];
@@ -38,7 +41,8 @@ std::int64_t MeasureOf(const RangeTotals& totals, ChartMeasure measure) {
     case ChartMeasure::Cost: return cost;
     case ChartMeasure::Miles: return miles;
     case ChartMeasure::CostPerMile: return cost != NO_VALUE && miles > 0 ? cost * 10 / miles : NO_VALUE;
-    case ChartMeasure::MilesPerGallon: return miles > 0 && gallons > 0 ? miles / gallons : NO_VALUE;
+    case ChartMeasure::MilesPerGallon:
+      return miles > 0 && gallons > 0 ? EconomyTenths(miles, gallons, units) : NO_VALUE;
   }
   return NO_VALUE;
 }
@@ -58,8 +62,13 @@ constexpr std::array<MeasureName, kChartMeasureCount> kMeasureNames{{
 
 }  // namespace
 
-bool HigherIsBetter(ChartMeasure measure) {
-  return measure == ChartMeasure::MilesPerGallon || measure == ChartMeasure::Miles;
+bool ChartMeasureIsMoney(ChartMeasure measure) {
+  return measure == ChartMeasure::Cost || measure == ChartMeasure::CostPerMile;
+}
+
+bool HigherIsBetter(ChartMeasure measure, EconomyUnit economy) {
+  if (measure == ChartMeasure::MilesPerGallon) return EconomyIsBetter(2, 1, economy);
+  return measure == ChartMeasure::Miles;
 }
 
 ChartPeriodKind ChartPeriodKindFor(MonthIndex first, MonthIndex last, int columns) {
@@ -73,6 +82,7 @@ ChartFigures ComputeChartFigures(const VehicleData& vehicle, MonthIndex first, M
                                  ChartMeasure measure, int columns) {
   ChartFigures figures;
   figures.measure = measure;
+  figures.units = vehicle.units;
   figures.kind = ChartPeriodKindFor(first, last, columns);
   if (!HoldsMonths(first, last)) return figures;
 
@@ -81,13 +91,13 @@ ChartFigures ComputeChartFigures(const VehicleData& vehicle, MonthIndex first, M
   std::int64_t bestValue = 0;
   std::int64_t worstValue = 0;
   int withData = 0;
-  const bool higherBetter = HigherIsBetter(measure);
+  const bool higherBetter = HigherIsBetter(measure, vehicle.units.economy);
   for (int start = first; start <= last; start = (start / months + 1) * months) {
     ChartPeriod period;
     period.first = static_cast<MonthIndex>(start);
     period.last = static_cast<MonthIndex>(std::min<int>(last, (start / months + 1) * months - 1));
     ComputeRangeTotals(vehicle, period.first, period.last, totals);
-    period.value = MeasureOf(totals, measure);
+    period.value = MeasureOf(totals, measure, vehicle.units);
     const int index = static_cast<int>(figures.periods.size());
     if (period.value != NO_VALUE) {
       ++withData;
@@ -106,7 +116,7 @@ ChartFigures ComputeChartFigures(const VehicleData& vehicle, MonthIndex first, M
   }
 
   ComputeRangeTotals(vehicle, first, last, totals);
-  const std::int64_t whole = MeasureOf(totals, measure);
+  const std::int64_t whole = MeasureOf(totals, measure, vehicle.units);
   if (whole == NO_VALUE || withData == 0) return figures;
   const bool isRate = measure == ChartMeasure::CostPerMile || measure == ChartMeasure::MilesPerGallon;
   figures.average = isRate ? whole : whole / withData;

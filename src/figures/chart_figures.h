@@ -16,9 +16,10 @@ enum class ChartPeriodKind { Month, Quarter, Year };
 
 // One period of a chart: its months (inside the range; the first and last
 // period may hold part of a quarter or year) and the measure's figure, in
-// the measure's own unit: cents for cost, cents a mile for cost per mile,
-// tenths of a mile a gallon for mpg, tenths of a mile for miles. NO_VALUE
-// for a period without the data the measure needs.
+// the measure's own unit in the vehicle's units: cents (hundredths of the
+// currency) for cost, cents a unit of distance for cost per mile, tenths of
+// the economy unit (MPG, L/100 km or km/L) for mpg, tenths of the distance
+// unit for miles. NO_VALUE for a period without the data the measure needs.
 struct ChartPeriod {
   MonthIndex first = NO_MONTH;
   MonthIndex last = NO_MONTH;
@@ -27,6 +28,8 @@ struct ChartPeriod {
 
 struct ChartFigures {
   ChartMeasure measure = ChartMeasure::Cost;
+  // The vehicle's units the figures are in, and that the plot names.
+  VehicleUnits units;
   ChartPeriodKind kind = ChartPeriodKind::Month;
   std::vector<ChartPeriod> periods;
   // The range's own figure: its cost per mile and mpg as the fuel summary
@@ -34,8 +37,8 @@ struct ChartFigures {
   // with data. NO_VALUE when no period has data.
   std::int64_t average = NO_VALUE;
   // Indexes into periods, -1 for none: lowest and highest cost and cost per
-  // mile, highest and lowest mpg, most and fewest miles. Ties go to the
-  // earliest period.
+  // mile, the best and worst economy (the highest MPG or km/L, the lowest
+  // L/100 km), most and fewest miles. Ties go to the earliest period.
   int best = -1;
   int worst = -1;
 };
@@ -51,8 +54,12 @@ ChartPeriodKind ChartPeriodKindFor(MonthIndex first, MonthIndex last, int column
 ChartFigures ComputeChartFigures(const VehicleData& vehicle, MonthIndex first, MonthIndex last,
                                  ChartMeasure measure, int columns);
 
-// Whether a higher figure of the measure is the better one (mpg, miles).
-bool HigherIsBetter(ChartMeasure measure);
+// Whether the measure's figures are money (cost, cost per mile).
+bool ChartMeasureIsMoney(ChartMeasure measure);
+
+// Whether a higher figure of the measure is the better one: miles, and
+// economy unless it is fuel per distance (L/100 km).
+bool HigherIsBetter(ChartMeasure measure, EconomyUnit economy);
 
 // The value axis: from zero to top, labelled every top / steps.
 struct ChartScale {

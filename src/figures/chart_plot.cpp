@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -25,10 +26,26 @@ constexpr int kValueLabelWidth = 9;
 // read as one series.
 constexpr int kMostColumnsPerPeriod = 5;
 
-int Divisor(ChartMeasure measure) {
-  return measure == ChartMeasure::Cost || measure == ChartMeasure::CostPerMile ? 100 : 10;
+int Divisor(ChartMeasure measure) { return ChartMeasureIsMoney(measure) ? 100 : 10; }
+
+// The '$' that money figures carry; a currency code stands in the caption.
+std::string SignOf(const ChartFigures& figures) {
+  return ChartMeasureIsMoney(figures.measure) && figures.units.HasDollarSign() ? "$" : "";
 }
-bool IsMoney(ChartMeasure measure) { return Divisor(measure) == 100; }
+
+std::string Lowered(std::string_view words) {
+  std::string text(words);
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// "Miles per Gallon" as a caption has it: "Miles per gallon".
+std::string SentenceCase(std::string_view words) {
+  if (words.empty()) return {};
+  return std::string(words.substr(0, 1)) + Lowered(words.substr(1));
+}
 
 // Digits of a whole number with commas between thousands.
 std::string Grouped(std::int64_t whole) {
@@ -52,9 +69,9 @@ std::string Decimal(std::int64_t value, int divisor, bool decimals) {
 
 // A label of the value axis: decimals only where the step needs them, and
 // thousands or millions named when the figure would not fit its room.
-std::string AxisLabel(ChartMeasure measure, std::int64_t value, std::int64_t step) {
-  const int divisor = Divisor(measure);
-  const std::string sign = IsMoney(measure) ? "$" : "";
+std::string AxisLabel(const ChartFigures& figures, std::int64_t value, std::int64_t step) {
+  const int divisor = Divisor(figures.measure);
+  const std::string sign = SignOf(figures);
   std::string text = sign + Decimal(value, divisor, step % divisor != 0);
   std::int64_t whole = value / divisor;
   for (const char suffix : {'k', 'M', 'G', 'T', 'P'}) {
@@ -97,7 +114,7 @@ void DrawValueAxis(ChartPlot& plot, const ChartFigures& figures) {
     Put(plot, l.baseRow, column, kHorizontal, ChartMark::Axis);
   const std::int64_t step = l.scale.top / l.scale.steps;
   const auto label = [&](int row, std::int64_t value) {
-    const std::string text = AxisLabel(figures.measure, value, step);
+    const std::string text = AxisLabel(figures, value, step);
     PutText(plot, row, l.axisColumn - static_cast<int>(text.size()), text, ChartMark::Text);
   };
   label(l.baseRow, 0);
@@ -149,7 +166,7 @@ struct Label {
 Label LabelOf(const ChartLayout& l, const ChartFigures& figures, int period) {
   Label label;
   const ChartPeriod& p = figures.periods[static_cast<std::size_t>(period)];
-  label.text = ChartValueText(figures.measure, p.value);
+  label.text = ChartValueText(figures, p.value);
   label.row = LabelRow(l, p.value);
   const int size = static_cast<int>(label.text.size());
   const int centred = l.PeriodColumn(period) + l.barWidth / 2 - size / 2;
@@ -217,13 +234,15 @@ void DrawTimeAxis(ChartPlot& plot, const ChartFigures& figures) {
 void DrawCaption(ChartPlot& plot, const ChartFigures& figures) {
   const ChartLayout& l = plot.layout;
   const bool hasAverage = figures.average != NO_VALUE;
-  const std::string right = hasAverage ? "Average " + ChartValueText(figures.measure, figures.average)
+  const std::string right = hasAverage ? "Average " + ChartValueText(figures, figures.average)
                                        : std::string("No data in the range");
   const int start = l.width - static_cast<int>(right.size());
   const int keyStart = hasAverage ? start - 4 : start;
   for (int c = keyStart; c < start - 1; ++c) Put(plot, l.captionRow, c, kDot, ChartMark::Average);
   PutText(plot, l.captionRow, start, right, ChartMark::Text);
-  std::string title = ChartMeasureTitle(figures.measure) + " by " + ChartPeriodWord(figures.kind);
+  std::string title =
+      ChartMeasureTitle(figures.measure, figures.units) + " by " + ChartPeriodWord(figures.kind);
+  if (ChartMeasureIsMoney(figures.measure)) title = WithCurrency(title, figures.units);
   title.resize(static_cast<std::size_t>(
       std::clamp(keyStart - 1 - l.firstPlotColumn, 0, static_cast<int>(title.size()))));
   PutText(plot, l.captionRow, l.firstPlotColumn, title, ChartMark::Text);
@@ -286,18 +305,18 @@ ChartPlot PlotChart(const ChartFigures& figures, int width, int height, int firs
   return plot;
 }
 
-std::string ChartValueText(ChartMeasure measure, std::int64_t value) {
+std::string ChartValueText(const ChartFigures& figures, std::int64_t value) {
   if (value == NO_VALUE) return "no data";
-  const std::string number = Decimal(value, Divisor(measure), true);
-  return IsMoney(measure) ? "$" + number : number;
+  return SignOf(figures) + Decimal(value, Divisor(figures.measure), true);
 }
 
-std::string ChartMeasureTitle(ChartMeasure measure) {
+std::string ChartMeasureTitle(ChartMeasure measure, const VehicleUnits& units) {
+  const UnitNames names = NamesOf(units);
   switch (measure) {
     case ChartMeasure::Cost: return "Total cost";
-    case ChartMeasure::CostPerMile: return "Cost per mile";
-    case ChartMeasure::MilesPerGallon: return "Miles per gallon";
-    case ChartMeasure::Miles: return "Miles driven";
+    case ChartMeasure::CostPerMile: return "Cost per " + Lowered(names.perDistance);
+    case ChartMeasure::MilesPerGallon: return SentenceCase(names.economyLong);
+    case ChartMeasure::Miles: return std::string(names.distance) + " driven";
   }
   return {};
 }

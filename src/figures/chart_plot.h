@@ -73,12 +73,14 @@ int ChartPlotColumns(int width);
 // beyond either side. firstPeriod is brought into what the width shows.
 ChartPlot PlotChart(const ChartFigures& figures, int width, int height, int firstPeriod);
 
-// The measure's figure as the plot labels it: "$1,234.56" for cost and cost
-// per mile, "1,234.5" for mpg and miles.
-std::string ChartValueText(ChartMeasure measure, std::int64_t value);
+// A figure of the measure as the plot labels it: "$1,234.56" for cost and
+// cost per mile ("1,234.56" for a currency code, which the caption names
+// instead), "1,234.5" for mpg and miles.
+std::string ChartValueText(const ChartFigures& figures, std::int64_t value);
 
-// The caption's words for the measure and for a period.
-std::string ChartMeasureTitle(ChartMeasure measure);
+// The caption's words for the measure in the vehicle's units ("Cost per
+// mile", "Litres per 100 km") and for a period.
+std::string ChartMeasureTitle(ChartMeasure measure, const VehicleUnits& units);
 std::string ChartPeriodWord(ChartPeriodKind kind);
 // A period as the picture's text alternative names it: "Mar 2019",
 // "Q1 2019", "2019".

@@ -123,14 +123,17 @@ PrintJob::~PrintJob() {
 
 void PrintReport(App& app, const ReportKind& kind, bool fromSummary) {
   const bool coversRange = kind.usage == ReportUsage::MonthRange;
+  // The boxes and the spooler name a report in the vehicle's units, as its
+  // heading does ("Cost per Km Chart").
+  const std::string name = ReportTitle(kind, app.vehicle.units);
   if (kind.usage == ReportUsage::Purchase && !HasPurchasePrice(app.vehicle)) {
-    ShowNoPurchasePrice(app.console, kind.title);
+    ShowNoPurchasePrice(app.console, name);
     return;
   }
   // A report of the purchase hangs on nothing else, so there is no range to
   // ask for and no totals to compute, wherever it is started from.
   PrintJob job(app);
-  if (!BeginReport(job, kind.title, fromSummary || !coversRange)) return;
+  if (!BeginReport(job, name, fromSummary || !coversRange)) return;
   const ReportRange range =
       coversRange ? ReportRange{app.vehicle.summaryFirstMonth, app.vehicle.summaryLastMonth} : ReportRange{};
   FinishReport(job,

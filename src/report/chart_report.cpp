@@ -5,6 +5,7 @@
 
 #include "figures/chart_plot.h"
 #include "report/report_writer.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -39,9 +40,15 @@ const ReportKind& ChartReportKind(ChartMeasure measure) {
   return kChartKinds[static_cast<std::size_t>(measure)];
 }
 
+std::string ChartTitle(ChartMeasure measure, const VehicleUnits& units) {
+  const std::string title = ReportTitle(ChartReportKind(measure), units);
+  return ChartMeasureIsMoney(measure) ? WithCurrency(title, units) : title;
+}
+
 ReportText ChartReport(const ReportRequest& request, ChartMeasure measure) {
   ReportWriter out(request);
-  PrintPageHeading(out, 1, 1, ChartReportKind(measure).title, request.range.first, request.range.last);
+  PrintPageHeading(out, 1, 1, ChartTitle(measure, request.vehicle.units), request.range.first,
+                   request.range.last);
   const ChartFigures figures = ChartFiguresOf(request.vehicle, request.range, measure);
   const int perPlot = ChartPlotColumns(kChartPrintWidth);
   const int periods = static_cast<int>(figures.periods.size());

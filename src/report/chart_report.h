@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "figures/chart_figures.h"
@@ -21,6 +22,11 @@ ReportText ChartReport(const ReportRequest& request, ChartMeasure measure);
 // The figures a chart of the range shows, with periods as the printed plot
 // lets them stand.
 ChartFigures ChartFiguresOf(const VehicleData& vehicle, ReportRange range, ChartMeasure measure);
+
+// The chart's title in the vehicle's units ("Cost per Km Chart (EUR)"):
+// the kind's title in the units' words, with the currency code for money
+// other than the dollar sign.
+std::string ChartTitle(ChartMeasure measure, const VehicleUnits& units);
 
 // The print job's kind for the chart of a measure: not one of the print
 // menu's or the report command's kinds, but printed from the summary

@@ -56,7 +56,7 @@ bool IsWriting(ChartMark mark) {
 
 std::string PeriodFigure(const ChartFigures& figures, int index) {
   const ChartPeriod& period = figures.periods[static_cast<std::size_t>(index)];
-  return ChartPeriodText(figures.kind, period) + ": " + ChartValueText(figures.measure, period.value);
+  return ChartPeriodText(figures.kind, period) + ": " + ChartValueText(figures, period.value);
 }
 
 std::string Description(const ChartFigures& figures) {
@@ -64,7 +64,7 @@ std::string Description(const ChartFigures& figures) {
   if (figures.average == NO_VALUE) {
     text = "No period of the range has the data. ";
   } else {
-    text = "Average " + ChartValueText(figures.measure, figures.average) + ". ";
+    text = "Average " + ChartValueText(figures, figures.average) + ". ";
     text += "Best " + PeriodFigure(figures, figures.best) + ". ";
     text += "Worst " + PeriodFigure(figures, figures.worst) + ". ";
   }
@@ -191,7 +191,7 @@ std::string ChartSvg(const VehicleData& vehicle, ReportRange range, ChartMeasure
   const int pixelsWide = 2 * kChartSvgMargin + plot.width * kChartSvgCellWidth;
   const int pixelsHigh = 2 * kChartSvgMargin + plot.height * kChartSvgCellHeight;
 
-  std::string title(ChartReportKind(measure).title);
+  std::string title = ChartTitle(measure, vehicle.units);
   if (range.first >= 0) title += ", " + ShortMonthText(range.first) + " to " + ShortMonthText(range.last);
   if (!vehicle.description.empty()) title += ": " + vehicle.description;
 

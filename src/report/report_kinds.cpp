@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <iterator>
 
+#include "vehicle/unit_names.h"
+
 namespace vantrell {
 
 const ReportKind* FindReportKind(std::string_view name) {
   const auto found = std::find_if(std::begin(kReportKinds), std::end(kReportKinds),
                                   [&](const ReportKind& kind) { return kind.name == name; });
   return found == std::end(kReportKinds) ? nullptr : found;
+}
+
+std::string ReportTitle(const ReportKind& kind, const VehicleUnits& units) {
+  return Reworded(kind.title, UnitWording(units));
 }
 
 std::string ReportKindNames() {

@@ -54,6 +54,11 @@ constexpr const ReportKind& ReportKindNamed(std::string_view name) {
   throw std::invalid_argument("no report of that name");
 }
 
+// A kind's title in the words of the vehicle's units ("Cost per Km Chart"),
+// as the print boxes and the spooler name it; unchanged for the default
+// units.
+std::string ReportTitle(const ReportKind& kind, const VehicleUnits& units);
+
 // The names of every kind as a sentence ends a list: "fuel, expense, ...
 // or depreciation".
 std::string ReportKindNames();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "figures/compute_range_totals.h"
+#include "support/metric_chart_vehicle.h"
 #include "support/month_index.h"
 #include "vehicle/recompute.h"
 
@@ -165,6 +166,44 @@ TEST(ChartFiguresTest, AverageBestWorstAndGapsOfASmallRange) {
     EXPECT_EQ(figures.average, e.average);
     EXPECT_EQ(figures.best, e.best);
     EXPECT_EQ(figures.worst, e.worst);
+  }
+}
+
+// The economy of each period and of the range is worked out in the
+// vehicle's units from its distance and fuel, and best and worst follow
+// the unit's sense: for litres per 100 km the least is the best.
+TEST(ChartFiguresTest, EconomyInTheVehiclesUnitsWithItsOwnBest) {
+  struct Case {
+    const char* name;
+    VehicleUnits units;
+    std::vector<std::int64_t> values;
+    std::int64_t average;
+    int best, worst;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"L/100 km", test_support::MetricChartUnits(), {80, 50, 90, NO_VALUE}, 66, 1, 2},
+      {"km/L",     {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, "EUR"},
+                   {125, 200, 111, NO_VALUE}, 150, 1, 2},
+      // The same numbers as miles: 500.0 mi is 804.672 km, 40 L over it
+      // 4.97 L/100 km.
+      {"miles, L/100 km", {DistanceUnit::Miles, FuelUnit::Litres, EconomyUnit::LitresPer100Km, ""},
+                   {49, 31, 55, NO_VALUE}, 41, 1, 2},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto vehicle = std::make_unique<VehicleData>();
+    test_support::FillMetricChartVehicle(*vehicle, c.units);
+    const ChartFigures figures =
+        ComputeChartFigures(*vehicle, test_support::kMetricChartFirst, test_support::kMetricChartLast,
+                            ChartMeasure::MilesPerGallon, kPlotColumns);
+    EXPECT_EQ(figures.units, c.units);
+    ASSERT_EQ(figures.periods.size(), c.values.size());
+    for (std::size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(figures.periods[i].value, c.values[i]) << i;
+    EXPECT_EQ(figures.average, c.average);
+    EXPECT_EQ(figures.best, c.best);
+    EXPECT_EQ(figures.worst, c.worst);
   }
 }
 

@@ -95,6 +95,48 @@ TEST(ChartPlotTest, MoneyLabelsAndTheSmallestBars) {
   EXPECT_EQ(Rows(plot), expected);
 }
 
+// The caption and the figures name the vehicle's units: the measure in
+// its words, the currency code after a money caption, and money without a
+// sign unless it is the dollar.
+TEST(ChartPlotTest, CaptionAndLabelsInTheVehiclesUnits) {
+  const VehicleUnits metric{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
+  const VehicleUnits kmPerLitre{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, "SEK"};
+  const VehicleUnits british{DistanceUnit::Miles, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon,
+                             "GBP"};
+  const VehicleUnits dollars;
+  struct Case {
+    ChartMeasure measure;
+    VehicleUnits units;
+    const char* caption;
+    const char* axisTop;  // the top step's label, of 200 cents or tenths
+    const char* average;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {ChartMeasure::Cost,           metric,     "Total cost by month (EUR)",  "2.00",   "Average 1.50"},
+      {ChartMeasure::CostPerMile,    metric,     "Cost per km by month (EUR)", "2.00",   "Average 1.50"},
+      {ChartMeasure::MilesPerGallon, metric,     "Litres per 100 km by month", "20",     "Average 15.0"},
+      {ChartMeasure::MilesPerGallon, kmPerLitre, "Km per litre by month",      "20",     "Average 15.0"},
+      {ChartMeasure::Miles,          metric,     "Kilometres driven by month", "20",     "Average 15.0"},
+      {ChartMeasure::CostPerMile,    british,    "Cost per mile by month (GBP)", "2.00", "Average 1.50"},
+      {ChartMeasure::MilesPerGallon, british,    "Miles per gallon by month",  "20",     "Average 15.0"},
+      {ChartMeasure::CostPerMile,    dollars,    "Cost per mile by month",     "$2.00",  "Average $1.50"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    ChartFigures figures = MonthsOf(c.measure, Month(2010, 1), {100, 200});
+    figures.units = c.units;
+    figures.average = 150;
+    figures.best = 0;
+    figures.worst = 1;
+    const std::vector<std::string> rows = Rows(PlotChart(figures, 60, 10, 0));
+    EXPECT_EQ(rows[0].substr(10, std::string(c.caption).size()), c.caption);
+    EXPECT_TRUE(rows[0].ends_with(c.average)) << rows[0];
+    EXPECT_EQ(rows[2].substr(0, 9), std::string(9 - std::string(c.axisTop).size(), ' ') + c.axisTop);
+  }
+}
+
 // Sixty years on thirty columns: one column a year, the first period shown
 // brought back so that the last thirty show, an arrow where more lie to the
 // left, and a year label only where the one before has room.

@@ -10,6 +10,8 @@
 
 #include "figures/chart_plot.h"
 #include "report/chart_svg.h"
+#include "support/metric_chart_vehicle.h"
+#include "support/us_unit_words.h"
 #include "system/cp437.h"
 #include "vehicle/recompute.h"
 
@@ -96,6 +98,74 @@ TEST(ChartSvgTest, AWideRangeShowsEveryPeriodSideBySide) {
             std::string::npos);
   EXPECT_NE(svg.find("<title id=\"chart-title\">Miles Driven Chart, Jan. 1975 to Dec. 2074: Century</title>"),
             std::string::npos);
+}
+
+// The title of the bar of a class ("bar best") in a picture.
+std::string BarTitle(const std::string& svg, const std::string& role) {
+  const std::size_t bar = svg.find("<rect class=\"" + role + "\"");
+  if (bar == std::string::npos) return "no such bar";
+  const std::size_t from = svg.find("<title>", bar) + 7;
+  return svg.substr(from, svg.find("</title>", from) - from);
+}
+
+// A vehicle in km, litres, L/100 km and euros, printed and pictured: not a
+// word of miles or gallons, no dollar sign, the currency code in the money
+// charts' titles, and the least fuel per distance labelled as the best.
+TEST(ChartReportTest, AMetricVehiclesChartsNameItsUnits) {
+  VehicleData vehicle;
+  test_support::FillMetricChartVehicle(vehicle);
+  const ReportRange range{test_support::kMetricChartFirst, test_support::kMetricChartLast};
+  struct Case {
+    ChartMeasure measure;
+    std::string title;
+    std::string caption;
+    std::string best;  // the best month's label and its bar's title
+    std::string bestBar;
+    std::string worst;
+    std::string worstBar;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {ChartMeasure::Cost,           "Total Cost Chart (EUR)",  "Total cost by month (EUR)",
+       "20.00", "Apr 2010: 20.00", "90.00", "Feb 2010: 90.00"},
+      {ChartMeasure::CostPerMile,    "Cost per Km Chart (EUR)", "Cost per km by month (EUR)",
+       "0.07",  "Mar 2010: 0.07",  "0.20",  "Apr 2010: 0.20"},
+      {ChartMeasure::MilesPerGallon, "Litres per 100 km Chart", "Litres per 100 km by month",
+       "5.0",   "Feb 2010: 5.0",   "9.0",   "Mar 2010: 9.0"},
+      {ChartMeasure::Miles,          "Km Driven Chart",         "Kilometres driven by month",
+       "600.0", "Feb 2010: 600.0", "100.0", "Apr 2010: 100.0"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::string text = ChartReport({vehicle, range, kToday, {}}, c.measure).bytes;
+    const std::vector<std::string> lines = Lines(text);
+    EXPECT_EQ(Trimmed(lines[7]), std::string((80 - c.title.size()) / 2, ' ') + c.title);
+    EXPECT_EQ(lines[13].substr(10, c.caption.size()), c.caption);
+    EXPECT_EQ(test_support::UsUnitWords(text), std::vector<std::string>{});
+    EXPECT_EQ(text.find('$'), std::string::npos);
+
+    // The labels the plot marks as best and worst.
+    const ChartPlot plot =
+        PlotChart(ChartFiguresOf(vehicle, range, c.measure), kChartPrintWidth, kChartPrintHeight, 0);
+    const auto marked = [&plot](ChartMark mark) {
+      std::string label;
+      for (const ChartCell& cell : plot.cells) {
+        if (cell.mark == mark) label += static_cast<char>(cell.ch);
+      }
+      return label;
+    };
+    EXPECT_EQ(marked(ChartMark::Best), c.best);
+    EXPECT_EQ(marked(ChartMark::Worst), c.worst);
+
+    const std::string svg = ChartSvg(vehicle, range, c.measure);
+    EXPECT_EQ(test_support::UsUnitWords(svg), std::vector<std::string>{});
+    EXPECT_EQ(svg.find('$'), std::string::npos);
+    EXPECT_NE(svg.find("<title id=\"chart-title\">" + c.title + ", Jan. 2010 to Apr. 2010: Estate</title>"),
+              std::string::npos);
+    EXPECT_EQ(BarTitle(svg, "bar best"), c.bestBar);
+    EXPECT_EQ(BarTitle(svg, "bar worst"), c.worstBar);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "summary/summary_viewer.h"
 #include "support/app_harness.h"
+#include "support/metric_chart_vehicle.h"
 #include "support/screen_text.h"
+#include "support/us_unit_words.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell {
@@ -111,6 +113,35 @@ TEST_F(ChartPageTest, OnTwentyFourLinesThePlotStopsAboveTheSpareRow) {
   Run({ScanCode::Esc});
   EXPECT_EQ(RowText(app.console.screen, 23, 11, 14), "1975");
   EXPECT_EQ(RowText(app.console.screen, 24, 1, 80), std::string(80, ' '));
+}
+
+// The page of a vehicle in km, litres, L/100 km and euros, each measure in
+// turn: no word of miles or gallons on the whole screen, no dollar sign,
+// the currency code in the money captions, and February, the month of the
+// least fuel per distance, labelled with its 5.0 as the best.
+TEST_F(ChartPageTest, AMetricVehiclesPageNamesItsUnits) {
+  test_support::FillMetricChartVehicle(app.vehicle);
+  DrawSummaryHeader(app);
+  const char* captions[] = {"Total cost by month (EUR)", "Cost per km by month (EUR)",
+                            "Litres per 100 km by month", "Kilometres driven by month"};
+  for (int step = 0; step < kChartMeasureCount; ++step) {
+    Run(step == 0 ? std::vector<ScanCode>{ScanCode::Esc}
+                  : std::vector<ScanCode>{ScanCode::Tab, ScanCode::Esc});
+    const std::string caption = captions[step];
+    EXPECT_EQ(RowText(app.console.screen, 2, 11, 10 + static_cast<int>(caption.size())), caption);
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      const std::string text = RowText(app.console.screen, row);
+      EXPECT_EQ(test_support::UsUnitWords(text), std::vector<std::string>{}) << caption << " row " << row;
+      EXPECT_EQ(text.find('$'), std::string::npos) << caption << " row " << row << ": " << text;
+    }
+  }
+  // Economy: bars of four in columns of five from column 11; February's
+  // 5.0, half the top of 10.0, stands nine of the eighteen bar rows high
+  // over the zero line on row 22, its label on the row above it.
+  ASSERT_EQ(app.chartMeasure, ChartMeasure::Miles);
+  Run({ScanCode::ShiftTab, ScanCode::Esc});
+  EXPECT_EQ(RowText(app.console.screen, 13, 16, 19), "\u2588\u2588\u2588\u2588");
+  EXPECT_EQ(RowText(app.console.screen, 12, 16, 19), " 5.0");
 }
 
 }  // namespace
