@@ -19,13 +19,20 @@ constexpr FuelNames kImperialGallons{"Gallons", "gallons", "gal", "Gallon", "gal
 constexpr FuelNames kLitres{"Litres", "litres", "L", "Litre", "litre"};
 
 // How the economy is worked out, said in a sentence ("the Miles Driven
-// per gallon used") for each unit, with the distance's name in it.
+// per gallon used") for each unit, with the distance's name in it; and of
+// a period of a chart, in the words of the unit itself, whatever the
+// distance and fuel are converted from.
 struct EconomyNames {
-  std::string_view economy, economyLong, economyShort, howBefore, howAfter;
+  std::string_view economy, economyLong, economyShort, howBefore, howAfter, ofPeriod;
 };
-constexpr EconomyNames kMilesPerGallon{"Miles/Gallon", "Miles per Gallon", "MPG", "the ", " Driven per gallon used"};
-constexpr EconomyNames kLitresPer100Km{"L/100 km", "Litres per 100 km", "L/100km", "the litres used per 100 ", " driven"};
-constexpr EconomyNames kKmPerLitre{"Km/Litre", "Km per Litre", "km/L", "the ", " Driven per litre used"};
+// clang-format off
+constexpr EconomyNames kMilesPerGallon{"Miles/Gallon", "Miles per Gallon", "MPG", "the ", " Driven per gallon used",
+                                       "the period's miles over its gallons"};
+constexpr EconomyNames kLitresPer100Km{"L/100 km", "Litres per 100 km", "L/100km", "the litres used per 100 ", " driven",
+                                       "the period's litres per 100 km"};
+constexpr EconomyNames kKmPerLitre{"Km/Litre", "Km per Litre", "km/L", "the ", " Driven per litre used",
+                                   "the period's km over its litres"};
+// clang-format on
 
 const FuelNames& FuelNamesOf(FuelUnit unit) {
   switch (unit) {
@@ -119,6 +126,7 @@ Wording UnitWording(const VehicleUnits& units) {
   Wording wording = {
       {"the Miles Driven per gallon used",
        std::string(economy.howBefore) + std::string(howDistance) + std::string(economy.howAfter)},
+      {std::string(kMilesPerGallon.ofPeriod), std::string(economy.ofPeriod)},
       {std::string(us.economyLong), std::string(names.economyLong)},
       {Lower(us.economyLong), Lower(names.economyLong)},
       {std::string(us.economy), std::string(names.economy)},

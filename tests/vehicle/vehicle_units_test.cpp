@@ -230,5 +230,27 @@ TEST(UnitNames, ReportTextsAreRewordedAsWholeWords) {
   EXPECT_EQ(Reworded("Miles per Gallon: 40 miles", UnitWording(kmImperial)), "Miles per Gallon: 40 km");
 }
 
+// How a period's economy is worked out is said in the economy's own words,
+// whatever the distance and fuel it is converted from.
+TEST(UnitNames, APeriodsEconomyIsSaidInTheEconomysOwnWords) {
+  struct Case {
+    VehicleUnits units;
+    const char* said;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {VehicleUnits{},                                                                       "MPG is the period's miles over its gallons."},
+      {kMetric,                                                                              "L/100km is the period's litres per 100 km."},
+      {{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, ""},            "km/L is the period's km over its litres."},
+      {{DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::LitresPer100Km, ""},          "L/100km is the period's litres per 100 km."},
+      {{DistanceUnit::Kilometres, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, ""}, "MPG is the period's miles over its gallons."},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    EXPECT_EQ(Reworded("MPG is the period's miles over its gallons.", UnitWording(c.units)), c.said)
+        << UnitsWords(c.units);
+  }
+}
+
 }  // namespace
 }  // namespace vantrell
