@@ -180,14 +180,17 @@ TEST(ChartFiguresTest, EconomyInTheVehiclesUnitsWithItsOwnBest) {
     std::int64_t average;
     int best, worst;
   };
+  // Made by a call, not as nested braces, which GCC 12's optimiser takes
+  // for an uninitialised string and fails the Release build on.
+  const auto Units = [](DistanceUnit d, FuelUnit f, EconomyUnit e) { return VehicleUnits{d, f, e, "EUR"}; };
   // clang-format off
   const Case cases[] = {
       {"L/100 km", test_support::MetricChartUnits(), {80, 50, 90, NO_VALUE}, 66, 1, 2},
-      {"km/L",     {DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, "EUR"},
+      {"km/L",     Units(DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre),
                    {125, 200, 111, NO_VALUE}, 150, 1, 2},
       // The same numbers as miles: 500.0 mi is 804.672 km, 40 L over it
       // 4.97 L/100 km.
-      {"miles, L/100 km", {DistanceUnit::Miles, FuelUnit::Litres, EconomyUnit::LitresPer100Km, ""},
+      {"miles, L/100 km", Units(DistanceUnit::Miles, FuelUnit::Litres, EconomyUnit::LitresPer100Km),
                    {49, 31, 55, NO_VALUE}, 41, 1, 2},
   };
   // clang-format on

@@ -239,11 +239,11 @@ TEST(UnitNames, APeriodsEconomyIsSaidInTheEconomysOwnWords) {
   };
   // clang-format off
   const Case cases[] = {
-      {VehicleUnits{},                                                                       "MPG is the period's miles over its gallons."},
-      {kMetric,                                                                              "L/100km is the period's litres per 100 km."},
-      {{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre, ""},            "km/L is the period's km over its litres."},
-      {{DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::LitresPer100Km, ""},          "L/100km is the period's litres per 100 km."},
-      {{DistanceUnit::Kilometres, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, ""}, "MPG is the period's miles over its gallons."},
+      {VehicleUnits{},                                                                     "MPG is the period's miles over its gallons."},
+      {kMetric,                                                                            "L/100km is the period's litres per 100 km."},
+      {Units(DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::KmPerLitre),          "km/L is the period's km over its litres."},
+      {Units(DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::LitresPer100Km),        "L/100km is the period's litres per 100 km."},
+      {Units(DistanceUnit::Kilometres, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon), "MPG is the period's miles over its gallons."},
   };
   // clang-format on
   for (const Case& c : cases) {
