@@ -67,6 +67,7 @@ bool ChartMeasureIsMoney(ChartMeasure measure) {
 }
 
 bool HigherIsBetter(ChartMeasure measure, EconomyUnit economy) {
+  // The economy unit decides, as everywhere: does a higher figure beat a lower one?
   if (measure == ChartMeasure::MilesPerGallon) return EconomyIsBetter(2, 1, economy);
   return measure == ChartMeasure::Miles;
 }
