@@ -45,7 +45,8 @@ std::string DollarMoney(std::int64_t cents, const VehicleUnits& units) {
 std::string MoneyCell(std::int64_t cents, int blanks, bool dollar, const VehicleUnits& units, bool& whole) {
   const std::size_t width = static_cast<std::size_t>(blanks) + kMoneyMask.size();
   if (!FitsMask(cents, 100, kMoneyMask)) {
-    const SummaryMoney money = FitSummaryMoney(cents, kMoneyMask, static_cast<std::size_t>(blanks - 1));
+    const SummaryMoney money =
+        FitSummaryMoney(cents, kMoneyMask, static_cast<std::size_t>(blanks - 1), units);
     whole = whole || money.wholeDollars;
     return std::string(width - std::min(width, money.text.size()), ' ') + money.text;
   }

@@ -173,31 +173,50 @@ TEST(ReportUnitsTest, TheFuelSummarysEconomyAndBestMonthFollowTheMeasure) {
 // stands in the title and the money's column headings. A centred sentence
 // closes up round the amount.
 TEST(ReportUnitsTest, ACurrencyCodeOnlyTakesTheDollarSignsPlaces) {
-  for (const KindCase& c : kKinds) {
-    SCOPED_TRACE(c.kind);
-    VehicleData dollar, code;
-    FillVehicle(dollar, VehicleUnits{});
-    FillVehicle(code,
-                VehicleUnits{DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::MilesPerGallon, "SEK"});
-    const std::vector<std::string> dollarLines = Lines(Report(dollar, c.kind));
-    const std::vector<std::string> codeLines = Lines(Report(code, c.kind));
-    ASSERT_EQ(codeLines.size(), dollarLines.size());
-    EXPECT_GT(std::count_if(dollarLines.begin(), dollarLines.end(),
-                            [](const std::string& line) { return line.find('$') != std::string::npos; }),
-              0)
-        << "the dollar's report has signs to take the place of";
-    for (std::size_t i = 0; i < codeLines.size(); ++i) {
-      std::string expected = dollarLines[i];
-      std::replace(expected.begin(), expected.end(), '$', ' ');
-      if (Words(dollarLines[i]) == c.title) {
-        EXPECT_EQ(Words(codeLines[i]), std::string(c.title) + " (SEK)");
-      } else if (dollarLines[i].find("Total Cost") != std::string::npos) {
-        EXPECT_EQ(codeLines[i].find("Total (SEK)"), dollarLines[i].find("Total Cost"));
-        EXPECT_EQ(codeLines[i].find("Average (SEK)"), dollarLines[i].find("Average Cost"));
-      } else if (dollarLines[i].find("is $") != std::string::npos) {
-        EXPECT_EQ(Words(codeLines[i]), Words(expected));
-      } else {
-        EXPECT_EQ(codeLines[i], expected) << "line " << i + 1;
+  const VehicleUnits kKronor{DistanceUnit::Miles, FuelUnit::UsGallons, EconomyUnit::MilesPerGallon, "SEK"};
+  // The vehicle as it is, and with a first category whose sum and average
+  // are too wide for their cents (in whole units, with a note under the
+  // totals).
+  const std::int32_t kFirstCategory[] = {0, 999999999};
+  for (const std::int32_t amount : kFirstCategory) {
+    for (const KindCase& c : kKinds) {
+      SCOPED_TRACE(std::string(c.kind) + (amount > 0 ? ", wide amounts" : ""));
+      VehicleData dollar, code;
+      FillVehicle(dollar, VehicleUnits{});
+      FillVehicle(code, kKronor);
+      for (VehicleData* vehicle : {&dollar, &code}) {
+        if (amount == 0) continue;
+        for (int m = 0; m < 3; ++m)
+          vehicle->months[static_cast<std::size_t>(kJanuary1990 + m)].expense[0] = amount;
+        RecomputeAll(*vehicle);
+      }
+      const std::vector<std::string> dollarLines = Lines(Report(dollar, c.kind));
+      const std::vector<std::string> codeLines = Lines(Report(code, c.kind));
+      ASSERT_EQ(codeLines.size(), dollarLines.size());
+      EXPECT_GT(std::count_if(dollarLines.begin(), dollarLines.end(),
+                              [](const std::string& line) { return line.find('$') != std::string::npos; }),
+                0)
+          << "the dollar's report has signs to take the place of";
+      if (amount > 0 && std::string_view(c.kind) == "expense-summary") {
+        EXPECT_TRUE(std::any_of(dollarLines.begin(), dollarLines.end(), [](const std::string& line) {
+          return line.find("in whole dollars") != std::string::npos;
+        }));
+      }
+      for (std::size_t i = 0; i < codeLines.size(); ++i) {
+        std::string expected = dollarLines[i];
+        std::replace(expected.begin(), expected.end(), '$', ' ');
+        if (Words(dollarLines[i]) == c.title) {
+          EXPECT_EQ(Words(codeLines[i]), std::string(c.title) + " (SEK)");
+        } else if (dollarLines[i].find("Total Cost") != std::string::npos) {
+          EXPECT_EQ(codeLines[i].find("Total (SEK)"), dollarLines[i].find("Total Cost"));
+          EXPECT_EQ(codeLines[i].find("Average (SEK)"), dollarLines[i].find("Average Cost"));
+        } else if (dollarLines[i].find("is $") != std::string::npos) {
+          EXPECT_EQ(Words(codeLines[i]), Words(expected));
+        } else if (dollarLines[i].find("in whole dollars") != std::string::npos) {
+          EXPECT_EQ(Words(codeLines[i]), "An amount with no cents is in whole SEK.");
+        } else {
+          EXPECT_EQ(codeLines[i], expected) << "line " << i + 1;
+        }
       }
     }
   }
