@@ -123,9 +123,12 @@ Wording UnitWording(const VehicleUnits& units) {
   const EconomyNames& economy = EconomyNamesOf(units.economy);
   const std::string_view howDistance =
       units.economy == EconomyUnit::LitresPer100Km ? names.distanceLower : names.distanceShort;
+  // Miles per gallon of a vehicle in kilometres counts its distance in miles.
+  const std::string how = units.economy == EconomyUnit::MilesPerGallon && units.distance != DistanceUnit::Miles
+                              ? std::string("the miles driven per gallon used")
+                              : std::string(economy.howBefore) + std::string(howDistance) + std::string(economy.howAfter);
   Wording wording = {
-      {"the Miles Driven per gallon used",
-       std::string(economy.howBefore) + std::string(howDistance) + std::string(economy.howAfter)},
+      {"the Miles Driven per gallon used", how},
       {std::string(kMilesPerGallon.ofPeriod), std::string(economy.ofPeriod)},
       {std::string(us.economyLong), std::string(names.economyLong)},
       {Lower(us.economyLong), Lower(names.economyLong)},

@@ -228,6 +228,9 @@ TEST(UnitNames, ReportTextsAreRewordedAsWholeWords) {
   // In kilometres and imperial gallons, miles per gallon stays whole.
   const VehicleUnits kmImperial{DistanceUnit::Kilometres, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, ""};
   EXPECT_EQ(Reworded("Miles per Gallon: 40 miles", UnitWording(kmImperial)), "Miles per Gallon: 40 km");
+  // whose miles per gallon counts the distance in miles.
+  EXPECT_EQ(Reworded("the Miles Driven per gallon used", UnitWording(kmImperial)), "the miles driven per gallon used");
+  EXPECT_EQ(Reworded("the Miles Driven per gallon used", UnitWording(kMetric)), "the litres used per 100 km driven");
 }
 
 // How a period's economy is worked out is said in the economy's own words,
