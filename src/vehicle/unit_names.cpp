@@ -127,7 +127,12 @@ Wording UnitWording(const VehicleUnits& units) {
   const std::string how = units.economy == EconomyUnit::MilesPerGallon && units.distance != DistanceUnit::Miles
                               ? std::string("the miles driven per gallon used")
                               : std::string(economy.howBefore) + std::string(howDistance) + std::string(economy.howAfter);
+  // A sum too wide for its cents is shown in whole units, with the sign only
+  // for the dollar sign.
+  const std::string wholeUnits =
+      units.HasDollarSign() ? std::string("in whole dollars, \"$\"") : "in whole units of " + units.currency;
   Wording wording = {
+      {"in whole dollars, \"$\"", wholeUnits},
       {"the Miles Driven per gallon used", how},
       {std::string(kMilesPerGallon.ofPeriod), std::string(economy.ofPeriod)},
       {std::string(us.economyLong), std::string(names.economyLong)},

@@ -225,6 +225,7 @@ TEST(UnitNames, ReportTextsAreRewordedAsWholeWords) {
             "Km Driven, Litres Used, L/100 km, Cost Per Km");
   EXPECT_EQ(Reworded("Best MPG in the miles of Smiles", wording), "Best L/100km in the km of Smiles");
   EXPECT_TRUE(UnitWording(VehicleUnits{}).empty());
+  EXPECT_EQ(Reworded("shows in whole dollars, \"$\".", wording), "shows in whole units of EUR.");
   // In kilometres and imperial gallons, miles per gallon stays whole.
   const VehicleUnits kmImperial{DistanceUnit::Kilometres, FuelUnit::ImperialGallons, EconomyUnit::MilesPerGallon, ""};
   EXPECT_EQ(Reworded("Miles per Gallon: 40 miles", UnitWording(kmImperial)), "Miles per Gallon: 40 km");
