@@ -40,8 +40,9 @@ std::string DollarMoney(std::int64_t cents, const VehicleUnits& units) {
 
 // The first category's figures carry the dollar sign; the blank before the
 // amount gives it room, so the columns still line up with the others. A sum
-// too wide for the mask is in whole dollars ("$1,914,083"), taking the
-// blanks before it as it needs, one kept; whole notes that.
+// too wide for the mask is in whole units, rounded ("$1,914,083", or
+// without the sign for a currency code), taking the blanks before it as it
+// needs, one kept; whole notes that.
 std::string MoneyCell(std::int64_t cents, int blanks, bool dollar, const VehicleUnits& units, bool& whole) {
   const std::size_t width = static_cast<std::size_t>(blanks) + kMoneyMask.size();
   if (!FitsMask(cents, 100, kMoneyMask)) {
