@@ -27,7 +27,7 @@ void BM_DecodeFullFile(benchmark::State& state) {
   auto target = std::make_unique<VehicleData>();
   for (auto _ : state) {
     InitNewVehicle(*target);
-    const bool ok = DecodeVehicleFile(bytes, *target);
+    const bool ok = DecodeVehicleFile(bytes, *target).loaded;
     benchmark::DoNotOptimize(ok);
   }
 }
@@ -38,7 +38,7 @@ void BM_LoadFullFile(benchmark::State& state) {
   auto target = std::make_unique<VehicleData>();
   for (auto _ : state) {
     InitNewVehicle(*target);
-    if (!DecodeVehicleFile(bytes, *target)) state.SkipWithError("the largest file did not decode");
+    if (!DecodeVehicleFile(bytes, *target).loaded) state.SkipWithError("the largest file did not decode");
     RecomputeAll(*target);
     benchmark::DoNotOptimize(target->totals.data());
   }
