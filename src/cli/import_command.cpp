@@ -25,16 +25,17 @@ constexpr CommandOptionSpec kOptions[] = {{"vehicle", "BACKGROUND.CSV"},
                                           {"distance", "mi|km"},
                                           {"volume", "us-gal|imp-gal|l"},
                                           {"dates", "mdy|dmy|ymd"},
-                                          {"decimal-comma", ""}};
+                                          {"decimal-comma", ""},
+                                          {"currency", "CODE"}};
 // The options of import that only an export of another tracker takes.
-constexpr std::string_view kTrackerImportOnlyOptions[] = {"name",   "dry-run", "distance",
-                                                          "volume", "dates",   "decimal-comma"};
+constexpr std::string_view kTrackerImportOnlyOptions[] = {"name",  "dry-run",       "distance", "volume",
+                                                          "dates", "decimal-comma", "currency"};
 
 constexpr std::string_view kUsage[] = {
     "import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]",
     "import --format FORMAT FILE.CSV... FILE.VTL [--name NAME] [--update] [--dry-run]\n"
     "       [--distance mi|km] [--volume us-gal|imp-gal|l] [--dates mdy|dmy|ymd]\n"
-    "       [--decimal-comma]",
+    "       [--decimal-comma] [--currency CODE]",
 };
 
 std::vector<CommandSummary> Summary() {
@@ -45,7 +46,9 @@ std::vector<CommandSummary> Summary() {
       {"import --format",
        "totals another tracker's export into the months of FILE.VTL; FORMAT is auto, lubelogger, fuelly, "
        "acar, fuelio, drivvo, spritmonitor or simplyauto; --name picks a vehicle, --dry-run\nprints the "
-       "months instead; --distance, --volume, --dates and --decimal-comma say what the export does not"},
+       "months instead; --distance, --volume, --dates, --decimal-comma and --currency say what the export "
+       "does not; "
+       "a new FILE.VTL takes the export's units, an existing one has them converted into its own"},
   };
 }
 

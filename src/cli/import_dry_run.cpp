@@ -31,13 +31,43 @@ std::string MonthLine(const ImportedMonth& imported, const VehicleData& vehicle)
 
 std::string MarkText(DecimalMark mark) { return mark == DecimalMark::kComma ? "comma" : "point"; }
 
+// "litres", "imperial gallons", "US gallons".
+std::string FuelName(FuelUnit unit) {
+  std::string name(FuelChoiceName(unit));
+  if (name.size() > 1 && name[1] >= 'a' && name[1] <= 'z' && name[0] >= 'A' && name[0] <= 'Z')
+    name[0] += 'a' - 'A';
+  return name;
+}
+
+std::string DistanceName(DistanceUnit unit) {
+  VehicleUnits units;
+  units.distance = unit;
+  return std::string(NamesOf(units).distanceLower);
+}
+
+// The units an export's values were read in, and what became of them.
+template <typename Unit>
+std::string UnitLine(const char* kind, const std::vector<Unit>& read, bool byOption, const char* option,
+                     Unit vehicle, std::string (*name)(Unit)) {
+  if (read.empty()) return {};
+  std::string line = std::string(kind) + ": ";
+  bool converted = false;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    line += (i == 0 ? "" : " and ") + name(read[i]);
+    if (read[i] != vehicle) converted = true;
+  }
+  if (byOption) line += std::string(", as ") + option + " says";
+  if (converted) line += ", converted into the file's " + name(vehicle);
+  return line + "\n";
+}
+
 std::string FileName(const std::vector<std::string>& paths, std::size_t file) {
   return file < paths.size() ? paths[file] : "?";
 }
 
 }  // namespace
 
-std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& vehicle,
+std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& vehicle, bool existing,
                              const std::vector<std::string>& paths) {
   std::string text;
   for (std::size_t file = 0; file < imported.formats.size(); ++file) {
@@ -56,13 +86,20 @@ std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& v
   if (settled.markBy.Needed()) {
     text += "decimal mark: " + MarkText(settled.mark) + how(settled.markBy, "--decimal-comma");
   }
+  const ExportUnitsRead& read = settled.units;
+  const VehicleUnits& units = vehicle.units;
+  text +=
+      UnitLine("distance", read.distances, read.distanceByOption, "--distance", units.distance, DistanceName);
+  text += UnitLine("fuel", read.fuels, read.fuelByOption, "--volume", units.fuel, FuelName);
   const TrackerMonths& months = imported.months;
   const std::string fuel(NamesOf(vehicle.units).fuelLower);
-  if (!months.currencies.empty()) {
-    std::string list;
-    for (const std::string& c : months.currencies) list += (list.empty() ? "" : ", ") + c;
-    text += "currency: " + list + ", amounts taken as written\n";
-  }
+  // Money is never converted: what the export writes is in the file's currency.
+  std::string list;
+  for (const std::string& c : months.currencies) list += (list.empty() ? "" : ", ") + c;
+  if (list.empty()) list = "not named by the export";
+  if (read.currencyByOption) list += ", as --currency says";
+  text += "currency: " + list + "; the amounts as written, in the file's " + CurrencyLabel(units) + "\n";
+  text += (existing ? "units of the file: " : "units of the new file: ") + UnitsWords(units) + "\n";
   for (const ImportedMonth& month : months.months) text += MonthLine(month, vehicle);
   for (const ImportRoute& route : months.routes) {
     text +=

@@ -8,11 +8,11 @@
 namespace vantrell {
 
 // What an import of another tracker's export would do, as --dry-run prints
-// it: what was found of the export (formats, dates, decimal mark,
-// currency), one line a month with what the month would hold, then where
-// each kind of record went and what was not used, the fuel named in the
-// vehicle's unit. paths names the files in the order they were read.
-std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& vehicle,
+// it: what was found of the export (formats, dates, decimal mark, units,
+// currency) and the units of the file, existing or new, one line a month
+// with what the month would hold, then where each kind of record went and
+// what was not used. paths names the files in the order they were read.
+std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& vehicle, bool existing,
                              const std::vector<std::string>& paths);
 
 }  // namespace vantrell

@@ -11,6 +11,7 @@
 #include "system/io_result.h"
 #include "system/outside_text.h"
 #include "vehicle/recompute.h"
+#include "vehicle/vehicle_units.h"
 
 namespace vantrell {
 
@@ -52,6 +53,15 @@ TrackerImportRequest RequestOf(const CommandArguments& args) {
   request.options.volume = WordOption(args, "volume", kVolumeWords, ExportVolumeUnit::kUnknown);
   request.options.dates = WordOption(args, "dates", kDateWords, DateOrder::kUnknown);
   request.options.decimalComma = args.Flag("decimal-comma");
+  if (const std::optional<std::string> currency = args.Value("currency")) {
+    std::string code;
+    for (const char c : *currency) code += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (code == "$" || code == "USD") code.clear();
+    if (!code.empty() && !IsCurrencyCode(code))
+      FailUsage("option '--currency' takes a three-letter code such as EUR, or $, not '" +
+                OutsideText(*currency) + "'");
+    request.options.currency = code;
+  }
   request.vehicleName = args.Value("name");
   return request;
 }
@@ -78,12 +88,18 @@ void TrackerImportCommand(const CommandArguments& args, CommandWorld& world) {
 
   VehicleData vehicle;
   const bool existed = OpenImportTarget(world, vehiclePath, update, vehicle);
+  // An existing file keeps its units and the export's values are converted
+  // into them; a new one takes the units the export states, and the
+  // locale's where it states none.
+  TrackerImportRequest into = request;
+  into.units =
+      existed ? ImportUnits::Existing(vehicle.units) : ImportUnits::New(NewVehicleUnits(world.world.locale));
   std::vector<std::string> texts;
   for (const std::string& path : csvPaths) texts.push_back(ReadCommandCsvFile(world, path));
   const std::vector<std::string_view> views(texts.begin(), texts.end());
   TrackerImport imported;
   ExportFault fault;
-  if (!ImportTrackerExport(views, request, vehicle.categoryNames, imported, fault)) {
+  if (!ImportTrackerExport(views, into, vehicle.categoryNames, imported, fault)) {
     FailInInputFile(csvPaths[fault.file], fault.line, fault.column, fault.columnName, fault.what);
   }
   // Each month gets what the records fill; the rest of it stays.
@@ -95,11 +111,14 @@ void TrackerImportCommand(const CommandArguments& args, CommandWorld& world) {
       if (month.expense[k] != NO_VALUE) record.expense[k] = month.expense[k];
     }
   }
-  if (!existed) vehicle.description = DescriptionOf(imported.vehicleName);
+  if (!existed) {
+    vehicle.description = DescriptionOf(imported.vehicleName);
+    vehicle.units = imported.units;
+  }
   RecomputeAll(vehicle);
 
   if (dryRun) {
-    world.out << ImportDryRunText(imported, vehicle, csvPaths);
+    world.out << ImportDryRunText(imported, vehicle, existed, csvPaths);
     return;
   }
   WriteCommandVehicle(world, vehiclePath, vehicle);

@@ -128,6 +128,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
               volumeUnit, file,
               "\"" + OutsideText(volumeUnit.text) + "\" is no volume unit this program knows (gal, L, kWh)");
         }
+        r.economy = ExportEconomyOfWord(columns.Text(record, columns.Find("Fuel Efficiency Unit")));
         r.cost = columns.Value(record, columns.Find("Total Cost"));
         r.price = columns.Value(record, columns.Find("Price per Unit"));
         const auto units = vehicles.find(r.vehicle);

@@ -11,6 +11,7 @@ namespace {
 // service or an expense has its cost and type third and fourth. Income,
 // routes and the vehicle are named in the few exports seen.
 constexpr std::size_t kRefuellingColumns = 17;
+constexpr int kEconomyColumn = 17;
 
 bool Contains(std::string_view text, std::string_view word) {
   for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
@@ -128,6 +129,9 @@ void ReadDrivvoExport(std::string_view text, std::size_t file, TrackerExport& ou
         r.label = "charging (" + name + ")";
       }
       if (at > 2) r.tripFlag = false;  // told once, with the first fuel
+      // The first fuel's economy, "12.024 L/100km", names its unit.
+      const std::string economy = at == 2 ? columns.Text(record, kEconomyColumn) : std::string();
+      r.economy = ExportEconomyOfWord(Trimmed(std::string_view(economy).substr(economy.rfind(' ') + 1)));
       out.records.push_back(std::move(r));
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace vantrell {
 
@@ -38,6 +39,17 @@ std::optional<TrackerFormat> TrackerFormatOfWord(std::string_view word) {
     if (n.word == word) return n.format;
   }
   return std::nullopt;
+}
+
+ExportEconomyUnit ExportEconomyOfWord(std::string_view word) {
+  std::string lower;
+  for (const char c : word) {
+    if (c != ' ') lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  if (lower == "mpg") return ExportEconomyUnit::kMilesPerGallon;
+  if (lower == "l/100km") return ExportEconomyUnit::kLitresPer100Km;
+  if (lower == "km/l") return ExportEconomyUnit::kKmPerLitre;
+  return ExportEconomyUnit::kUnknown;
 }
 
 void FailAt(const ExportValue& value, std::size_t file, const std::string& what) {

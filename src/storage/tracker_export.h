@@ -37,6 +37,12 @@ enum class ExportVolumeUnit : std::uint8_t {
   kLitres,
   kKilowattHours
 };
+// The economy a file shows its fill-ups in, where it names one: a new
+// vehicle shows its economy the same way where the fuel allows.
+enum class ExportEconomyUnit : std::uint8_t { kUnknown, kMilesPerGallon, kLitresPer100Km, kKmPerLitre };
+// The economy named by a word such as "mpg", "L/100km" or "km/l", letter
+// case aside; kUnknown for any other.
+ExportEconomyUnit ExportEconomyOfWord(std::string_view word);
 // The order of a date's day, month and year where the file writes them in
 // its machine's locale; kUnknown until the export or an option settles it.
 enum class DateOrder : std::uint8_t { kUnknown, kMonthDayYear, kDayMonthYear, kYearMonthDay };
@@ -73,6 +79,7 @@ struct ExportRecord {
   DateOrder dateOrder = DateOrder::kUnknown;
   ExportDistanceUnit distance = ExportDistanceUnit::kUnknown;
   ExportVolumeUnit volumeUnit = ExportVolumeUnit::kUnknown;
+  ExportEconomyUnit economy = ExportEconomyUnit::kUnknown;
   NumberStyle numbers = NumberStyle::kPlain;
   bool tripFlag = false;  // a business or trip flag was set, which is not used
   int line = 0;

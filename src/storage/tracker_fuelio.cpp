@@ -62,6 +62,7 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
   std::string vehicle;
   std::string distanceCode;
   std::string volumeCode;
+  ExportEconomyUnit economy = ExportEconomyUnit::kUnknown;
   std::map<std::string, std::string> categories;
   int templates = 0;
   int incomes = 0;
@@ -80,6 +81,11 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
     if (expectHeader) {
       columns = ExportColumns(record, out);
       expectHeader = false;
+      // The log's economy column is named "mpg (optional)" and the like.
+      for (const std::string_view name : {"mpg (", "l/100km (", "km/l ("}) {
+        if (section == "Log" && columns.FindStartingWith(name) >= 0)
+          economy = ExportEconomyOfWord(Trimmed(name.substr(0, name.size() - 1)));
+      }
       continue;
     }
     if (section == "Vehicle") {
@@ -102,6 +108,7 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
       r.distance = DistanceOfHeader(columns.Name(odometer), distanceCode);
       r.volume = columns.Value(record, volume);
       r.volumeUnit = VolumeOfHeader(columns.Name(volume), volumeCode);
+      r.economy = economy;
       r.cost = columns.Value(record, columns.FindStartingWith("Price"));
       r.price = columns.Value(record, columns.Find("VolumePrice"));
       if (r.volumeUnit == ExportVolumeUnit::kKilowattHours) r.kind = RecordKind::kCharge;

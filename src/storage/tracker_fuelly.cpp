@@ -5,7 +5,7 @@ namespace vantrell {
 
 // Every row a fill-up of the vehicle car_name, with the price per unit and
 // no total. The header tells the units: miles and gallons, or km and
-// litres; it does not tell which gallon.
+// litres, and the economy; it does not tell which gallon.
 void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& out) {
   ExportRows rows(text, file, out);
   const CsvRecord* row = nullptr;
@@ -26,6 +26,10 @@ void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& ou
   ExportDistanceUnit distance = ExportDistanceUnit::kUnknown;
   if (columns.Find("miles") >= 0) distance = ExportDistanceUnit::kMiles;
   if (columns.Find("km") >= 0) distance = ExportDistanceUnit::kKilometres;
+  ExportEconomyUnit economy = ExportEconomyUnit::kUnknown;
+  for (const std::string_view name : {"mpg", "l/100km", "km/l"}) {
+    if (columns.Find(name) >= 0) economy = ExportEconomyOfWord(name);
+  }
   while (rows.Next(row)) {
     const CsvRecord& record = *row;
     ExportRecord& r = out.records.emplace_back();
@@ -38,6 +42,7 @@ void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& ou
     r.distance = distance;
     r.volume = columns.Value(record, volume);
     r.volumeUnit = unit;
+    r.economy = economy;
     r.price = columns.Value(record, price);
   }
 }

@@ -85,9 +85,11 @@ bool ImportTrackerExport(std::span<const std::string_view> files, const TrackerI
     }
     result.notes = std::move(exported.notes);
     result.vehicleName = ChooseVehicle(exported.records, request.vehicleName);
+    ImportUnits units = request.units;
     const std::vector<TrackerRecord> records =
-        ReadTrackerValues(exported.records, request.options, result.settled);
-    result.months = TotalTrackerMonths(records, names);
+        ReadTrackerValues(exported.records, request.options, units, result.settled);
+    result.units = units.Units();
+    result.months = TotalTrackerMonths(records, names, result.units);
     return true;
   } catch (const ExportFaultError& error) {
     fault = error.fault;

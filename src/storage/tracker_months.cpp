@@ -7,6 +7,7 @@
 #include "system/cp437.h"
 #include "system/outside_text.h"
 #include "vehicle/formatting.h"
+#include "vehicle/unit_names.h"
 
 namespace vantrell {
 
@@ -16,9 +17,10 @@ std::string Reading(std::int64_t tenths) {
   return TrimLeft(FormatNumber(static_cast<std::int32_t>(tenths), 10, kWideMilesMask));
 }
 
-// Rounded half up to whole US gallons.
-ExactVolume WholeGallons(ExactVolume femtolitres) {
-  return (femtolitres * 2 + kFemtolitresPerUsGallon) / (2 * kFemtolitresPerUsGallon);
+// Rounded half up to whole units of fuel.
+ExactVolume WholeUnits(ExactVolume femtolitres, FuelUnit unit) {
+  const ExactVolume per = FemtolitresPer(unit);
+  return (femtolitres * 2 + per) / (2 * per);
 }
 
 // The kind of record the dry run counts: the reader's label, the kind, or
@@ -49,7 +51,10 @@ struct MonthSums {
 
 }  // namespace
 
-TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, const CategoryNames& names) {
+TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, const CategoryNames& names,
+                                 const VehicleUnits& units) {
+  const UnitNames words = NamesOf(units);
+  const std::string distance = " " + std::string(words.distanceLower);
   // Several apps list newest first; records of one day keep their order.
   std::vector<const TrackerRecord*> byDate;
   byDate.reserve(records.size());
@@ -82,7 +87,7 @@ TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, cons
       }
       if (r.odometer < s.highestBefore) {
         FailAt(e.odometer, e.file,
-               "the odometer runs backwards: " + Reading(r.odometer) + " miles after " +
+               "the odometer runs backwards: " + Reading(r.odometer) + distance + " after " +
                    Reading(s.highestBefore) + " on line " + std::to_string(s.highest->source->odometer.line));
       }
       if (r.odometer > s.highestToday) {
@@ -140,7 +145,7 @@ TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, cons
     if (previous != nullptr && highest->odometer < previous->odometer) {
       const ExportRecord& e = *highest->source;
       FailAt(e.odometer, e.file,
-             "the odometer runs backwards: " + Reading(highest->odometer) + " miles in " +
+             "the odometer runs backwards: " + Reading(highest->odometer) + distance + " in " +
                  LongMonthText(month) + " after " + Reading(previous->odometer) + " in " +
                  LongMonthText(previous->month) + " (line " +
                  std::to_string(previous->source->odometer.line) + ")");
@@ -149,19 +154,22 @@ TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, cons
   }
 
   ExactVolume runningVolume = 0;
-  ExactVolume runningGallons = 0;
+  ExactVolume runningUnits = 0;
   for (const auto& [month, sums] : months) {
     ImportedMonth imported;
     imported.month = month;
     if (sums.odometer != NO_VALUE) imported.odometer = static_cast<std::int32_t>(sums.odometer);
     if (sums.fuel) {
       runningVolume += sums.volume;
-      const ExactVolume rounded = WholeGallons(runningVolume);
-      const ExactVolume gallons = rounded - runningGallons;
-      runningGallons = rounded;
-      if (gallons > kClampedValue)
-        FailInFile(0, 0, "the gallons of " + LongMonthText(month) + " are more than the program can hold");
-      imported.gallons = static_cast<std::int32_t>(gallons);
+      const ExactVolume rounded = WholeUnits(runningVolume, units.fuel);
+      const ExactVolume fuel = rounded - runningUnits;
+      runningUnits = rounded;
+      if (fuel > kClampedValue) {
+        FailInFile(0, 0,
+                   "the " + std::string(words.fuelLower) + " of " + LongMonthText(month) +
+                       " are more than the program can hold");
+      }
+      imported.gallons = static_cast<std::int32_t>(fuel);
     }
     for (std::size_t k = 0; k < kCategoryCount; ++k) {
       if (!sums.touched[k]) continue;

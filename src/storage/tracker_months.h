@@ -7,6 +7,7 @@
 #include "storage/tracker_categories.h"
 #include "storage/tracker_values.h"
 #include "vehicle/vehicle_data.h"
+#include "vehicle/vehicle_units.h"
 
 namespace vantrell {
 
@@ -14,8 +15,8 @@ namespace vantrell {
 // nothing, so that an update leaves that value as it was.
 struct ImportedMonth {
   MonthIndex month = NO_MONTH;
-  std::int32_t odometer = NO_VALUE;  // the highest reading, in tenths of a mile
-  std::int32_t gallons = NO_VALUE;   // whole US gallons, rounded as a running total
+  std::int32_t odometer = NO_VALUE;  // the highest reading, in tenths of the vehicle's distance
+  std::int32_t gallons = NO_VALUE;   // whole units of the vehicle's fuel, rounded as a running total
   std::array<std::int32_t, kCategoryCount> expense{
       NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE,
       NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
@@ -39,12 +40,14 @@ struct TrackerMonths {
   int tripFlags = 0;  // records with a business or trip flag, not used
 };
 
-// Totals the records into months: the highest odometer reading of the
-// month; the fuel bought, in US gallons, each month the rounded running sum
-// less what the months before got; each record's money in its category
-// (refunds taken off). Throws ExportFaultError for an odometer that runs
-// backwards, a record whose category was removed, a month whose category
-// ends below zero or whose values do not fit.
-TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, const CategoryNames& names);
+// Totals the records into months for a vehicle in `units`: the highest
+// odometer reading of the month; the fuel bought, summed exactly and
+// converted into the vehicle's fuel unit only then, each month the rounded
+// running sum less what the months before got; each record's money in its
+// category (refunds taken off). Throws ExportFaultError for an odometer
+// that runs backwards, a record whose category was removed, a month whose
+// category ends below zero or whose values do not fit.
+TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, const CategoryNames& names,
+                                 const VehicleUnits& units);
 
 }  // namespace vantrell

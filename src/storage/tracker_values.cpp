@@ -1,11 +1,15 @@
 #include "storage/tracker_values.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "storage/tracker_columns.h"
+#include "storage/tracker_currency.h"
 #include "system/clock.h"
 #include "system/outside_text.h"
 #include "vehicle/formatting.h"
+#include "vehicle/unit_conversion.h"
 
 namespace vantrell {
 
@@ -15,11 +19,7 @@ constexpr std::int64_t kMicro = 1000000;
 // Twelve digits before the point: more than any odometer, volume or sum of
 // money a month can hold, and far from the 64-bit limit in millionths.
 constexpr int kMaxWholeDigits = 12;
-constexpr std::int64_t kMicroMilesPerTenth = 100000;
-constexpr std::int64_t kMicroKmPerMile = 1609344;  // a mile is 1.609344 km
-constexpr ExactVolume kFemtolitresPerMicroUsGallon = 3785411784;
-constexpr ExactVolume kFemtolitresPerMicroImperialGallon = 4546090000;
-constexpr ExactVolume kFemtolitresPerMicroLitre = 1000000000;
+constexpr std::int64_t kMicroPerTenth = 100000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNumberChar(char c) { return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == ','; }
@@ -161,6 +161,78 @@ bool ReadDate(std::string_view text, DateOrder order, CalendarDate& date, std::s
   return true;
 }
 
+// A reading in millionths of `from` in tenths of `to`, rounded half up:
+// converted from the figure as written, so that it is rounded only once.
+ExactVolume ReadingInTenths(std::int64_t micro, DistanceUnit from, DistanceUnit to) {
+  const UnitRatio source = KilometresPer(from);
+  const UnitRatio target = KilometresPer(to);
+  const ExactVolume num = static_cast<ExactVolume>(micro) * source.numerator * target.denominator;
+  const ExactVolume den = static_cast<ExactVolume>(kMicroPerTenth) * source.denominator * target.numerator;
+  return (num * 2 + den) / (den * 2);
+}
+
+std::optional<DistanceUnit> DistanceOf(ExportDistanceUnit unit) {
+  switch (unit) {
+    case ExportDistanceUnit::kMiles: return DistanceUnit::Miles;
+    case ExportDistanceUnit::kKilometres: return DistanceUnit::Kilometres;
+    case ExportDistanceUnit::kUnknown: break;
+  }
+  return std::nullopt;
+}
+
+std::optional<FuelUnit> FuelOf(ExportVolumeUnit unit) {
+  switch (unit) {
+    case ExportVolumeUnit::kUsGallons: return FuelUnit::UsGallons;
+    case ExportVolumeUnit::kImperialGallons: return FuelUnit::ImperialGallons;
+    case ExportVolumeUnit::kLitres: return FuelUnit::Litres;
+    default: break;
+  }
+  return std::nullopt;
+}
+
+std::optional<EconomyUnit> EconomyOf(ExportEconomyUnit unit) {
+  switch (unit) {
+    case ExportEconomyUnit::kMilesPerGallon: return EconomyUnit::MilesPerGallon;
+    case ExportEconomyUnit::kLitresPer100Km: return EconomyUnit::LitresPer100Km;
+    case ExportEconomyUnit::kKmPerLitre: return EconomyUnit::KmPerLitre;
+    case ExportEconomyUnit::kUnknown: break;
+  }
+  return std::nullopt;
+}
+
+template <typename Unit>
+void NoteUnit(std::vector<Unit>& seen, Unit unit) {
+  if (std::find(seen.begin(), seen.end(), unit) == seen.end()) seen.push_back(unit);
+}
+
+std::string CurrencyName(const std::string& code) { return code.empty() ? "$" : code; }
+
+// The currency of a record's money as a vehicle keeps it, from what the
+// export writes and --currency; nullopt where neither names one, and the
+// money is taken as the vehicle's. A sign that names no one currency
+// needs the option; an option that says otherwise than a code in the
+// export is a fault.
+std::optional<std::string> CurrencyOfMoney(const ExportCurrency& written, const ExportOptions& options,
+                                           const ExportValue& at, std::size_t file,
+                                           const std::string& writtenText) {
+  switch (written.kind) {
+    case ExportCurrency::Kind::kNone: return options.currency;
+    case ExportCurrency::Kind::kCode:
+      if (options.currency && *options.currency != written.code) {
+        FailAt(at, file,
+               "the money is in " + CurrencyName(written.code) + ", and --currency says " +
+                   CurrencyName(*options.currency));
+      }
+      return written.code;
+    case ExportCurrency::Kind::kDollarSign: return options.currency ? *options.currency : std::string();
+    case ExportCurrency::Kind::kOtherSymbol: break;
+  }
+  if (options.currency) return options.currency;
+  FailAt(at, file,
+         "the money is written with " + Quoted(writtenText) +
+             ", which names no one currency: give --currency and its three-letter code");
+}
+
 std::int64_t RoundMicroToCents(std::int64_t micro) {
   const std::int64_t magnitude = micro < 0 ? -micro : micro;
   const std::int64_t cents = (magnitude + 5000) / 10000;
@@ -168,6 +240,15 @@ std::int64_t RoundMicroToCents(std::int64_t micro) {
 }
 
 }  // namespace
+
+ExactVolume FemtolitresPer(FuelUnit unit) {
+  switch (unit) {
+    case FuelUnit::UsGallons: return kFemtolitresPerUsGallon;
+    case FuelUnit::ImperialGallons: return kFemtolitresPerImperialGallon;
+    case FuelUnit::Litres: break;
+  }
+  return kFemtolitresPerLitre;
+}
 
 bool ReadExportNumber(std::string_view text, NumberStyle style, DecimalMark mark, std::int64_t& micro,
                       std::string& currency, std::string& what) {
@@ -256,7 +337,8 @@ bool ReadExportNumber(std::string_view text, NumberStyle style, DecimalMark mark
 }
 
 std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& records,
-                                             const ExportOptions& options, SettledExport& settled) {
+                                             const ExportOptions& options, ImportUnits& into,
+                                             SettledExport& settled) {
   // The date order and the decimal mark that the options give, else the
   // first row that shows them.
   settled.dates = options.dates;
@@ -306,6 +388,9 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
   std::vector<TrackerRecord> read;
   read.reserve(records.size());
   std::string what;
+  bool currencyRead = false;
+  std::string lastWritten;
+  ExportCurrency lastCurrency;
   for (const ExportRecord& r : records) {
     TrackerRecord t;
     t.source = &r;
@@ -326,22 +411,22 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
     const DecimalMark mark = settled.mark;
     // The odometer.
     if (!r.odometer.text.empty()) {
-      ExportDistanceUnit distance = r.distance != ExportDistanceUnit::kUnknown ? r.distance : options.distance;
-      if (distance == ExportDistanceUnit::kUnknown) {
+      const bool byOption = r.distance == ExportDistanceUnit::kUnknown;
+      const std::optional<DistanceUnit> distance = DistanceOf(byOption ? options.distance : r.distance);
+      if (!distance) {
         FailInFile(r.file, 0,
                    "the export does not say whether its odometer is in miles or km: give --distance mi or "
                    "--distance km");
       }
+      NoteUnit(settled.units.distances, *distance);
+      if (byOption) settled.units.distanceByOption = true;
       std::int64_t micro = 0;
       std::string ignored;
       if (!ReadExportNumber(r.odometer.text, r.numbers, mark, micro, ignored, what))
         FailAt(r.odometer, r.file, what);
       if (micro < 0)
         FailAt(r.odometer, r.file, "the odometer reading " + Quoted(r.odometer.text) + " is below zero");
-      const ExactVolume tenths =
-          distance == ExportDistanceUnit::kMiles
-              ? (static_cast<ExactVolume>(micro) + kMicroMilesPerTenth / 2) / kMicroMilesPerTenth
-              : (static_cast<ExactVolume>(micro) * 20 + kMicroKmPerMile) / (2 * kMicroKmPerMile);
+      const ExactVolume tenths = ReadingInTenths(micro, *distance, into.Distance(*distance));
       if (tenths > kClampedValue)
         FailAt(r.odometer, r.file, "the odometer reading " + Quoted(r.odometer.text) + " is too large");
       t.odometer = static_cast<std::int64_t>(tenths);
@@ -351,10 +436,9 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
     if (r.kind == RecordKind::kFuel) {
       if (r.volume.text.empty()) FailAt(r.volume, r.file, "the fill-up has no volume");
       ExportVolumeUnit unit = r.volumeUnit;
-      if ((unit == ExportVolumeUnit::kUnknown || unit == ExportVolumeUnit::kGallons) &&
-          options.volume != ExportVolumeUnit::kUnknown) {
-        unit = options.volume;
-      }
+      const bool byOption = (unit == ExportVolumeUnit::kUnknown || unit == ExportVolumeUnit::kGallons) &&
+                            options.volume != ExportVolumeUnit::kUnknown;
+      if (byOption) unit = options.volume;
       if (unit == ExportVolumeUnit::kGallons) {
         FailInFile(r.file, 0,
                    "the export says gallons but not which: give --volume us-gal or --volume imp-gal");
@@ -368,10 +452,19 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
       if (!ReadExportNumber(r.volume.text, r.numbers, mark, volumeMicro, ignored, what))
         FailAt(r.volume, r.file, what);
       if (volumeMicro < 0) FailAt(r.volume, r.file, "the volume " + Quoted(r.volume.text) + " is below zero");
-      const ExactVolume per = unit == ExportVolumeUnit::kUsGallons         ? kFemtolitresPerMicroUsGallon
-                              : unit == ExportVolumeUnit::kImperialGallons ? kFemtolitresPerMicroImperialGallon
-                                                                     : kFemtolitresPerMicroLitre;
-      if (unit != ExportVolumeUnit::kKilowattHours) t.volume = static_cast<ExactVolume>(volumeMicro) * per;
+      if (const std::optional<FuelUnit> fuel = FuelOf(unit)) {
+        // Summed exactly; a month's fuel is rounded into the vehicle's unit
+        // only once it is totalled (tracker_months.h).
+        t.volume = static_cast<ExactVolume>(volumeMicro) * FemtolitresPer(*fuel) / kMicro;
+        NoteUnit(settled.units.fuels, *fuel);
+        if (byOption) settled.units.fuelByOption = true;
+        FuelUnit vehicleFuel;
+        if (!into.Fuel(*fuel, vehicleFuel, what)) FailAt(r.volume, r.file, what);
+        // The economy the export shows, where the vehicle's fuel allows it.
+        const std::optional<EconomyUnit> economy = EconomyOf(r.economy);
+        if (economy && EconomyFitsFuel(*economy, vehicleFuel) && !into.Economy(*economy, what))
+          FailAt(r.volume, r.file, what);
+      }
     }
     // The money: the total where the file gives one, else volume times price.
     std::string symbol;
@@ -389,6 +482,30 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
       t.cents = product < 0 ? -cents : cents;
     }
     if (t.currency.empty()) t.currency = symbol;
+    const bool hasMoney = !r.cost.text.empty() || (!r.price.text.empty() && r.kind == RecordKind::kFuel);
+    if (hasMoney) {
+      // Read once for each way the export writes its currency.
+      if (!currencyRead || t.currency != lastWritten) {
+        lastWritten = t.currency;
+        lastCurrency = ReadExportCurrency(t.currency);
+        currencyRead = true;
+      }
+      const ExportValue& at = r.cost.text.empty() ? r.price : r.cost;
+      if (std::optional<std::string> code = CurrencyOfMoney(lastCurrency, options, at, r.file, t.currency)) {
+        if (options.currency && lastCurrency.kind != ExportCurrency::Kind::kCode)
+          settled.units.currencyByOption = true;
+        // The dollar sign and the code USD are one currency.
+        const std::string vehicleCurrency = into.Units().currency;
+        if (code->empty() && vehicleCurrency == "USD") *code = "USD";
+        if (!into.Currency(*code, what)) {
+          if (lastCurrency.kind == ExportCurrency::Kind::kDollarSign && !options.currency) {
+            what += "; --currency " + CurrencyName(vehicleCurrency) + " says the export's \"$\" are " +
+                    CurrencyName(vehicleCurrency);
+          }
+          FailAt(at, r.file, what);
+        }
+      }
+    }
     read.push_back(std::move(t));
   }
   return read;

@@ -48,7 +48,7 @@ TEST(ImportDryRunTest, TheFuelIsNamedInTheVehiclesUnit) {
     fillUps.gallons = true;
     imported.months.routes.push_back(fillUps);
     imported.months.charges = 1;
-    const std::string text = ImportDryRunText(imported, *vehicle, {"fuelly.csv"});
+    const std::string text = ImportDryRunText(imported, *vehicle, true, {"fuelly.csv"});
     EXPECT_NE(text.find("\n" + c.month), std::string::npos) << c.units << "\n" << text;
     EXPECT_NE(text.find("\n" + c.route), std::string::npos) << c.units << "\n" << text;
     EXPECT_NE(text.find(c.charges), std::string::npos) << c.units << "\n" << text;

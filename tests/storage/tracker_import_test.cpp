@@ -70,6 +70,19 @@ TrackerImportRequest Units(ExportDistanceUnit distance, ExportVolumeUnit volume)
   return request;
 }
 
+VehicleUnits UnitsOf(const std::string& words) {
+  const UnitsReading reading = ReadUnitsWords(words);
+  EXPECT_TRUE(reading.units) << words;
+  return reading.units.value_or(VehicleUnits{});
+}
+
+// Into an existing vehicle in miles and US gallons whose money is in euros.
+TrackerImportRequest UnitsIntoEuros(ExportDistanceUnit distance, ExportVolumeUnit volume) {
+  TrackerImportRequest request = Units(distance, volume);
+  request.units = ImportUnits::Existing(UnitsOf("mi gal MPG EUR"));
+  return request;
+}
+
 // A month as worked out by hand: odometer in tenths of a mile, gallons, and
 // the money of each category the records reach.
 struct ExpectedMonth {
@@ -194,10 +207,10 @@ TEST(TrackerImportTest, ExamplesInLitresAndKilometresImportIntoTheMonthsWorkedOu
        {{kMarch, 418699, 29, {{kFuel, 9998}, {kOil, 4995}, {kInsurance, 11850}, {kRegistration, 8600}}},
         {kApril, 425018, 21, {{kFuel, 7519}, {kWheelTire, 2500}, {kMiscService, 120410}}},
         {kMay, 431300, 21, {{kFuel, 7679}, {kParking, 4500}, {kInspection, 3500}}}}},
-      // Decimal commas, the money in euros as written.
+      // Decimal commas, the money in euros as written into a vehicle in euros.
       {"spritmonitor",
        {"spritmonitor-fuelings.csv", "spritmonitor-costs.csv"},
-       Units(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres),
+       UnitsIntoEuros(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres),
        {{kMarch, 418699, 29, {{kFuel, 19744}, {kOil, 4995}, {kInsurance, 11850}, {kRegistration, 8600}}},
         {kApril, 425018, 21, {{kFuel, 14356}, {kMiscService, 120410}}},
         {kMay, 431499, 21, {{kFuel, 14477}, {kCleaning, 1200}, {kMiscService, 3500}}}}},
@@ -212,7 +225,7 @@ TEST(TrackerImportTest, ExamplesInLitresAndKilometresImportIntoTheMonthsWorkedOu
 TEST(TrackerImportTest, WhatTheExportSettlesIsToldAndNamedVehiclesAreTaken) {
   const ImportRun spritmonitor =
       Import({Example("spritmonitor-fuelings.csv"), Example("spritmonitor-costs.csv")},
-             Units(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres));
+             UnitsIntoEuros(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres));
   ASSERT_TRUE(spritmonitor.ok) << spritmonitor.fault.what;
   EXPECT_EQ(spritmonitor.result.settled.mark, DecimalMark::kComma);
   EXPECT_EQ(spritmonitor.result.months.currencies, std::vector<std::string>{"EUR"});
@@ -325,7 +338,7 @@ TEST(TrackerImportTest, BadRowsAreFaultsNamingLineColumnAndWhat) {
   const std::string drivvoGood =
       "\"66385.0\",\"2024-03-02 07:45:00\",\"Gasoline\",\"0.895\",\"40.12\",\"44.83\"\n";
   const TrackerImportRequest miles = Units(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUsGallons);
-  const TrackerImportRequest km = Units(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres);
+  const TrackerImportRequest km = UnitsIntoEuros(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres);
   struct Case {
     const char* name;
     std::string text;
@@ -597,6 +610,174 @@ TEST(TrackerImportTest, OptionsSettleWhatTheRowsLeaveOpen) {
   EXPECT_NE(run.fault.what.find("--decimal-comma"), std::string::npos) << run.fault.what;
   request.options.decimalComma = true;
   ExpectMonths(Import({service}, request), {{kApril, 424000, NO_VALUE, {{kMiscService, 120}}}}, "comma");
+}
+
+// A new file takes the units its export states, kind by kind, and the
+// units it started with (here a Swedish locale's) for what it does not
+// state; the months are then in those units, as the export wrote them.
+TEST(TrackerImportTest, ANewFileTakesTheUnitsItsExportStates) {
+  const VehicleUnits swedish = UnitsOf("km L L/100km SEK");
+  const auto intoNew = [&](ExportDistanceUnit distance, ExportVolumeUnit volume) {
+    TrackerImportRequest request = Units(distance, volume);
+    request.units = ImportUnits::New(swedish);
+    return request;
+  };
+  TrackerImportRequest ranger = intoNew(ExportDistanceUnit::kUnknown, ExportVolumeUnit::kImperialGallons);
+  ranger.vehicleName = "Ranger";
+  // Km, litres and km per litre in the header, in an export of no currency.
+  const std::string kmPerLitre =
+      "\"## Vehicle\"\n\"Name\",\"DistUnit\",\"FuelUnit\"\n\"Car\",\"0\",\"0\"\n\"## Log\"\n"
+      "\"Data\",\"Odo (km)\",\"Fuel (litres)\",\"Full\",\"Price (optional)\",\"km/l (optional)\"\n"
+      "\"2024-03-02 07:45\",\"1000.0\",\"40.5\",\"1\",\"60.00\",\"0.0\"\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> texts;
+    TrackerImportRequest request;
+    const char* units;
+    // March: the odometer in tenths and the fuel in whole units.
+    std::int32_t odometer;
+    std::int32_t fuel;
+  };
+  const Case cases[] = {
+      // The options state what LubeLogger does not; its "$49.95" names the sign.
+      {"lubelogger",
+       {Example("lubelogger-fuel.csv"), Example("lubelogger-service.csv")},
+       intoNew(ExportDistanceUnit::kMiles, ExportVolumeUnit::kImperialGallons),
+       "mi impgal MPG $",
+       418700,
+       29},
+      {"fuelly", {Example("fuelly.csv")}, ranger, "mi impgal MPG SEK", 418700, 29},
+      {"acar", {Example("acar.csv")}, intoNew({}, {}), "mi gal MPG $", 418700, 29},
+      // Miles with litres: its "mpg" column cannot go with litres.
+      {"fuelio", {Example("fuelio.csv")}, intoNew({}, {}), "mi L L/100km SEK", 418700, 110},
+      {"drivvo", {Example("drivvo.csv")}, intoNew({}, {}), "km L L/100km SEK", 673830, 110},
+      {"spritmonitor",
+       {Example("spritmonitor-fuelings.csv"), Example("spritmonitor-costs.csv")},
+       intoNew(ExportDistanceUnit::kKilometres, ExportVolumeUnit::kLitres),
+       "km L L/100km EUR",
+       673830,
+       110},
+      {"simply auto",
+       {Example("simplyauto.csv")},
+       intoNew(ExportDistanceUnit::kMiles, ExportVolumeUnit::kUsGallons),
+       "mi gal MPG SEK",
+       418700,
+       29},
+      {"fuelio in km per litre", {kmPerLitre}, intoNew({}, {}), "km L km/L SEK", 10000, 41},
+      // Only costs: nothing states a distance or a fuel.
+      {"lubelogger tax",
+       {Example("lubelogger-tax.csv")},
+       intoNew({}, {}),
+       "km L L/100km $",
+       NO_VALUE,
+       NO_VALUE},
+  };
+  for (const Case& c : cases) {
+    const ImportRun run = Import(c.texts, c.request);
+    ASSERT_TRUE(run.ok) << c.name << ": " << run.fault.what;
+    EXPECT_EQ(UnitsWords(run.result.units), c.units) << c.name;
+    ASSERT_FALSE(run.result.months.months.empty()) << c.name;
+    const ImportedMonth& march = run.result.months.months.front();
+    EXPECT_EQ(march.month, kMarch) << c.name;
+    EXPECT_EQ(march.odometer, c.odometer) << c.name;
+    EXPECT_EQ(march.gallons, c.fuel) << c.name;
+  }
+}
+
+// Into an existing file the export's values are converted into its units:
+// each reading from the figure as written (1,234.13 km is 766.87 miles;
+// rounded to 1,234.1 km first it would be 766.8), the fuel summed exactly
+// and rounded as a running total in the file's unit (three fill-ups of 6 L
+// are 4.755 US gallons, so 5, where 2 a fill-up would make 6; 24 L are
+// 6.340, so April gets 1).
+TEST(TrackerImportTest, IntoAnExistingFileKilometresAndLitresAreConvertedExactly) {
+  const std::string text =
+      "\"## Vehicle\"\n\"Name\",\"DistUnit\",\"FuelUnit\"\n\"Car\",\"0\",\"0\"\n\"## Log\"\n"
+      "\"Data\",\"Odo (km)\",\"Fuel (litres)\",\"Full\",\"Price (optional)\"\n"
+      "\"2024-03-02 07:45\",\"1000.00\",\"6.000\",\"1\",\"9.00\"\n"
+      "\"2024-03-10 07:45\",\"1100.00\",\"6.000\",\"1\",\"9.00\"\n"
+      "\"2024-03-20 07:45\",\"1234.13\",\"6.000\",\"1\",\"9.00\"\n"
+      "\"2024-04-05 07:45\",\"1400.00\",\"6.000\",\"1\",\"9.00\"\n";
+  struct Case {
+    const char* units;
+    std::vector<ExpectedMonth> months;
+  };
+  const Case cases[] = {
+      {"mi gal MPG $", {{kMarch, 7669, 5, {{kFuel, 2700}}}, {kApril, 8699, 1, {{kFuel, 900}}}}},
+      // 18 L are 3.959 imperial gallons, 24 L 5.279.
+      {"mi impgal MPG GBP", {{kMarch, 7669, 4, {{kFuel, 2700}}}, {kApril, 8699, 1, {{kFuel, 900}}}}},
+      {"km gal L/100km $", {{kMarch, 12341, 5, {{kFuel, 2700}}}, {kApril, 14000, 1, {{kFuel, 900}}}}},
+      {"km L km/L EUR", {{kMarch, 12341, 18, {{kFuel, 2700}}}, {kApril, 14000, 6, {{kFuel, 900}}}}},
+  };
+  for (const Case& c : cases) {
+    TrackerImportRequest request;
+    request.units = ImportUnits::Existing(UnitsOf(c.units));
+    const ImportRun run = Import({text}, request);
+    ExpectMonths(run, c.months, c.units);
+    EXPECT_EQ(UnitsWords(run.result.units), c.units);
+  }
+}
+
+// Money is never converted: an export in another currency than the
+// vehicle's is refused, naming both; a sign that more than one currency
+// writes, or none, is settled by --currency.
+TEST(TrackerImportTest, MoneyInAnotherCurrencyThanTheVehiclesIsRefused) {
+  const std::string euros =
+      "Date;Odometer;Cost type;Total price;Currency;Note;Repetition\n"
+      "30.04.2024;;Care;12,00;\"EUR\";\"\";0\n";
+  const std::string crowns =
+      "Date;Odometer;Cost type;Total price;Currency;Note;Repetition\n"
+      "30.04.2024;;Care;12,00;\"kr\";\"\";0\n";
+  const std::string eurosThenKoruna = euros + "01.05.2024;;Care;9,00;\"CZK\";\"\";0\n";
+  const std::string dollars = "Date,Description,Cost,Notes,Tags\n3/15/2024,Parking,$45.00,,\n";
+  const std::string usd = euros.substr(0, euros.find('\n') + 1) + "30.04.2024;;Care;12,00;\"USD\";\"\";0\n";
+  const std::string none = "Date,Description,Cost,Notes,Tags\n2024-03-15,Parking,45.00,,\n";
+  const auto into = [](const char* units, std::optional<std::string> currency = std::nullopt) {
+    TrackerImportRequest request;
+    request.units = ImportUnits::Existing(UnitsOf(units));
+    request.options.currency = std::move(currency);
+    return request;
+  };
+  TrackerImportRequest intoNew;
+  intoNew.units = ImportUnits::New(UnitsOf("mi gal MPG $"));
+  struct Case {
+    const char* name;
+    std::string text;
+    TrackerImportRequest request;
+    const char* refusal;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {"euros into dollars", euros, into("mi gal MPG $"),
+       "amounts in EUR, but the vehicle's are in $; money is not converted between currencies"},
+      {"euros into euros", euros, into("km L L/100km EUR"), nullptr},
+      {"euros said to be pounds", euros, into("km L L/100km GBP", "GBP"),
+       "the money is in EUR, and --currency says GBP"},
+      {"a sign of no one currency", crowns, into("km L L/100km SEK"),
+       "\"kr\", which names no one currency: give --currency"},
+      {"a sign said to be crowns", crowns, into("km L L/100km SEK", "SEK"), nullptr},
+      {"dollars into Canadian dollars", dollars, into("km L L/100km CAD"),
+       "amounts in $, but the vehicle's are in CAD; money is not converted between currencies; --currency "
+       "CAD "
+       "says the export's \"$\" are CAD"},
+      {"dollars said to be Canadian", dollars, into("km L L/100km CAD", "CAD"), nullptr},
+      {"the code USD is the dollar sign", usd, into("mi gal MPG $"), nullptr},
+      {"the dollar sign into a vehicle in USD", dollars, into("mi gal MPG USD"), nullptr},
+      {"none named, taken as the vehicle's", none, into("km L L/100km EUR"), nullptr},
+      {"none named, said to be euros", none, into("km L L/100km GBP", "EUR"),
+       "amounts in EUR, but the vehicle's are in GBP"},
+      {"two currencies into a new file", eurosThenKoruna, intoNew,
+       "amounts in CZK, but the vehicle's are in EUR"},
+  };
+  for (const Case& c : cases) {
+    const ImportRun run = Import({c.text}, c.request);
+    if (c.refusal == nullptr) {
+      EXPECT_TRUE(run.ok) << c.name << ": " << run.fault.what;
+      continue;
+    }
+    ASSERT_FALSE(run.ok) << c.name;
+    EXPECT_EQ(run.fault.line, c.name == std::string("two currencies into a new file") ? 3 : 2) << c.name;
+    EXPECT_NE(run.fault.what.find(c.refusal), std::string::npos) << c.name << ": " << run.fault.what;
+  }
 }
 
 }  // namespace
