@@ -24,7 +24,7 @@ TEST(CommandUsageTest, FormsThenSummariesWrappedUnderTheirFirstWord) {
       "               import FILE.CSV FILE.VTL [--vehicle BACKGROUND.CSV] [--update]\n"
       "               import --format FORMAT FILE.CSV... FILE.VTL [--name NAME] [--update] [--dry-run]\n"
       "                      [--distance mi|km] [--volume us-gal|imp-gal|l] [--dates mdy|dmy|ymd]\n"
-      "                      [--decimal-comma]\n"
+      "                      [--decimal-comma] [--currency CODE]\n"
       "\n"
       "  report   writes a printed report to standard output; KIND is fuel, expense,\n"
       "           fuel-summary, expense-summary, depreciation or business-use; fleet\n"
@@ -40,8 +40,10 @@ TEST(CommandUsageTest, FormsThenSummariesWrappedUnderTheirFirstWord) {
       "  import --format  totals another tracker's export into the months of FILE.VTL;\n"
       "           FORMAT is auto, lubelogger, fuelly, acar, fuelio, drivvo,\n"
       "           spritmonitor or simplyauto; --name picks a vehicle, --dry-run\n"
-      "           prints the months instead; --distance, --volume, --dates and\n"
-      "           --decimal-comma say what the export does not\n"
+      "           prints the months instead; --distance, --volume, --dates,\n"
+      "           --decimal-comma and --currency say what the export does not; a new\n"
+      "           FILE.VTL takes the export's units, an existing one has them\n"
+      "           converted into its own\n"
       "  --from, --to  the first and last month; by default the months with data\n"
       "\n"
       "Exit status: 0 done, 1 a problem with a file or its data, 2 a usage error.\n");
@@ -49,7 +51,8 @@ TEST(CommandUsageTest, FormsThenSummariesWrappedUnderTheirFirstWord) {
   const std::string usage = CommandUsageText("/usr/local/bin/vantrell");
   EXPECT_TRUE(usage.starts_with("Usage: /usr/local/bin/vantrell report KIND"));
   EXPECT_NE(usage.find("\n" + std::string(30, ' ') + "export --vehicle FILE.VTL\n"), std::string::npos);
-  EXPECT_NE(usage.find("\n" + std::string(30, ' ') + "       [--decimal-comma]\n"), std::string::npos);
+  EXPECT_NE(usage.find("\n" + std::string(30, ' ') + "       [--decimal-comma] [--currency CODE]\n"),
+            std::string::npos);
   std::istringstream lines(usage.substr(usage.find("\n\n")));
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }

@@ -11,6 +11,7 @@
 #include "storage/vehicle_file.h"
 #include "support/month_index.h"
 #include "vehicle/recompute.h"
+#include "vehicle/vehicle_units.h"
 
 namespace vantrell {
 namespace {
@@ -143,15 +144,19 @@ TEST_F(TrackerImportCommandTest, AnExportOfTwoVehiclesIsRefusedWithTheirNamesUnl
 TEST_F(TrackerImportCommandTest, ADryRunPrintsTheMonthsAndWhereTheRecordsWentAndWritesNothing) {
   const CommandRun run = commands.Run({"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--dry-run"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("Fuelio export: " + commands.Path("fuelio.csv") + "\nvehicle: Ranger\n"),
+  // A new file in the export's miles and litres: 109.747 L in March.
+  EXPECT_NE(run.out.find("Fuelio export: " + commands.Path("fuelio.csv") +
+                         "\nvehicle: Ranger\ndistance: miles\nfuel: litres\n"
+                         "currency: not named by the export; the amounts as written, in the file's $\n"
+                         "units of the new file: mi L L/100km $\n"),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find(
-                "2024-03  odometer 41,870.0  gallons 29  Fuel 99.98  Misc Service 49.95  Insurance 118.50  "
+                "2024-03  odometer 41,870.0  litres 110  Fuel 99.98  Misc Service 49.95  Insurance 118.50  "
                 "Registration 86.00\n2024-04  "),
             std::string::npos)
       << run.out;
-  EXPECT_NE(run.out.find("fill-ups: 7 records -> gallons and Fuel\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("fill-ups: 7 records -> litres and Fuel\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"Wash\": 1 record -> Cleaning\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("1 Fuelio cost template(s) skipped\n1 Fuelio income row(s) skipped\n"),
             std::string::npos)
@@ -167,6 +172,62 @@ TEST_F(TrackerImportCommandTest, ADryRunPrintsTheMonthsAndWhereTheRecordsWentAnd
                            commands.Path("lubelogger-fuel.csv") + " shows\n"),
             std::string::npos)
       << found.out;
+
+  // Into an existing file in miles and US gallons the litres are converted:
+  // 109.747 L are 28.99 US gallons.
+  commands.WriteVehicle("CAR.VTL", *test_support::NewVehicle());
+  const CommandRun into =
+      commands.Run({"import", "--format", "fuelio", "@fuelio.csv", "@CAR.VTL", "--dry-run", "--update"});
+  ASSERT_EQ(into.status, 0) << into.err;
+  EXPECT_NE(into.out.find("distance: miles\nfuel: litres, converted into the file's US gallons\n"),
+            std::string::npos)
+      << into.out;
+  EXPECT_NE(
+      into.out.find("units of the file: mi gal MPG $\n2024-03  odometer 41,870.0  gallons 29  Fuel 99.98"),
+      std::string::npos)
+      << into.out;
+}
+
+// A new file is in the units its export states; an existing one keeps its
+// own, the export converted into them, and refuses money in another
+// currency, writing nothing.
+TEST_F(TrackerImportCommandTest, ANewFileTakesTheExportsUnitsAndAnExistingOneItsOwnCurrency) {
+  commands.Write("fuelings.csv", Example("spritmonitor-fuelings.csv"));
+  commands.Write("costs.csv", Example("spritmonitor-costs.csv"));
+  const std::vector<std::string> spritmonitor = {"import",     "--format",   "spritmonitor", "@fuelings.csv",
+                                                 "@costs.csv", "--distance", "km",           "--volume",
+                                                 "l"};
+  std::vector<std::string> args = spritmonitor;
+  args.push_back("@NEW.VTL");
+  const CommandRun created = commands.Run(args);
+  ASSERT_EQ(created.status, 0) << created.err;
+  auto fresh = Load("NEW.VTL");
+  EXPECT_EQ(UnitsWords(fresh->units), "km L L/100km EUR");
+  EXPECT_EQ(fresh->months[kMarch].odometer, 673830);
+  EXPECT_EQ(fresh->months[kMarch].gallons, 110);  // 109.75 L
+  EXPECT_EQ(fresh->months[kMarch].expense[0], 19744);
+
+  commands.WriteVehicle("CAR.VTL", *test_support::NewVehicle());
+  const std::string before = commands.Read("CAR.VTL");
+  args = spritmonitor;
+  args.insert(args.end(), {"@CAR.VTL", "--update"});
+  const CommandRun refused = commands.Run(args);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("amounts in EUR, but the vehicle's are in $"), std::string::npos) << refused.err;
+  EXPECT_EQ(commands.Read("CAR.VTL"), before);
+
+  // In euros, the file takes the export in its miles and US gallons:
+  // 67,383 km are 41,869.9 miles.
+  auto euros = test_support::NewVehicle();
+  euros->units.currency = "EUR";
+  commands.WriteVehicle("CAR.VTL", *euros);
+  const CommandRun converted = commands.Run(args);
+  ASSERT_EQ(converted.status, 0) << converted.err;
+  auto after = Load("CAR.VTL");
+  EXPECT_EQ(UnitsWords(after->units), "mi gal MPG EUR");
+  EXPECT_EQ(after->months[kMarch].odometer, 418699);
+  EXPECT_EQ(after->months[kMarch].gallons, 29);
+  EXPECT_EQ(after->months[kMarch].expense[0], 19744);
 }
 
 TEST_F(TrackerImportCommandTest, ABadFileWritesNothingAndNamesItsLineAndColumn) {
@@ -262,6 +323,8 @@ TEST_F(TrackerImportCommandTest, OptionsThatDoNotFitAreUsageErrors) {
       {"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--distance", "miles"},
       {"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--volume", "gal"},
       {"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--dates", "dym"},
+      {"import", "--format", "auto", "@fuelio.csv", "@CAR.VTL", "--currency", "euro"},
+      {"import", "@fuelio.csv", "@CAR.VTL", "--currency", "EUR"},
       {"import", "@fuelio.csv", "@CAR.VTL", "--name", "Ranger"},
       {"import", "@fuelio.csv", "@CAR.VTL", "--dry-run"},
   };
