@@ -96,9 +96,11 @@ std::string ImportDryRunText(const TrackerImport& imported, const VehicleData& v
   // Money is never converted: what the export writes is in the file's currency.
   std::string list;
   for (const std::string& c : months.currencies) list += (list.empty() ? "" : ", ") + c;
+  if (!list.empty()) list += " as written";
+  if (read.currencyByOption)
+    list += (list.empty() ? "" : ", ") + CurrencyLabel(units) + " as --currency says";
   if (list.empty()) list = "not named by the export";
-  if (read.currencyByOption) list += ", as --currency says";
-  text += "currency: " + list + "; the amounts as written, in the file's " + CurrencyLabel(units) + "\n";
+  text += "currency: " + list + "; the amounts taken in the file's " + CurrencyLabel(units) + "\n";
   text += (existing ? "units of the file: " : "units of the new file: ") + UnitsWords(units) + "\n";
   for (const ImportedMonth& month : months.months) text += MonthLine(month, vehicle);
   for (const ImportRoute& route : months.routes) {

@@ -164,6 +164,7 @@ bool ReadDate(std::string_view text, DateOrder order, CalendarDate& date, std::s
 // A reading in millionths of `from` in tenths of `to`, rounded half up:
 // converted from the figure as written, so that it is rounded only once.
 ExactVolume ReadingInTenths(std::int64_t micro, DistanceUnit from, DistanceUnit to) {
+  if (from == to) return (micro + kMicroPerTenth / 2) / kMicroPerTenth;
   const UnitRatio source = KilometresPer(from);
   const UnitRatio target = KilometresPer(to);
   const ExactVolume num = static_cast<ExactVolume>(micro) * source.numerator * target.denominator;
@@ -198,6 +199,16 @@ std::optional<EconomyUnit> EconomyOf(ExportEconomyUnit unit) {
     case ExportEconomyUnit::kUnknown: break;
   }
   return std::nullopt;
+}
+
+// Femtolitres in a millionth of the unit, a whole number for each.
+ExactVolume FemtolitresPerMicro(FuelUnit unit) {
+  switch (unit) {
+    case FuelUnit::UsGallons: return kFemtolitresPerUsGallon / kMicro;
+    case FuelUnit::ImperialGallons: return kFemtolitresPerImperialGallon / kMicro;
+    case FuelUnit::Litres: break;
+  }
+  return kFemtolitresPerLitre / kMicro;
 }
 
 template <typename Unit>
@@ -388,7 +399,7 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
   std::vector<TrackerRecord> read;
   read.reserve(records.size());
   std::string what;
-  bool currencyRead = false;
+  bool currencyTaken = false;
   std::string lastWritten;
   ExportCurrency lastCurrency;
   for (const ExportRecord& r : records) {
@@ -455,7 +466,7 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
       if (const std::optional<FuelUnit> fuel = FuelOf(unit)) {
         // Summed exactly; a month's fuel is rounded into the vehicle's unit
         // only once it is totalled (tracker_months.h).
-        t.volume = static_cast<ExactVolume>(volumeMicro) * FemtolitresPer(*fuel) / kMicro;
+        t.volume = static_cast<ExactVolume>(volumeMicro) * FemtolitresPerMicro(*fuel);
         NoteUnit(settled.units.fuels, *fuel);
         if (byOption) settled.units.fuelByOption = true;
         FuelUnit vehicleFuel;
@@ -483,13 +494,11 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
     }
     if (t.currency.empty()) t.currency = symbol;
     const bool hasMoney = !r.cost.text.empty() || (!r.price.text.empty() && r.kind == RecordKind::kFuel);
-    if (hasMoney) {
-      // Read once for each way the export writes its currency.
-      if (!currencyRead || t.currency != lastWritten) {
-        lastWritten = t.currency;
-        lastCurrency = ReadExportCurrency(t.currency);
-        currencyRead = true;
-      }
+    // Once the vehicle has taken a way of writing the currency, the rows
+    // that write it the same way need no look.
+    if (hasMoney && !(currencyTaken && t.currency == lastWritten)) {
+      lastWritten = t.currency;
+      lastCurrency = ReadExportCurrency(t.currency);
       const ExportValue& at = r.cost.text.empty() ? r.price : r.cost;
       if (std::optional<std::string> code = CurrencyOfMoney(lastCurrency, options, at, r.file, t.currency)) {
         if (options.currency && lastCurrency.kind != ExportCurrency::Kind::kCode)
@@ -505,6 +514,7 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
           FailAt(at, r.file, what);
         }
       }
+      currencyTaken = true;
     }
     read.push_back(std::move(t));
   }

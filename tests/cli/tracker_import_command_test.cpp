@@ -147,7 +147,7 @@ TEST_F(TrackerImportCommandTest, ADryRunPrintsTheMonthsAndWhereTheRecordsWentAnd
   // A new file in the export's miles and litres: 109.747 L in March.
   EXPECT_NE(run.out.find("Fuelio export: " + commands.Path("fuelio.csv") +
                          "\nvehicle: Ranger\ndistance: miles\nfuel: litres\n"
-                         "currency: not named by the export; the amounts as written, in the file's $\n"
+                         "currency: not named by the export; the amounts taken in the file's $\n"
                          "units of the new file: mi L L/100km $\n"),
             std::string::npos)
       << run.out;
