@@ -37,6 +37,16 @@ TrackerImportRequest RequestOf(std::uint8_t bits) {
   request.options.dates = kDates[(bits >> 4) & 3];
   request.options.decimalComma = (bits & 0x40) != 0;
   if ((bits & 0x80) != 0) request.vehicleName = "Ranger";
+  // Miles given twice: the second time into a new file, which takes the
+  // export's units and its currency, started in kilometres, litres and euros.
+  if ((bits & 3) == 3) {
+    VehicleUnits metric;
+    metric.distance = DistanceUnit::Kilometres;
+    metric.fuel = FuelUnit::Litres;
+    metric.economy = EconomyUnit::LitresPer100Km;
+    metric.currency = "EUR";
+    request.units = ImportUnits::New(metric);
+  }
   return request;
 }
 
@@ -75,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Require(SameMonths(imported.months, again.months));
+  Require(imported.units == again.units && EconomyFitsFuel(imported.units.economy, imported.units.fuel));
   MonthIndex previous = NO_MONTH;
   std::int32_t previousReading = NO_VALUE;
   for (const ImportedMonth& month : imported.months.months) {
