@@ -4,6 +4,7 @@
 #include "cli/command_input.h"
 #include "cli/command_vehicle.h"
 #include "cli/import_dry_run.h"
+#include "storage/tracker_currency.h"
 #include "storage/tracker_import.h"
 #include "storage/vehicle_file.h"
 #include "storage/vehicle_file_header.h"
@@ -53,14 +54,14 @@ TrackerImportRequest RequestOf(const CommandArguments& args) {
   request.options.volume = WordOption(args, "volume", kVolumeWords, ExportVolumeUnit::kUnknown);
   request.options.dates = WordOption(args, "dates", kDateWords, DateOrder::kUnknown);
   request.options.decimalComma = args.Flag("decimal-comma");
+  // Read as the export's own currency texts are: a code in either case, $,
+  // or a sign of one currency.
   if (const std::optional<std::string> currency = args.Value("currency")) {
-    std::string code;
-    for (const char c : *currency) code += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    if (code == "$" || code == "USD") code.clear();
-    if (!code.empty() && !IsCurrencyCode(code))
+    const ExportCurrency read = ReadExportCurrency(*currency);
+    if (read.kind != ExportCurrency::Kind::kCode && read.kind != ExportCurrency::Kind::kDollarSign)
       FailUsage("option '--currency' takes a three-letter code such as EUR, or $, not '" +
                 OutsideText(*currency) + "'");
-    request.options.currency = code;
+    request.options.currency = read.code;
   }
   request.vehicleName = args.Value("name");
   return request;
@@ -80,7 +81,7 @@ void TrackerImportCommand(const CommandArguments& args, CommandWorld& world) {
   if (args.Value("vehicle"))
     FailUsage("--vehicle reads this program's own background CSV and does not go with --format");
   if (args.operands.size() < 2) FailUsage("import --format needs the export's CSV files and a vehicle file");
-  const TrackerImportRequest request = RequestOf(args);
+  TrackerImportRequest request = RequestOf(args);
   const std::vector<std::string> csvPaths(args.operands.begin(), args.operands.end() - 1);
   const std::string& vehiclePath = args.operands.back();
   const bool update = args.Flag("update");
@@ -91,15 +92,14 @@ void TrackerImportCommand(const CommandArguments& args, CommandWorld& world) {
   // An existing file keeps its units and the export's values are converted
   // into them; a new one takes the units the export states, and the
   // locale's where it states none.
-  TrackerImportRequest into = request;
-  into.units =
+  request.units =
       existed ? ImportUnits::Existing(vehicle.units) : ImportUnits::New(NewVehicleUnits(world.world.locale));
   std::vector<std::string> texts;
   for (const std::string& path : csvPaths) texts.push_back(ReadCommandCsvFile(world, path));
   const std::vector<std::string_view> views(texts.begin(), texts.end());
   TrackerImport imported;
   ExportFault fault;
-  if (!ImportTrackerExport(views, into, vehicle.categoryNames, imported, fault)) {
+  if (!ImportTrackerExport(views, request, vehicle.categoryNames, imported, fault)) {
     FailInInputFile(csvPaths[fault.file], fault.line, fault.column, fault.columnName, fault.what);
   }
   // Each month gets what the records fill; the rest of it stays.
