@@ -121,14 +121,16 @@ void EditNumber(Console& console, int boxLeft, int boxWidth, int column, std::in
   SetAttr(screen, kBoxTop, boxLeft, kBoxHeight, boxWidth, console.scheme.attrMenu);
 }
 
-// The names of the units in their cells; a currency code being typed
+// The names of the units in their cells, centred; a currency code being typed
 // stands in the currency's cell instead of the currency.
 void DrawUnits(Screen& screen, const VehicleUnits& units, std::string_view typedCode = {}) {
   for (const UnitCell& cell : kUnitCells) {
     FillRect(screen, kUnitRow, cell.left + 1, 1, cell.width - 2, KEEP_ATTR, ' ');
     const bool typing = cell.choice == UnitChoice::Currency && !typedCode.empty();
-    WriteText(screen, kUnitRow, cell.left + 1,
-              typing ? std::string(typedCode) : ChoiceName(units, cell.choice));
+    // Centred, so that a short name stands between its arrows rather than
+    // after the first.
+    WriteCentred(screen, kUnitRow, cell.left + 1, cell.left + cell.width - 2, KEEP_ATTR,
+                 typing ? std::string(typedCode) : ChoiceName(units, cell.choice));
   }
 }
 

@@ -3,6 +3,8 @@
 // and saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,9 +52,10 @@ std::string ProgramLine(const std::string& bytes) {
 }
 
 std::vector<std::string> UnitCells(const Screen& screen) {
+  // The names stand centred in their cells.
   const auto trimmed = [](std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
   };
   return {trimmed(RowText(screen, 13, 12, 21)), trimmed(RowText(screen, 13, 29, 44)),
           trimmed(RowText(screen, 13, 52, 59)), trimmed(RowText(screen, 13, 67, 69))};
