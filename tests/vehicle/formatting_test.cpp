@@ -77,57 +77,43 @@ struct TextCase {
 };
 
 // A summary's sum never hides behind the overflow text while any width it
-// may take can hold it in whole dollars.
-TEST(FitSummaryMoney, WholeDollarsInTheSameWidthThenWider) {
-  struct Case {
-    const char* name;
-    std::int64_t cents;
-    std::size_t roomLeft;
-    const char* text;
-    bool whole;
-  };
-  const Case cases[] = {
-      {"fits the mask", 16613349, 0, "166,133.49", false},
-      {"the widest that fits", 99999999, 0, "999,999.99", false},
-      {"not entered", -1, 0, "          ", false},
-      {"one cent too many: whole dollars", 100000000, 0, "$1,000,000", true},
-      {"a forty-year vehicle", 191408287, 0, "$1,914,083", true},
-      {"rounded to the dollar", 191408249, 0, "$1,914,082", true},
-      {"the widest in the same width", 999999949, 0, "$9,999,999", true},
-      {"wider, with no room", 999999950, 0, " Overflow ", false},
-      {"wider, one place to the left", 999999950, 1, "$10,000,000", true},
-      {"wider than all the room", 1000000000000, 4, " Overflow ", false},
-      {"wider, five places", 1000000000000, 5, "$10,000,000,000", true},
-  };
-  for (const Case& c : cases) {
-    const SummaryMoney money = FitSummaryMoney(c.cents, kMoneyMask, c.roomLeft);
-    EXPECT_EQ(money.text, c.text) << c.name;
-    EXPECT_EQ(money.wholeDollars, c.whole) << c.name;
-  }
-}
-
-// With a currency code the whole amounts carry no sign; the figures are the
-// same, in the same widths.
-TEST(FitSummaryMoney, WholeAmountsOfACurrencyCodeHaveNoSign) {
+// may take can hold it in whole units: dollars with their sign, or the
+// units of a currency code, which carry none, in the same widths.
+TEST(FitSummaryMoney, WholeUnitsInTheSameWidthThenWider) {
+  const VehicleUnits dollars{};
   const VehicleUnits euros{DistanceUnit::Kilometres, FuelUnit::Litres, EconomyUnit::LitresPer100Km, "EUR"};
   struct Case {
     const char* name;
+    const VehicleUnits& units;
     std::int64_t cents;
     std::size_t roomLeft;
     const char* text;
     bool whole;
   };
   const Case cases[] = {
-      {"fits the mask", 16613349, 0, "166,133.49", false},
-      {"a forty-year vehicle", 191408287, 0, " 1,914,083", true},
-      {"wider, one place to the left", 999999950, 1, " 10,000,000", true},
-      {"wider than all the room", 1000000000000, 4, " Overflow ", false},
+      {"fits the mask", dollars, 16613349, 0, "166,133.49", false},
+      {"the widest that fits", dollars, 99999999, 0, "999,999.99", false},
+      {"not entered", dollars, -1, 0, "          ", false},
+      {"one cent too many: whole dollars", dollars, 100000000, 0, "$1,000,000", true},
+      {"a forty-year vehicle", dollars, 191408287, 0, "$1,914,083", true},
+      {"rounded to the dollar", dollars, 191408249, 0, "$1,914,082", true},
+      {"the widest in the same width", dollars, 999999949, 0, "$9,999,999", true},
+      {"wider, with no room", dollars, 999999950, 0, " Overflow ", false},
+      {"wider, one place to the left", dollars, 999999950, 1, "$10,000,000", true},
+      {"wider than all the room", dollars, 1000000000000, 4, " Overflow ", false},
+      {"wider, five places", dollars, 1000000000000, 5, "$10,000,000,000", true},
+      {"a code: fits the mask", euros, 16613349, 0, "166,133.49", false},
+      {"a code: a forty-year vehicle", euros, 191408287, 0, " 1,914,083", true},
+      {"a code: wider, one place to the left", euros, 999999950, 1, " 10,000,000", true},
+      {"a code: wider than all the room", euros, 1000000000000, 4, " Overflow ", false},
   };
   for (const Case& c : cases) {
-    const SummaryMoney money = FitSummaryMoney(c.cents, kMoneyMask, c.roomLeft, euros);
+    const SummaryMoney money = FitSummaryMoney(c.cents, kMoneyMask, c.roomLeft, c.units);
     EXPECT_EQ(money.text, c.text) << c.name;
     EXPECT_EQ(money.wholeDollars, c.whole) << c.name;
   }
+  // Without units, the dollar.
+  EXPECT_EQ(FitSummaryMoney(191408287, kMoneyMask, 0).text, "$1,914,083");
 }
 
 TEST(AddDollarSign, ReplacesTheBlankBeforeTheNumber) {
