@@ -174,8 +174,11 @@ Label LabelOf(const ChartLayout& l, const ChartFigures& figures, int period) {
   return label;
 }
 
-// Nothing but blanks and the average's dots under a label's cells.
+// Nothing but blanks and the average's dots under a label's cells, and no
+// step's figure just before it: "6,000┤912.03" would read as one number.
 bool LiesFree(const ChartPlot& plot, const Label& label) {
+  const ChartLayout& l = plot.layout;
+  if (label.column == l.firstPlotColumn && plot.At(label.row, l.axisColumn).ch == kTick) return false;
   for (std::size_t i = 0; i < label.text.size(); ++i) {
     const ChartMark mark = plot.At(label.row, label.column + static_cast<int>(i)).mark;
     if (mark != ChartMark::Blank && mark != ChartMark::Average) return false;

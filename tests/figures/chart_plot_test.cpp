@@ -35,7 +35,8 @@ ChartFigures MonthsOf(ChartMeasure measure, MonthIndex first, const std::vector<
 // cells wide in columns of five, wide enough for the months' names. 40.0 is four full cells, 15.0 one and a
 // half, 27.5 rounds up to three; the average 27.5 dots its row where no bar
 // stands, and the labels of the best (most) and worst (fewest) stand over
-// their bars.
+// their bars, the best a row higher than its bar's top, since right after
+// the step's tick "50┤40.0" would read as one number.
 TEST(ChartPlotTest, GlyphsOfASmallChartCellForCell) {
   ChartFigures figures = MonthsOf(ChartMeasure::Miles, Month(2010, 1), {400, NO_VALUE, 150, 275});
   figures.average = 275;
@@ -45,8 +46,8 @@ TEST(ChartPlotTest, GlyphsOfASmallChartCellForCell) {
   // clang-format off
   const std::vector<std::string> expected = {
       "          Miles driven by month   ··· Average 27.5",
-      "                                                  ",
-      "       50┤40.0                                    ",
+      "          40.0                                    ",
+      "       50┤                                        ",
       "       40┤████                                    ",
       "       30┤████······15.0·████·····················",
       "       20┤████      ▄▄▄▄ ████                     ",
@@ -61,7 +62,7 @@ TEST(ChartPlotTest, GlyphsOfASmallChartCellForCell) {
   // What each part is, for the screen's looks and the picture.
   EXPECT_EQ(plot.At(4, 14).mark, ChartMark::Average);
   EXPECT_EQ(plot.At(4, 20).mark, ChartMark::Worst);
-  EXPECT_EQ(plot.At(2, 10).mark, ChartMark::Best);
+  EXPECT_EQ(plot.At(1, 10).mark, ChartMark::Best);
   EXPECT_EQ(plot.At(5, 20).mark, ChartMark::Bar);
   EXPECT_EQ(plot.At(7, 9).mark, ChartMark::Axis);
   EXPECT_EQ(plot.At(1, 20).mark, ChartMark::Blank);
