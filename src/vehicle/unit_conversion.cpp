@@ -1,6 +1,7 @@
 #include "vehicle/unit_conversion.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "vehicle/recompute.h"
 
@@ -52,9 +53,42 @@ bool HasUnitValues(const VehicleData& vehicle) {
   });
 }
 
+namespace {
+
+// The sum of a month's classes that were entered, or NO_VALUE when none was.
+std::int64_t ClassSum(const MonthRecord& month) {
+  std::int64_t sum = NO_VALUE;
+  for (std::int32_t miles : month.classMiles) {
+    if (miles >= 0) sum = std::max<std::int64_t>(sum, 0) + miles;
+  }
+  return sum;
+}
+
+// Each distance is rounded on its own, so classes that added up to the
+// distance driven may miss it by a tenth afterwards; the largest class
+// takes the difference, so that none seems driven in no class.
+void KeepClassesAddingUp(VehicleData& vehicle, const std::vector<bool>& addedUp) {
+  for (std::size_t m = 0; m < vehicle.months.size(); ++m) {
+    if (!addedUp[m]) continue;
+    MonthRecord& month = vehicle.months[m];
+    const std::int64_t driven = vehicle.totals[m].milesDriven;
+    const std::int64_t difference = driven - ClassSum(month);
+    if (driven < 0 || difference == 0) continue;
+    std::int32_t& largest = *std::max_element(month.classMiles.begin(), month.classMiles.end());
+    if (largest + difference >= 0) largest = static_cast<std::int32_t>(largest + difference);
+  }
+}
+
+}  // namespace
+
 void ChangeVehicleUnits(VehicleData& vehicle, const VehicleUnits& to, bool convert) {
   const VehicleUnits from = vehicle.units;
   vehicle.units = to;
+  std::vector<bool> addedUp(vehicle.months.size(), false);
+  for (std::size_t m = 0; m < vehicle.months.size(); ++m) {
+    const std::int32_t driven = vehicle.totals[m].milesDriven;
+    addedUp[m] = convert && driven >= 0 && ClassSum(vehicle.months[m]) == driven;
+  }
   if (convert) {
     const auto distance = [&](std::int32_t& v) { v = ConvertDistance(v, from.distance, to.distance); };
     distance(vehicle.purchaseOdometer);
@@ -66,6 +100,8 @@ void ChangeVehicleUnits(VehicleData& vehicle, const VehicleUnits& to, bool conve
   }
   if (!(from == to)) vehicle.fileModified = true;
   RecomputeAll(vehicle);
+  // The classes change no total, so the totals stay as recomputed.
+  KeepClassesAddingUp(vehicle, addedUp);
 }
 
 }  // namespace vantrell

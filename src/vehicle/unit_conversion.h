@@ -27,6 +27,8 @@ std::int32_t ConvertFuel(std::int32_t value, FuelUnit from, FuelUnit to);
 // fuel amount is converted into the new units; otherwise the numbers stay
 // as they are and only their meaning changes (for data typed in the wrong
 // unit). Money is never converted: a new currency changes only its label.
+// Classes that added up to a month's distance driven still do after
+// converting: the largest takes what the rounding of each value left over.
 // Recomputes every month, as the totals depend on the values and the units.
 void ChangeVehicleUnits(VehicleData& vehicle, const VehicleUnits& to, bool convert);
 

@@ -158,6 +158,19 @@ TEST(ChangeVehicleUnits, ConvertsEveryDistanceAndFuelButNoMoney) {
   EXPECT_EQ(vehicle->purchaseOdometer, 120000);
 }
 
+// 300.0 miles become 482.8 km, but 1.4 and 298.6 miles become 2.3 and
+// 480.6 km, a tenth over; classes that did not add up are left as they are.
+TEST(ChangeVehicleUnits, ClassesThatAddedUpToTheDistanceStillDo) {
+  auto vehicle = TwoMonths();
+  vehicle->months[100].classMiles = {14, 2986, NO_VALUE, NO_VALUE};
+  vehicle->months[101].classMiles = {14, 1000, NO_VALUE, NO_VALUE};  // 200.0 miles driven
+  RecomputeAll(*vehicle);
+  ChangeVehicleUnits(*vehicle, kMetric, true);
+  EXPECT_EQ(vehicle->totals[100].milesDriven, 4828);
+  EXPECT_EQ(vehicle->months[100].classMiles, (std::array<std::int32_t, 4>{23, 4805, NO_VALUE, NO_VALUE}));
+  EXPECT_EQ(vehicle->months[101].classMiles, (std::array<std::int32_t, 4>{23, 1609, NO_VALUE, NO_VALUE}));
+}
+
 TEST(ChangeVehicleUnits, KeepingTheNumbersChangesOnlyTheirMeaning) {
   auto vehicle = TwoMonths();
   ChangeVehicleUnits(*vehicle, kMetric, false);
