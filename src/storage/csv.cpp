@@ -1,6 +1,7 @@
 #include "storage/csv.h"
 
 #include <array>
+#include <memory>
 
 namespace vantrell {
 
@@ -10,10 +11,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool NeedsQuotes(std::string_view text) { return text.find_first_of(",\"\r\n") != std::string_view::npos; }
 
+}  // namespace
+
 // Reads text one character at a time, counting lines.
 class CsvScanner {
  public:
   CsvScanner(std::string_view text, const CsvDialect& dialect) : text_(text), dialect_(dialect) {
+    if (text_.starts_with(kByteOrderMark)) text_.remove_prefix(kByteOrderMark.size());
     for (const char c : {'"', '\n', '\r', '\\'}) quotedStops_[Byte(c)] = unquotedStops_[Byte(c)] = true;
     unquotedStops_[Byte(dialect.delimiter)] = true;
   }
@@ -78,17 +82,23 @@ class CsvScanner {
     return true;
   }
 
+  const CsvDialect& dialect() const { return dialect_; }
+  // The text read, without its byte-order mark.
+  std::string_view text() const { return text_; }
+
  private:
   static std::size_t Byte(char c) { return static_cast<unsigned char>(c); }
 
   std::string_view text_;
-  const CsvDialect& dialect_;
+  CsvDialect dialect_;
   // The characters where TakePlain stops, inside quotes and outside.
   std::array<bool, 256> quotedStops_{};
   std::array<bool, 256> unquotedStops_{};
   std::size_t pos_ = 0;
   int line_ = 1;
 };
+
+namespace {
 
 // A quoted field, from its opening quote to its closing one.
 bool ReadQuoted(CsvScanner& in, const CsvDialect& dialect, std::string& text, CsvSyntaxError& error,
@@ -187,42 +197,56 @@ std::string CsvWriter::Take() {
   return text;
 }
 
+CsvReader::CsvReader(std::string_view text, const CsvDialect& dialect, std::deque<std::string>& unquotedTexts)
+    : in_(std::make_unique<CsvScanner>(text, dialect)), unquotedTexts_(unquotedTexts) {}
+
+CsvReader::~CsvReader() = default;
+
+bool CsvReader::Next(CsvRecord& record) {
+  CsvScanner& in = *in_;
+  record.fields.clear();
+  if (error_) return false;
+  while (in.AtRecordEnd()) in.SkipRecordEnd();
+  if (in.AtEnd()) return false;
+  record.line = in.line();
+  do {
+    CsvField field;
+    field.line = in.line();
+    const int column = static_cast<int>(record.fields.size()) + 1;
+    CsvSyntaxError error;
+    field.quoted = in.Peek() == '"';
+    const std::size_t start = in.position();
+    unquoted_.clear();
+    const bool ok = field.quoted ? ReadQuoted(in, in.dialect(), unquoted_, error, column)
+                                 : ReadUnquoted(in, in.dialect(), field.text, error, column);
+    if (!ok) {
+      error_ = std::move(error);
+      record.fields.clear();
+      return false;
+    }
+    if (field.quoted) {
+      // Most quoted fields hold just what stands between their quotes;
+      // the others keep a text of their own.
+      const std::string_view between = in.text().substr(start + 1, unquoted_.size());
+      field.text = between == unquoted_ ? between : unquotedTexts_.emplace_back(unquoted_);
+    }
+    record.fields.push_back(field);
+  } while (in.NextField());
+  return true;
+}
+
 CsvTable ReadCsv(std::string_view text, const CsvDialect& dialect) {
   CsvTable table;
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  CsvScanner in(text, dialect);
-  std::string unquoted;  // a quoted field's text with its quotes undone
+  CsvReader reader(text, dialect, table.unquotedTexts);
   while (true) {
-    while (in.AtRecordEnd()) in.SkipRecordEnd();
-    if (in.AtEnd()) return table;
     CsvRecord record;
-    record.line = in.line();
     // Rows are mostly as long as the one before.
     if (!table.records.empty()) record.fields.reserve(table.records.back().fields.size());
-    do {
-      CsvField field;
-      field.line = in.line();
-      const int column = static_cast<int>(record.fields.size()) + 1;
-      CsvSyntaxError error;
-      field.quoted = in.Peek() == '"';
-      const std::size_t start = in.position();
-      unquoted.clear();
-      const bool ok = field.quoted ? ReadQuoted(in, dialect, unquoted, error, column)
-                                   : ReadUnquoted(in, dialect, field.text, error, column);
-      if (!ok) {
-        table.error = std::move(error);
-        return table;
-      }
-      if (field.quoted) {
-        // Most quoted fields hold just what stands between their quotes;
-        // the others keep a text of their own.
-        const std::string_view between = text.substr(start + 1, unquoted.size());
-        field.text = between == unquoted ? between : table.unquotedTexts.emplace_back(unquoted);
-      }
-      record.fields.push_back(std::move(field));
-    } while (in.NextField());
+    if (!reader.Next(record)) break;
     table.records.push_back(std::move(record));
   }
+  table.error = reader.error();
+  return table;
 }
 
 }  // namespace vantrell

@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,30 @@ struct CsvDialect {
   bool lenientQuotes = false;
   // A CR alone ends a record, as LF and CR LF do.
   bool bareCrEndsRecords = false;
+};
+
+class CsvScanner;
+
+// Reads a text's records one at a time, with the rules of ReadCsv below,
+// for a reader that needs no table of them all: the fields view the text
+// read, which must outlive them, and the texts kept in unquotedTexts.
+class CsvReader {
+ public:
+  CsvReader(std::string_view text, const CsvDialect& dialect, std::deque<std::string>& unquotedTexts);
+  CsvReader(const CsvReader&) = delete;
+  CsvReader& operator=(const CsvReader&) = delete;
+  ~CsvReader();
+
+  // The next record, in place of what record held; false at the end of the
+  // text or at a fault in the CSV, which error() then gives.
+  bool Next(CsvRecord& record);
+  const std::optional<CsvSyntaxError>& error() const { return error_; }
+
+ private:
+  std::unique_ptr<CsvScanner> in_;
+  std::deque<std::string>& unquotedTexts_;
+  std::string unquoted_;  // a quoted field's text with its quotes undone
+  std::optional<CsvSyntaxError> error_;
 };
 
 // Splits a text into records. Records may end in CR LF or LF alone; an

@@ -5,17 +5,14 @@
 namespace vantrell {
 
 ExportRows::ExportRows(std::string_view text, std::size_t file, TrackerExport& out, const CsvDialect& dialect)
-    : table_(ReadCsv(text, dialect)), file_(file) {
-  // Swapped, the texts stay where the fields view them.
-  out.unquotedTexts.emplace_back().swap(table_.unquotedTexts);
-}
+    : reader_(text, dialect, out.unquotedTexts.emplace_back()), file_(file) {}
 
 bool ExportRows::Next(const CsvRecord*& record) {
-  if (next_ < table_.records.size()) {
-    record = &table_.records[next_++];
+  if (reader_.Next(row_)) {
+    record = &row_;
     return true;
   }
-  if (const auto& error = table_.error)
+  if (const auto& error = reader_.error())
     throw ExportFaultError{{file_, error->line, error->column, "", error->what}};
   return false;
 }

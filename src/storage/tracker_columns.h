@@ -9,22 +9,21 @@
 
 namespace vantrell {
 
-// The rows of one export file, read with its dialect: a fault in the CSV
-// itself is an export fault of that file. The texts of its quoted fields
-// whose quotes were undone are kept in out, so that the records' values can
-// be views into them; the rows themselves go with the reader.
+// The rows of one export file, read with its dialect one at a time: a
+// fault in the CSV itself is an export fault of that file, once the rows
+// before it are read. The texts of its quoted fields whose quotes were
+// undone are kept in out, so that the records' values can be views into
+// them; a row itself lasts only until the next.
 class ExportRows {
  public:
   ExportRows(std::string_view text, std::size_t file, TrackerExport& out, const CsvDialect& dialect = {});
   // The next record; false at the end of the text.
   bool Next(const CsvRecord*& record);
   std::size_t file() const { return file_; }
-  // How many records the file holds.
-  std::size_t size() const { return table_.records.size(); }
 
  private:
-  CsvTable table_;
-  std::size_t next_ = 0;  // the record Next gives
+  CsvReader reader_;
+  CsvRecord row_;
   std::size_t file_;
 };
 
