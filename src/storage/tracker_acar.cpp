@@ -73,7 +73,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
   ExportColumns columns;
   bool expectHeader = false;
   DateOrder dates = DateOrder::kUnknown;
-  std::map<std::string, VehicleUnits> vehicles;
+  std::map<std::string, VehicleUnits, std::less<>> vehicles;
   int trips = 0;
   bool sawFillUps = false;
   while (rows.Next(row)) {
@@ -109,7 +109,7 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
         r.file = file;
         r.line = record.line;
         r.numbers = NumberStyle::kLocaleDisplay;
-        r.vehicle = columns.Text(record, columns.Require("Vehicle", file));
+        r.vehicle = columns.Value(record, columns.Require("Vehicle", file)).text;
         r.date = columns.Value(record, columns.Require("Date", file));
         r.dateOrder = dates;
         r.odometer = columns.Value(record, columns.Require("Odometer Reading", file));
@@ -151,13 +151,13 @@ void ReadACarExport(std::string_view text, std::size_t file, TrackerExport& out)
         r.file = file;
         r.line = record.line;
         r.numbers = NumberStyle::kLocaleDisplay;
-        r.vehicle = columns.Text(record, 0);
+        r.vehicle = columns.Value(record, 0).text;
         r.date = columns.Value(record, 1);
         r.dateOrder = dates;
         r.odometer = columns.Value(record, 3);
         r.distance = DistanceOfWord(columns.Text(record, 4));
-        r.type = columns.Text(record, 6);
-        if (r.type.empty()) r.type = columns.Text(record, 5);
+        r.type = columns.Value(record, 6).text;
+        if (r.type.empty()) r.type = columns.Value(record, 5).text;
         r.cost = columns.Value(record, 7);
         if (r.distance == ExportDistanceUnit::kUnknown) {
           const auto units = vehicles.find(r.vehicle);

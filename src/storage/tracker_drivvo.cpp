@@ -110,7 +110,7 @@ void ReadDrivvoExport(std::string_view text, std::size_t file, TrackerExport& ou
     if (section == Section::kCosts) {
       ExportRecord r = base(RecordKind::kCost);
       r.cost = columns.Value(record, 2);
-      r.type = columns.Text(record, 3);
+      r.type = columns.Value(record, 3).text;
       out.records.push_back(std::move(r));
       continue;
     }
@@ -126,7 +126,7 @@ void ReadDrivvoExport(std::string_view text, std::size_t file, TrackerExport& ou
       r.volumeUnit = VolumeOfPriceHeader(columns.Name(at + 1));
       if (Contains(name, "electr") || r.volumeUnit == ExportVolumeUnit::kKilowattHours) {
         r.kind = RecordKind::kCharge;
-        r.label = "charging (" + name + ")";
+        r.label = out.Keep("charging (" + name + ")");
       }
       if (at > 2) r.tripFlag = false;  // told once, with the first fuel
       // The first fuel's economy, "12.024 L/100km", names its unit.

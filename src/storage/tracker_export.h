@@ -93,10 +93,12 @@ struct ExportRecord {
   ExportValue volume;
   ExportValue cost;      // the total of the record
   ExportValue price;     // per unit of volume, where the file gives no total
-  std::string type;      // what the record is, mapped to a category
-  std::string vehicle;   // the vehicle's name, where the export names one
-  std::string currency;  // as written, where the export names one
-  std::string label;     // what the dry run calls this kind of record
+  // Views, as the values are, into the files' texts or what the export
+  // keeps (TrackerExport), or into text of the program's own.
+  std::string_view type;      // what the record is, mapped to a category
+  std::string_view vehicle;   // the vehicle's name, where the export names one
+  std::string_view currency;  // as written, where the export names one
+  std::string_view label;     // what the dry run calls this kind of record
 };
 
 // What is wrong with an export and where: file is the file of the run;

@@ -59,11 +59,11 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
   std::string section;
   ExportColumns columns;
   bool expectHeader = false;
-  std::string vehicle;
+  std::string_view vehicle;
   std::string distanceCode;
   std::string volumeCode;
   ExportEconomyUnit economy = ExportEconomyUnit::kUnknown;
-  std::map<std::string, std::string> categories;
+  std::map<std::string, std::string_view> categories;
   int templates = 0;
   int incomes = 0;
   bool sawLog = false;
@@ -89,7 +89,7 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
       continue;
     }
     if (section == "Vehicle") {
-      vehicle = columns.Text(record, columns.Require("Name", file));
+      vehicle = columns.Value(record, columns.Require("Name", file)).text;
       distanceCode = columns.Text(record, columns.Find("DistUnit"));
       volumeCode = columns.Text(record, columns.Find("FuelUnit"));
     } else if (section == "Log") {
@@ -114,7 +114,7 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
       if (r.volumeUnit == ExportVolumeUnit::kKilowattHours) r.kind = RecordKind::kCharge;
     } else if (section == "CostCategories") {
       categories[columns.Text(record, columns.Require("CostTypeID", file))] =
-          columns.Text(record, columns.Require("Name", file));
+          columns.Value(record, columns.Require("Name", file)).text;
     } else if (section == "Costs") {
       if (columns.Text(record, columns.Find("isTemplate")) == "1") {
         ++templates;
@@ -136,7 +136,7 @@ void ReadFuelioExport(std::string_view text, std::size_t file, TrackerExport& ou
       if (r.odometer.text == "0") r.odometer.text = {};  // no reading given
       r.distance = DistanceOfHeader("", distanceCode);
       r.cost = columns.Value(record, columns.Require("Cost", file));
-      r.type = columns.Text(record, columns.Find("CostTitle"));
+      r.type = columns.Value(record, columns.Find("CostTitle")).text;
       costs.emplace_back(std::move(r), columns.Text(record, columns.Require("CostTypeID", file)));
     }
   }

@@ -36,7 +36,7 @@ void ReadFuellyExport(std::string_view text, std::size_t file, TrackerExport& ou
     r.kind = RecordKind::kFuel;
     r.file = file;
     r.line = record.line;
-    r.vehicle = columns.Text(record, car);
+    r.vehicle = columns.Value(record, car).text;
     r.date = columns.Value(record, date);
     r.odometer = columns.Value(record, odometer);
     r.distance = distance;

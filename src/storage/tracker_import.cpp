@@ -20,7 +20,7 @@ std::string ChooseVehicle(std::vector<ExportRecord>& records, const std::optiona
   std::vector<std::string> names;
   for (const ExportRecord& r : records) {
     if (!r.vehicle.empty() && std::find(names.begin(), names.end(), r.vehicle) == names.end()) {
-      names.push_back(r.vehicle);
+      names.emplace_back(r.vehicle);
     }
   }
   if (!wanted) {

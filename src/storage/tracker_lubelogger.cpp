@@ -42,7 +42,7 @@ void ReadLubeLoggerExport(std::string_view text, std::size_t file, TrackerExport
       r.numbers = NumberStyle::kLocalePlain;
     } else {
       r.kind = RecordKind::kCost;
-      r.type = columns.Text(record, description);
+      r.type = columns.Value(record, description).text;
       r.numbers = NumberStyle::kLocaleDisplay;
     }
   }

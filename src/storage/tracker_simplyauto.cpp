@@ -25,7 +25,7 @@ void ReadSimplyAutoExport(std::string_view text, std::size_t file, TrackerExport
     ExportRecord& r = out.records.emplace_back();
     r.file = file;
     r.line = record.line;
-    r.vehicle = columns.Text(record, vehicle);
+    r.vehicle = columns.Value(record, vehicle).text;
     // The date as year-month-day, at the day's column for a fault.
     r.date = columns.Value(record, day);
     const std::string y = columns.Text(record, year);
@@ -42,7 +42,7 @@ void ReadSimplyAutoExport(std::string_view text, std::size_t file, TrackerExport
       r.volume = columns.Value(record, quantity);
     } else {
       r.kind = RecordKind::kCost;
-      r.type = columns.Text(record, description);
+      r.type = columns.Value(record, description).text;
     }
   }
 }

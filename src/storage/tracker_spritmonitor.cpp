@@ -48,18 +48,18 @@ void ReadSpritmonitorExport(std::string_view text, std::size_t file, TrackerExpo
     r.dateOrder = DateOrder::kDayMonthYear;
     r.odometer = columns.Value(record, odometer);
     r.cost = columns.Value(record, total);
-    r.currency = columns.Text(record, currency);
+    r.currency = columns.Value(record, currency).text;
     r.numbers = NumberStyle::kLocalePlain;
     if (quantity >= 0) {
       r.kind = RecordKind::kFuel;
       r.volume = columns.Value(record, quantity);
       if (const std::string_view label = NotFuelCode(columns.Text(record, fuel)); !label.empty()) {
         r.kind = RecordKind::kCharge;
-        r.label = std::string(label);
+        r.label = label;
       }
     } else {
       r.kind = RecordKind::kCost;
-      r.type = columns.Text(record, costType);
+      r.type = columns.Value(record, costType).text;
     }
   }
 }

@@ -31,16 +31,17 @@ inline constexpr ExactVolume kFemtolitresPerImperialGallon = static_cast<ExactVo
 inline constexpr ExactVolume kFemtolitresPerLitre = 1000000000000000;
 ExactVolume FemtolitresPer(FuelUnit unit);
 
-// A record with its values read.
+// A record with its values read; an export has thousands, so the widest
+// member comes first, where it leaves no gap.
 struct TrackerRecord {
+  ExactVolume volume = 0;  // of fuel, exactly; 0 for other records
   const ExportRecord* source = nullptr;
-  int day = 0;  // year * 10000 + month * 100 + day, for the order of the records
-  MonthIndex month = NO_MONTH;
   // Tenths of the vehicle's distance unit, converted from the reading as
   // written and rounded half up once; NO_VALUE: none.
   std::int64_t odometer = NO_VALUE;
-  ExactVolume volume = 0;  // of fuel, exactly; 0 for other records
   std::int64_t cents = 0;
+  int day = 0;  // year * 10000 + month * 100 + day, for the order of the records
+  MonthIndex month = NO_MONTH;
   std::string currency;  // the symbol or code written with the money, if any
 };
 

@@ -564,6 +564,25 @@ TEST(TrackerImportTest, CostsFindTheirCategoryByNameThenByPositionAndFailWhenItW
       << run.fault.what;
 }
 
+// A type whose quotes were undone is its own text, still there once the
+// rows after it are read, and it goes to its own category.
+TEST(TrackerImportTest, TypesWithDoubledQuotesKeepTheirOwnText) {
+  const std::string text =
+      "Date,Description,Cost,Notes,Tags\n"
+      "3/15/2024,\"Tire \"\"winter\"\" swap\",$80.00,\"a \"\"note\"\"\",\n"
+      "3/16/2024,\"Oil \"\"5W-30\"\"\",$40.00,\"another \"\"note\"\" here\",\n"
+      "4/2/2024,\"Tire \"\"winter\"\" swap\",$20.00,,\n";
+  const ImportRun run = Import({text});
+  ExpectMonths(run,
+               {{kMarch, NO_VALUE, NO_VALUE, {{kWheelTire, 8000}, {kOil, 4000}}},
+                {kApril, NO_VALUE, NO_VALUE, {{kWheelTire, 2000}}}},
+               "doubled quotes");
+  std::map<std::string, int> records;
+  for (const ImportRoute& route : run.result.months.routes) records[route.label] = route.records;
+  const std::map<std::string, int> expected = {{"\"Tire \"winter\" swap\"", 2}, {"\"Oil \"5W-30\"\"", 1}};
+  EXPECT_EQ(records, expected);
+}
+
 TEST(TrackerImportTest, CostTypesGoToTheDefaultCategoriesThroughOneTable) {
   const std::pair<const char*, const char*> cases[] = {
       {"Oil change and filter", "Oil"},
