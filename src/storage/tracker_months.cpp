@@ -75,12 +75,27 @@ TrackerMonths TotalTrackerMonths(const std::vector<TrackerRecord>& records, cons
   };
   std::map<std::pair<std::size_t, int>, Series> series;
   std::map<MonthIndex, const TrackerRecord*> highestOfMonth;
+  // In date order, most records are of the month and list of the one
+  // before: those are looked up once.
+  MonthSums* monthSums = nullptr;
+  MonthIndex sumsMonth = NO_MONTH;
+  Series* lastSeries = nullptr;
+  std::pair<std::size_t, int> lastSeriesKey;
   for (const TrackerRecord* record : byDate) {
     const TrackerRecord& r = *record;
     const ExportRecord& e = *r.source;
-    MonthSums& sums = months[r.month];
+    if (monthSums == nullptr || r.month != sumsMonth) {
+      monthSums = &months[r.month];
+      sumsMonth = r.month;
+    }
+    MonthSums& sums = *monthSums;
     if (r.odometer != NO_VALUE) {
-      Series& s = series[{e.file, e.series}];
+      const std::pair<std::size_t, int> seriesKey{e.file, e.series};
+      if (lastSeries == nullptr || seriesKey != lastSeriesKey) {
+        lastSeries = &series[seriesKey];
+        lastSeriesKey = seriesKey;
+      }
+      Series& s = *lastSeries;
       if (r.day != s.today) {
         s.highestBefore = std::max(s.highestBefore, s.highestToday);
         s.today = r.day;

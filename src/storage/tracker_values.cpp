@@ -341,7 +341,9 @@ bool ReadExportNumber(std::string_view text, NumberStyle style, DecimalMark mark
     what = Quoted(original) + " is not a number";
     return false;
   }
-  for (int i = std::min(fractionDigits, 6); i < 6; ++i) fraction *= 10;
+  // The fraction's digits made millionths.
+  constexpr std::array<std::int64_t, 7> kScale = {1000000, 100000, 10000, 1000, 100, 10, 1};
+  fraction *= kScale[static_cast<std::size_t>(std::min(fractionDigits, 6))];
   micro = whole * kMicro + fraction + (roundUp ? 1 : 0);
   if (negative) micro = -micro;
   return true;
@@ -360,8 +362,13 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
   const ExportValue* markNeeded = nullptr;
   std::size_t markFile = 0;
   for (const ExportRecord& r : records) {
+    // What a row shows counts only until each is settled.
+    const bool datesDone = settled.dates != DateOrder::kUnknown;
+    const bool markDone = settled.mark != DecimalMark::kUnknown;
+    if (datesDone && markDone) break;
     DateParts parts;
-    if (r.dateOrder == DateOrder::kUnknown && SplitDate(r.date.text, parts) && parts.digits[0] != 4) {
+    if (!datesDone && r.dateOrder == DateOrder::kUnknown && SplitDate(r.date.text, parts) &&
+        parts.digits[0] != 4) {
       if (dateNeeded == nullptr) dateNeeded = &r;
       const DateOrder shown = DateEvidence(parts);
       if (settled.dates == DateOrder::kUnknown && shown != DateOrder::kUnknown) {
@@ -369,7 +376,7 @@ std::vector<TrackerRecord> ReadTrackerValues(const std::vector<ExportRecord>& re
         settled.datesBy = {false, std::string(r.date.text), r.file, r.date.line};
       }
     }
-    if (r.numbers == NumberStyle::kPlain) continue;
+    if (markDone || r.numbers == NumberStyle::kPlain) continue;
     for (const ExportValue* value : {&r.odometer, &r.volume, &r.cost, &r.price}) {
       if (!HasSeparator(value->text)) continue;
       if (markNeeded == nullptr) {
