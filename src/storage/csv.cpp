@@ -197,15 +197,15 @@ std::string CsvWriter::Take() {
   return text;
 }
 
-CsvReader::CsvReader(std::string_view text, const CsvDialect& dialect, std::deque<std::string>& unquotedTexts)
-    : in_(std::make_unique<CsvScanner>(text, dialect)), unquotedTexts_(unquotedTexts) {}
+namespace {
 
-CsvReader::~CsvReader() = default;
-
-bool CsvReader::Next(CsvRecord& record) {
-  CsvScanner& in = *in_;
+// The record that starts at or after in, into record; false at the end of
+// the text or at a fault in the CSV, which error then holds. A quoted field
+// whose quotes were undone gets a text of its own in texts; unquoted is room
+// for it.
+bool ReadRecord(CsvScanner& in, std::string& unquoted, std::deque<std::string>& texts, CsvRecord& record,
+                std::optional<CsvSyntaxError>& error) {
   record.fields.clear();
-  if (error_) return false;
   while (in.AtRecordEnd()) in.SkipRecordEnd();
   if (in.AtEnd()) return false;
   record.line = in.line();
@@ -213,40 +213,54 @@ bool CsvReader::Next(CsvRecord& record) {
     CsvField field;
     field.line = in.line();
     const int column = static_cast<int>(record.fields.size()) + 1;
-    CsvSyntaxError error;
+    CsvSyntaxError fault;
     field.quoted = in.Peek() == '"';
     const std::size_t start = in.position();
-    unquoted_.clear();
-    const bool ok = field.quoted ? ReadQuoted(in, in.dialect(), unquoted_, error, column)
-                                 : ReadUnquoted(in, in.dialect(), field.text, error, column);
+    unquoted.clear();
+    const bool ok = field.quoted ? ReadQuoted(in, in.dialect(), unquoted, fault, column)
+                                 : ReadUnquoted(in, in.dialect(), field.text, fault, column);
     if (!ok) {
-      error_ = std::move(error);
+      error = std::move(fault);
       record.fields.clear();
       return false;
     }
     if (field.quoted) {
       // Most quoted fields hold just what stands between their quotes;
       // the others keep a text of their own.
-      const std::string_view between = in.text().substr(start + 1, unquoted_.size());
-      field.text = between == unquoted_ ? between : unquotedTexts_.emplace_back(unquoted_);
+      const std::string_view between = in.text().substr(start + 1, unquoted.size());
+      field.text = between == unquoted ? between : texts.emplace_back(unquoted);
     }
     record.fields.push_back(field);
   } while (in.NextField());
   return true;
 }
 
+}  // namespace
+
+CsvReader::CsvReader(std::string_view text, const CsvDialect& dialect, std::deque<std::string>& unquotedTexts)
+    : in_(std::make_unique<CsvScanner>(text, dialect)), unquotedTexts_(unquotedTexts) {}
+
+CsvReader::~CsvReader() = default;
+
+bool CsvReader::Next(CsvRecord& record) {
+  if (error_) {
+    record.fields.clear();
+    return false;
+  }
+  return ReadRecord(*in_, unquoted_, unquotedTexts_, record, error_);
+}
+
 CsvTable ReadCsv(std::string_view text, const CsvDialect& dialect) {
   CsvTable table;
-  CsvReader reader(text, dialect, table.unquotedTexts);
+  CsvScanner in(text, dialect);
+  std::string unquoted;
   while (true) {
     CsvRecord record;
     // Rows are mostly as long as the one before.
     if (!table.records.empty()) record.fields.reserve(table.records.back().fields.size());
-    if (!reader.Next(record)) break;
+    if (!ReadRecord(in, unquoted, table.unquotedTexts, record, table.error)) return table;
     table.records.push_back(std::move(record));
   }
-  table.error = reader.error();
-  return table;
 }
 
 }  // namespace vantrell
