@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
+#include "e2e/print_from_page.h"
 #include "e2e/tmux_session.h"
 #include "support/scratch_directory.h"
 
@@ -61,17 +61,10 @@ TEST(ProgramOnATerminal, BusinessUseByTaxYearScrollsHelpsAndPrints) {
   ASSERT_TRUE(tmux.WaitForText("2024: 1,167.9 mi at 67¢ Jan-Dec")) << tmux.Capture();
 
   // F5 prints the range shown, without asking for one.
-  tmux.SendKeys({"F5"});
-  ASSERT_TRUE(tmux.WaitForText("Ready printer and press <P> to print Business Use Summary"))
-      << tmux.Capture();
-  tmux.SendText("P");
-  ASSERT_TRUE(tmux.WaitForScreen([](const std::string& screen) {
-    return screen.find("Printing") == std::string::npos &&
-           screen.find("Ready printer") == std::string::npos &&
-           screen.find("2024: 1,167.9 mi at 67¢ Jan-Dec") != std::string::npos;
-  })) << tmux.Capture();
-  std::ifstream in(scratch.path() / "printed.txt", std::ios::binary);
-  const std::string printed((std::istreambuf_iterator<char>(in)), {});
+  const std::optional<std::string> shown =
+      PrintFromPage(tmux, "Business Use Summary", "2024: 1,167.9 mi at 67¢ Jan-Dec", scratch.path() / "printed.txt");
+  ASSERT_TRUE(shown);
+  const std::string& printed = *shown;
   EXPECT_NE(printed.find("Business Use Summary\r\n"), std::string::npos);
   EXPECT_NE(printed.find("March 2016 to November 2026\r\n"), std::string::npos);
   EXPECT_NE(printed.find("     Tax year 2016, January to December\r\n"), std::string::npos);

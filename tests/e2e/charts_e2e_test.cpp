@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
+#include "e2e/print_from_page.h"
 #include "e2e/tmux_session.h"
 #include "support/scratch_directory.h"
 
@@ -61,17 +61,10 @@ TEST(ProgramOnATerminal, ChartsPageTabsThroughTheMeasuresAndPrints) {
   tmux.SendKeys({"Escape"});
   ASSERT_TRUE(tmux.WaitForText("Miles per gallon by quarter")) << tmux.Capture();
 
-  tmux.SendKeys({"F5"});
-  ASSERT_TRUE(tmux.WaitForText("Ready printer and press <P> to print Miles per Gallon Chart"))
-      << tmux.Capture();
-  tmux.SendText("P");
-  ASSERT_TRUE(tmux.WaitForScreen([](const std::string& screen) {
-    return screen.find("Printing") == std::string::npos &&
-           screen.find("Ready printer") == std::string::npos &&
-           screen.find("Miles per gallon by quarter") != std::string::npos;
-  })) << tmux.Capture();
-  std::ifstream in(scratch.path() / "printed.txt", std::ios::binary);
-  const std::string printed((std::istreambuf_iterator<char>(in)), {});
+  const std::optional<std::string> shown =
+      PrintFromPage(tmux, "Miles per Gallon Chart", "Miles per gallon by quarter", scratch.path() / "printed.txt");
+  ASSERT_TRUE(shown);
+  const std::string& printed = *shown;
   EXPECT_NE(printed.find("Miles per Gallon Chart\r\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("March 2019 to November 2026\r\n"), std::string::npos);
   EXPECT_NE(printed.find("Miles per gallon by quarter"), std::string::npos);

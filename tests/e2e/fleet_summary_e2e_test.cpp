@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
+#include "e2e/print_from_page.h"
 #include "e2e/tmux_session.h"
 #include "support/scratch_directory.h"
 
@@ -48,16 +50,10 @@ TEST(ProgramOnATerminal, FleetSummaryComparesScrollsPrintsAndLoads) {
   tmux.SendKeys({"Right", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Enter"});
   ASSERT_TRUE(tmux.WaitForText("Fleet Summary of Mar. 2026 to Nov. 2026")) << tmux.Capture();
 
-  tmux.SendKeys({"F5"});
-  ASSERT_TRUE(tmux.WaitForText("Ready printer and press <P> to print Fleet Summary")) << tmux.Capture();
-  tmux.SendText("P");
-  ASSERT_TRUE(tmux.WaitForScreen([](const std::string& screen) {
-    return screen.find("Ready printer") == std::string::npos &&
-           screen.find("Printing") == std::string::npos &&
-           screen.find("Fleet Summary of Mar. 2026") != std::string::npos;
-  })) << tmux.Capture();
-  std::ifstream in(scratch.path() / "printed.txt", std::ios::binary);
-  const std::string printed((std::istreambuf_iterator<char>(in)), {});
+  const std::optional<std::string> shown =
+      PrintFromPage(tmux, "Fleet Summary", "Fleet Summary of Mar. 2026", scratch.path() / "printed.txt");
+  ASSERT_TRUE(shown);
+  const std::string& printed = *shown;
   EXPECT_NE(printed.find("Fleet Summary\r\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("March 2026 to November 2026\r\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("BROKEN    not read: not a vehicle file, or a damaged one\r\n"), std::string::npos)
