@@ -178,14 +178,9 @@ TEST_F(ExpenseSummaryReportTest, FromTheMenuAsksForTheRangeAndComputesIt) {
 // Esc while printing stops at the next check: what went out stays, no form
 // feed follows. Every other key waiting at a check is dropped.
 TEST_F(ExpenseSummaryReportTest, EscStopsAtTheNextCheck) {
-  struct AbortCase {
-    const char* name;
-    int keysBeforeEsc;
-    std::size_t linesPrinted;
-  };
   const std::size_t heading = 13;
   // clang-format off
-  const AbortCase cases[] = {
+  const StopCase cases[] = {
       {"at the column headings", 0, heading + 3},
       {"after category 2", 1, heading + 3 + 2},
       {"after category 5 and its gap", 4, heading + 3 + 6},
@@ -195,17 +190,9 @@ TEST_F(ExpenseSummaryReportTest, EscStopsAtTheNextCheck) {
   // clang-format on
   Prepare(kCases[0]);
   const std::vector<std::string> whole = Expected(kCases[0]);
-  for (const AbortCase& a : cases) {
-    SCOPED_TRACE(a.name);
-    std::filesystem::remove(PrinterFile());
-    terminal.Type("P");  // at the ready prompt; the rest while printing
-    for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
-    terminal.pollKeys.push_back(Key{27, ScanCode::Esc});
-    PrintReport(app, ReportKindNamed("expense-summary"), true);
-    test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(),
-                              a.name);
-    EXPECT_TRUE(terminal.keys.empty()) << a.name;
-    EXPECT_TRUE(terminal.pollKeys.empty()) << a.name;
+  for (const StopCase& stop : cases) {
+    SCOPED_TRACE(stop.name);
+    ExpectStoppedAt("expense-summary", stop, whole);
   }
 }
 

@@ -167,31 +167,18 @@ TEST_F(FuelSummaryReportTest, PrintsTheRangeTotalsLineByLine) {
 
 // Esc while printing stops at the next check without a form feed.
 TEST_F(FuelSummaryReportTest, EscStopsAtTheNextCheck) {
-  struct AbortCase {
-    const char* name;
-    int keysBeforeEsc;
-    std::size_t linesPrinted;
-  };
   const std::size_t heading = 13;
-  const AbortCase cases[] = {
+  const StopCase cases[] = {
       {"after the miles driven", 0, heading + 6},
       {"after the cost per mile", 1, heading + 6 + 7},
       {"after the fuel block", 2, heading + 6 + 7 + 2 + 4},
   };
   const Case& c = kCases[0];
   const std::vector<std::string> whole = Expected(c);
-  for (const AbortCase& a : cases) {
-    SCOPED_TRACE(a.name);
-    std::filesystem::remove(PrinterFile());
+  for (const StopCase& stop : cases) {
+    SCOPED_TRACE(stop.name);
     Prepare(c);
-    terminal.Type("P");  // at the ready prompt; the rest while printing
-    for (int i = 0; i < a.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
-    terminal.pollKeys.push_back(Key{27, ScanCode::Esc});
-    PrintReport(app, ReportKindNamed("fuel-summary"), true);
-    test_support::ExpectLines({whole.begin(), whole.begin() + static_cast<long>(a.linesPrinted)}, Printed(),
-                              a.name);
-    EXPECT_TRUE(terminal.keys.empty()) << a.name;
-    EXPECT_TRUE(terminal.pollKeys.empty()) << a.name;
+    ExpectStoppedAt("fuel-summary", stop, whole);
   }
 }
 

@@ -11,13 +11,17 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "context/app.h"
 #include "files/vehicle_file_harness.h"
+#include "printing/print_job.h"
+#include "report/report_kinds.h"
 #include "screen/colour_scheme.h"
 #include "support/app_harness.h"
+#include "terminal/us_keyboard.h"
 #include "vehicle/recompute.h"
 
 namespace vantrell::test_support {
@@ -133,6 +137,28 @@ class SummaryReportTest : public AppTest {
     return PrintedLines(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
   }
   bool PrinterFileExists() const { return std::filesystem::exists(PrinterFile()); }
+
+  // Esc pressed while the report prints, after keysBeforeEsc other keys at
+  // the checks before it, and how many lines of the whole report stand in
+  // the printer's file by then.
+  struct StopCase {
+    const char* name;
+    int keysBeforeEsc;
+    std::size_t linesPrinted;
+  };
+  // Prints the report of that kind, answering P at the ready prompt, with
+  // the stop's keys at the checks for Esc; expects the first lines of whole
+  // and every key taken.
+  void ExpectStoppedAt(std::string_view kind, const StopCase& stop, const std::vector<std::string>& whole) {
+    std::filesystem::remove(PrinterFile());
+    terminal.Type("P");  // at the ready prompt; the rest while printing
+    for (int i = 0; i < stop.keysBeforeEsc; ++i) terminal.pollKeys.push_back(KeyForCharacter('x'));
+    terminal.pollKeys.push_back(Key{27, ScanCode::Esc});
+    PrintReport(app, ReportKindNamed(kind), true);
+    ExpectLines({whole.begin(), whole.begin() + static_cast<long>(stop.linesPrinted)}, Printed(), stop.name);
+    EXPECT_TRUE(terminal.keys.empty()) << stop.name;
+    EXPECT_TRUE(terminal.pollKeys.empty()) << stop.name;
+  }
 
   ScratchDirectory scratch;
 };
