@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "system/ascii_case.h"
 #include "vehicle/formatting.h"
 #include "vehicle/unit_names.h"
 
@@ -33,18 +34,10 @@ std::string SignOf(const ChartFigures& figures) {
   return ChartMeasureIsMoney(figures.measure) && figures.units.HasDollarSign() ? "$" : "";
 }
 
-std::string Lowered(std::string_view words) {
-  std::string text(words);
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // "Miles per Gallon" as a caption has it: "Miles per gallon".
 std::string SentenceCase(std::string_view words) {
   if (words.empty()) return {};
-  return std::string(words.substr(0, 1)) + Lowered(words.substr(1));
+  return std::string(words.substr(0, 1)) + LowerAscii(words.substr(1));
 }
 
 // Digits of a whole number with commas between thousands.
@@ -317,7 +310,7 @@ std::string ChartMeasureTitle(ChartMeasure measure, const VehicleUnits& units) {
   const UnitNames names = NamesOf(units);
   switch (measure) {
     case ChartMeasure::Cost: return "Total cost";
-    case ChartMeasure::CostPerMile: return "Cost per " + Lowered(names.perDistance);
+    case ChartMeasure::CostPerMile: return "Cost per " + LowerAscii(names.perDistance);
     case ChartMeasure::MilesPerGallon: return SentenceCase(names.economyLong);
     case ChartMeasure::Miles: return std::string(names.distance) + " driven";
   }

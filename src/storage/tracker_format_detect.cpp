@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "system/ascii_case.h"
+
 namespace vantrell {
 
 namespace {
@@ -54,12 +56,7 @@ bool HasLine(std::string_view text, std::string_view wanted) {
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(text[i]) != lower(prefix[i])) return false;
-  }
-  return true;
+  return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace

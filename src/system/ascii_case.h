@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vantrell {
@@ -9,6 +10,15 @@ namespace vantrell {
 // would agree with.
 constexpr std::uint8_t UpperAscii(std::uint8_t ch) {
   return ch >= 'a' && ch <= 'z' ? static_cast<std::uint8_t>(ch - 'a' + 'A') : ch;
+}
+
+// The text with its ASCII capitals made small.
+inline std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
 }
 
 constexpr bool EqualIgnoringCase(std::string_view a, std::string_view b) {

@@ -9,10 +9,6 @@ namespace vantrell {
 
 namespace {
 
-bool IsWordChar(std::uint8_t ch) {
-  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch >= 0x80;
-}
-
 bool IsBlank(const Cell& cell) { return cell.ch == ' '; }
 
 // Box drawing, shades and the like end a run of text; so does a gap.
@@ -27,7 +23,7 @@ bool MatchesAt(const std::vector<Cell>& row, std::size_t pos, const std::string&
     if (row[pos + i].ch != static_cast<std::uint8_t>(phrase[i])) return false;
   }
   const std::size_t end = pos + phrase.size();
-  return end == row.size() || !IsWordChar(row[end].ch);
+  return end == row.size() || !IsWordCharacter(row[end].ch);
 }
 
 // Replaces the phrase of length oldLength at pos by text; returns where
@@ -71,7 +67,7 @@ void ApplyWording(ScreenImage& image, const Wording& wording) {
     for (int c = 1; c <= image.width; ++c) row[static_cast<std::size_t>(c - 1)] = image.At(r, c);
     std::size_t pos = 0;
     while (pos < row.size()) {
-      const bool wordStarts = pos == 0 || !IsWordChar(row[pos - 1].ch);
+      const bool wordStarts = pos == 0 || !IsWordCharacter(row[pos - 1].ch);
       const auto match = !wordStarts ? wording.end()
                                      : std::find_if(wording.begin(), wording.end(), [&](const auto& pair) {
                                          return MatchesAt(row, pos, pair.first);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "system/ascii_case.h"
 #include "vehicle/formatting.h"
 
 namespace vantrell {
@@ -50,19 +51,6 @@ const EconomyNames& EconomyNamesOf(EconomyUnit unit) {
     case EconomyUnit::KmPerLitre: break;
   }
   return kKmPerLitre;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
-bool IsWordChar(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte >= 0x80;
 }
 
 }  // namespace
@@ -136,19 +124,19 @@ Wording UnitWording(const VehicleUnits& units) {
       {"the Miles Driven per gallon used", how},
       {std::string(kMilesPerGallon.ofPeriod), std::string(economy.ofPeriod)},
       {std::string(us.economyLong), std::string(names.economyLong)},
-      {Lower(us.economyLong), Lower(names.economyLong)},
+      {LowerAscii(us.economyLong), LowerAscii(names.economyLong)},
       {std::string(us.economy), std::string(names.economy)},
       {std::string(us.economyShort), std::string(names.economyShort)},
       {"Cost Per Mile", "Cost Per " + perDistance},
       {"Cost per Mile", "Cost per " + perDistance},
-      {"cost per mile", "cost per " + Lower(perDistance)},
+      {"cost per mile", "cost per " + LowerAscii(perDistance)},
       {"Miles Driven", distance + " Driven"},
       {"miles driven", std::string(names.distanceLower) + " driven"},
       {"Gallons Used", std::string(names.fuel) + " Used"},
       {"Miles", distance},
       {"miles", std::string(names.distanceLower)},
       {"Mile", perDistance},
-      {"mile", Lower(perDistance)},
+      {"mile", LowerAscii(perDistance)},
       {"Gallons", std::string(names.fuel)},
       {"gallons", std::string(names.fuelLower)},
       {"Gallon", std::string(fuel.single)},
@@ -163,14 +151,18 @@ Wording UnitWording(const VehicleUnits& units) {
   return wording;
 }
 
+bool IsWordCharacter(std::uint8_t ch) {
+  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch >= 0x80;
+}
+
 std::string Reworded(std::string_view text, const Wording& wording) {
   std::string out;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const bool wordStarts = pos == 0 || !IsWordChar(text[pos - 1]);
+    const bool wordStarts = pos == 0 || !IsWordCharacter(static_cast<std::uint8_t>(text[pos - 1]));
     const auto match = !wordStarts ? wording.end() : std::find_if(wording.begin(), wording.end(), [&](const auto& pair) {
       const std::size_t end = pos + pair.first.size();
-      return text.substr(pos, pair.first.size()) == pair.first && (end == text.size() || !IsWordChar(text[end]));
+      return text.substr(pos, pair.first.size()) == pair.first && (end == text.size() || !IsWordCharacter(static_cast<std::uint8_t>(text[end])));
     });
     if (match == wording.end()) {
       out += text[pos++];

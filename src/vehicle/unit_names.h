@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,10 @@ std::string WithCurrency(std::string_view heading, const VehicleUnits& units);
 // go through these; texts typed by the user never do.
 using Wording = std::vector<std::pair<std::string, std::string>>;
 Wording UnitWording(const VehicleUnits& units);
+
+// A letter or digit, of ASCII or code page 437: what a phrase of a wording
+// must not run on into to be matched as whole words.
+bool IsWordCharacter(std::uint8_t ch);
 
 // text with the wording's phrases replaced, matched as whole words in the
 // list's order, nothing else moved (a fixed text of a report or a command).
