@@ -37,18 +37,9 @@ constexpr std::size_t kShareColumns = 7;
 // For a vehicle in other units, in the place of the methods' columns.
 constexpr std::string_view kMethodsColumn = "Deduction Methods";
 
-// value / 10^decimals in full: "1234.5", "12.50". The year's sums are
-// held in 64 bits.
-std::string Fixed(std::int64_t value, int decimals) {
-  std::int64_t unit = 1;
-  for (int d = 0; d < decimals; ++d) unit *= 10;
-  std::string text = std::to_string(value / unit);
-  if (decimals > 0) text += "." + ZeroPad(value % unit, decimals);
-  return text;
-}
-
-std::string Miles(std::int64_t tenths) { return Fixed(tenths, 1); }
-std::string Money(std::int64_t cents) { return Fixed(cents, 2); }
+// In full: "1234.5", "12.50". The year's sums are held in 64 bits.
+std::string Miles(std::int64_t tenths) { return FixedPointText(tenths, 1); }
+std::string Money(std::int64_t cents) { return FixedPointText(cents, 2); }
 
 // "58.5 Jan-Jun 6000.6; 62.5 Jul-Dec 6000.6": each rate, the months that
 // took it and their business miles; a tier beyond 15,000 miles says so.
@@ -83,7 +74,7 @@ void WriteYear(CsvWriter& csv, const BusinessUseYear& year, bool methods) {
   csv.Field(Miles(year.unclassifiedMiles));
   csv.Field(Miles(year.totalMiles));
   if (!methods) {
-    csv.Field(year.hasShare ? Fixed(year.shareTenths, 1) : "");
+    csv.Field(year.hasShare ? FixedPointText(year.shareTenths, 1) : "");
     csv.Field(kMethodsNeedUsUnitsText);
     csv.EndRecord();
     return;
@@ -94,7 +85,7 @@ void WriteYear(CsvWriter& csv, const BusinessUseYear& year, bool methods) {
     csv.EndRecord();
     return;
   }
-  csv.Field(Fixed(year.shareTenths, 1));
+  csv.Field(FixedPointText(year.shareTenths, 1));
   csv.Field(RatesText(year));
   csv.Field(Money(year.mileageAmount));
   csv.Field(Money(year.addedShare));
